@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace fbs {
+
+// A failure as the error report shows it: the classic runtime error number with its
+// description, so that users and help topics see the numbers they know.
+struct RuntimeError {
+    int number = 0;
+    std::string description;
+};
+
+namespace errors {
+inline RuntimeError fileNotFound() { return {53, "File not found"}; }
+inline RuntimeError deviceIo() { return {57, "Device I/O error"}; }
+inline RuntimeError diskFull() { return {61, "Disk full"}; }
+inline RuntimeError inputPastEnd() { return {62, "Input past end of file"}; }
+inline RuntimeError permissionDenied() { return {70, "Permission denied"}; }
+inline RuntimeError diskNotReady() { return {71, "Disk not ready"}; }
+inline RuntimeError pathFileAccess() { return {75, "Path/File access error"}; }
+inline RuntimeError pathNotFound() { return {76, "Path not found"}; }
+} // namespace errors
+
+} // namespace fbs
