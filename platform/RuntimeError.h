@@ -12,14 +12,30 @@ struct RuntimeError {
 };
 
 namespace errors {
-inline RuntimeError fileNotFound() { return {53, "File not found"}; }
-inline RuntimeError deviceIo() { return {57, "Device I/O error"}; }
-inline RuntimeError diskFull() { return {61, "Disk full"}; }
-inline RuntimeError inputPastEnd() { return {62, "Input past end of file"}; }
-inline RuntimeError permissionDenied() { return {70, "Permission denied"}; }
-inline RuntimeError diskNotReady() { return {71, "Disk not ready"}; }
-inline RuntimeError pathFileAccess() { return {75, "Path/File access error"}; }
-inline RuntimeError pathNotFound() { return {76, "Path not found"}; }
+inline RuntimeError fileNotFound() {
+    return {53, "File not found"};
+}
+inline RuntimeError deviceIo() {
+    return {57, "Device I/O error"};
+}
+inline RuntimeError diskFull() {
+    return {61, "Disk full"};
+}
+inline RuntimeError inputPastEnd() {
+    return {62, "Input past end of file"};
+}
+inline RuntimeError permissionDenied() {
+    return {70, "Permission denied"};
+}
+inline RuntimeError diskNotReady() {
+    return {71, "Disk not ready"};
+}
+inline RuntimeError pathFileAccess() {
+    return {75, "Path/File access error"};
+}
+inline RuntimeError pathNotFound() {
+    return {76, "Path not found"};
+}
 } // namespace errors
 
 } // namespace fbs

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Help.h"
+#include "app/Settings.h"
+#include "chords/ChordState.h"
+
+#include <QString>
+#include <QTime>
+#include <functional>
+
+namespace fbs {
+
+// Everything the program shares between its windows for the whole run. Created once at
+// start-up and handed to the windows; tests make a fresh one per case.
+struct AppState {
+    // Folder of the executable (ends in "/"), the folder the library files are read from,
+    // and the settings file.
+    QString programPath;
+    QString dataFolder;
+    QString settingsFile;
+    // Empty: the standard lock in the user's runtime folder.
+    QString instanceLockFile;
+
+    Settings settings;
+    ChordState chord;
+    Help help;
+
+    QString DocumentFileName;
+    bool DocumentChanged = false;
+    QString commandLineFile;
+
+    bool StartupDone = false;
+
+    // The clock's time source; tests set a fixed time.
+    std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
+};
+
+} // namespace fbs

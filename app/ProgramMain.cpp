@@ -1,0 +1,29 @@
+#include "app/ProgramMain.h"
+
+#include "app/frmMain.h"
+#include "app/frmStartUp.h"
+#include "platform/Pointer.h"
+
+#include <QCoreApplication>
+
+namespace fbs {
+
+std::unique_ptr<frmMain> ProgramMain(AppState& state) {
+    ShowHourglass();
+    auto startUp = std::make_unique<frmStartUp>();
+    startUp->show();
+    QCoreApplication::processEvents();
+
+    auto main = std::make_unique<frmMain>(state, startUp.get());
+    const bool loaded = main->Load();
+    if (loaded)
+        main->show();
+    startUp.reset();
+    QCoreApplication::processEvents();
+    RestoreDefaultPointer();
+    if (!loaded)
+        return nullptr;
+    return main;
+}
+
+} // namespace fbs

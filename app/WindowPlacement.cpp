@@ -1,0 +1,30 @@
+#include "app/WindowPlacement.h"
+
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace fbs {
+
+QPoint CenteredPosition(QSize clientPixels, QSize windowSize, int controlHeight) {
+    const int clientWidth = twips(clientPixels.width());
+    const int clientHeight = twips(clientPixels.height());
+    const int top = clientHeight / 2 - windowSize.height() / 2 - controlHeight / 2;
+    const int left = clientWidth / 2 - windowSize.width() / 2;
+    return {std::max(left, 0), std::max(top, 0)};
+}
+
+void CenterWindow(const QWidget* reference, QWidget* window, const QWidget* control) {
+    const QSize client =
+        reference ? reference->contentsRect().size()
+                  : QSize(pixels(ScreenSizeTwips().width()), pixels(ScreenSizeTwips().height()));
+    const QSize windowSize(twips(window->frameGeometry().width()),
+                           twips(window->frameGeometry().height()));
+    const int controlHeight = control ? twips(control->height()) : 0;
+    const QPoint topLeft = CenteredPosition(client, windowSize, controlHeight);
+    window->move(pixels(topLeft.x()), pixels(topLeft.y()));
+}
+
+} // namespace fbs

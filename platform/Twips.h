@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fbs {
+
+// Window and page geometry is designed in twips (1440 per inch); the screen is taken as
+// 15 twips per pixel, so every designed size maps to whole pixels.
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int twips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+constexpr int pixels(int twipCount) {
+    return twipCount / TwipsPerPixel;
+}
+
+} // namespace fbs

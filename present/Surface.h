@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace fbs {
+
+// Where pictures, diagrams and pages are drawn, in twips from the top-left corner. The same
+// drawing code serves the screen (a persistent picture), paper and the recorder in tests.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Clears everything to the background colour.
+    virtual void Cls() = 0;
+    virtual void Line(int x1, int y1, int x2, int y2, const QColor& color) = 0;
+    // A rectangle with corners (x1, y1) and (x2, y2), both inside it; filled or outlined.
+    virtual void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) = 0;
+    virtual void PSet(int x, int y, const QColor& color) = 0;
+    // Pen width in pixels (screen) or printer dots.
+    virtual void SetDrawWidth(int width) = 0;
+    // Text with its top-left corner at (x, y).
+    virtual void Print(int x, int y, const QString& text, const QColor& color) = 0;
+};
+
+} // namespace fbs

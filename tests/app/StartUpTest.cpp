@@ -1,0 +1,200 @@
+#include "app/AppState.h"
+#include "app/ProgramMain.h"
+#include "app/frmMain.h"
+#include "platform/PictureBox.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace fbs {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString HelpReminderText = QStringLiteral(
+    "Press F1 for Help with major windows.\n\nWhen you're familiar with Fretboardsmith's "
+    "interface, you can skip this message by choosing: \n\nTools, Options..., Skip Opening "
+    "Help Reminder\n\nThe best way to get started is to read the short Help topic, "
+    "\"Overview.\"\n\nWould you like to read it now?");
+
+// A program folder of its own per test: library files, settings, lock and help.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        state.programPath = folder.path() + QStringLiteral("/");
+        state.dataFolder = state.programPath;
+        state.settingsFile = state.programPath + QStringLiteral("FS.INI");
+        state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
+        writeLibrary();
+    }
+
+    void writeLibrary() {
+        QByteArray index;
+        for (int k = 0; k < 84; ++k)
+            index.append(char(1)).append(char(0));
+        writeFile(state.dataFolder + QStringLiteral("Index.dat"), index);
+        writeFile(state.dataFolder + QStringLiteral("CHORDS.DAT"), QByteArray());
+    }
+
+    std::unique_ptr<frmMain> start() {
+        auto window = ProgramMain(state);
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return state.StartupDone; }, 5000));
+        }
+        return window;
+    }
+
+    QTemporaryDir folder;
+    AppState state;
+    test::ScriptedResponder responder;
+};
+
+TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
+    for (const QString& name : {QStringLiteral("Index.dat"), QStringLiteral("CHORDS.DAT")}) {
+        writeLibrary();
+        QFile::remove(state.dataFolder + name);
+        responder.shown.clear();
+
+        EXPECT_EQ(start(), nullptr);
+
+        ASSERT_EQ(responder.shown.size(), 1);
+        EXPECT_EQ(responder.shown[0].text,
+                  QStringLiteral("Can't find ") + name + QStringLiteral(" in ") +
+                      QDir::currentPath() +
+                      QStringLiteral("\n\nCan't continue!\n\nVisual Basic error : 53 - File "
+                                     "not found"));
+        EXPECT_EQ(responder.shown[0].style, msg::Critical);
+        EXPECT_FALSE(QFile::exists(state.settingsFile));
+    }
+}
+
+TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
+    QLockFile firstCopy(state.instanceLockFile);
+    ASSERT_TRUE(firstCopy.tryLock(0));
+
+    EXPECT_EQ(start(), nullptr);
+
+    ASSERT_EQ(responder.shown.size(), 1);
+    EXPECT_EQ(responder.shown[0].text,
+              QStringLiteral("Fretboardsmith (app_tests.EXE) is already running!"));
+    EXPECT_EQ(responder.shown[0].style, msg::Critical);
+    EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
+    EXPECT_FALSE(QFile::exists(state.settingsFile));
+}
+
+TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
+    responder.will(msg::No);
+    auto window = start();
+    ASSERT_NE(window, nullptr);
+
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled - Fretboardsmith"));
+    EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
+    ASSERT_EQ(responder.shown.size(), 1);
+    EXPECT_EQ(responder.shown[0].text, HelpReminderText);
+    EXPECT_EQ(responder.shown[0].style, msg::Information + msg::YesNo);
+    EXPECT_EQ(responder.shown[0].caption, QStringLiteral("F1 for Help!"));
+    EXPECT_TRUE(window->timClock->isActive());
+    EXPECT_FALSE(state.help.isShown());
+
+    // Switching away and back repeats none of it.
+    window->FirstActivation();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(responder.shown.size(), 1);
+}
+
+TEST_F(StartUp, AnsweringYesOpensTheOverviewTopic) {
+    QDir(state.dataFolder).mkdir(QStringLiteral("help"));
+    writeFile(state.dataFolder + QStringLiteral("help/topic100.html"),
+              "<html><body>Overview.</body></html>");
+    responder.will(msg::Yes);
+
+    auto window = start();
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(state.help.isShown());
+    window->close();
+    EXPECT_FALSE(state.help.isShown());
+}
+
+TEST_F(StartUp, WithoutHelpTopicsYesReportsThatHelpCouldNotRun) {
+    responder.will(msg::Yes);
+    auto window = start();
+    ASSERT_EQ(responder.shown.size(), 2);
+    EXPECT_EQ(responder.shown[1].text, QStringLiteral("Could not run Help!"));
+    EXPECT_EQ(responder.shown[1].style, msg::Exclamation);
+}
+
+TEST_F(StartUp, ClockRunsOnlyWithTheToolbarAndRewritesOncePerMinute) {
+    writeFile(state.settingsFile, "[Fretboardsmith 3.2]\nShow Toolbar=0\n"
+                                  "Skip Opening Help Reminder=1\n");
+    QTime now(13, 5);
+    state.timeOfDay = [&] { return now; };
+    auto window = start();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(responder.shown.isEmpty());
+    window->ClockTick();
+    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 00:00 AM "));
+    EXPECT_FALSE(window->pbToolBar->isVisible());
+
+    state.settings.ShowToolbar = 1;
+    window->ClockTick();
+    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:05 PM "));
+    const QPoint placed = window->pbClock->pos();
+    const int screenWidth = window->screen()->size().width();
+    EXPECT_EQ(placed.x() * 15, screenWidth * 15 - (window->pbClock->width() * 15 + 135));
+
+    window->labClock->setText(QStringLiteral(" 1:05 PM  "));
+    window->ClockTick();
+    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:05 PM  ")) << "same minute: no rewrite";
+    now = QTime(13, 6);
+    window->ClockTick();
+    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:06 PM "));
+}
+
+TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {
+    auto window = start();
+    ASSERT_NE(window, nullptr);
+    window->close();
+
+    const QByteArray expected = "[Fretboardsmith 3.2]\n"
+                                "Background Color=31\n"
+                                "Chord Cascade=0\n"
+                                "Chord Print Intensity=1\n"
+                                "Fingering=0\n"
+                                "Manuscript Print Intensity=1\n"
+                                "Most Recent Path=" +
+                                state.programPath.toUtf8() +
+                                "\n"
+                                "Public Delay=0\n"
+                                "Public Patch=0\n"
+                                "Show Toolbar=0\n"
+                                "Show Tool Tips=0\n"
+                                "Skip Opening Help Reminder=0\n"
+                                "Strings=0\n"
+                                "Text Color=34\n"
+                                "Tuner Patch=0\n"
+                                "Wood=0\n";
+    EXPECT_EQ(readAll(state.settingsFile), expected);
+}
+
+} // namespace
+} // namespace fbs

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "present/Surface.h"
+
+#include <QList>
+#include <QString>
+
+namespace fbs::test {
+
+// Records drawing calls as short texts ("Box 15,15,300,330 filled"), so tests can compare
+// what a window drew with what it should have drawn.
+class RecordingSurface final : public Surface {
+public:
+    struct Call {
+        QString op;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        QColor color;
+        bool filled = false;
+        QString text;
+    };
+
+    void Cls() override { record(QStringLiteral("Cls")); }
+    void Line(int x1, int y1, int x2, int y2, const QColor& color) override {
+        record(QStringLiteral("Line"), x1, y1, x2, y2, color);
+    }
+    void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override {
+        record(QStringLiteral("Box"), x1, y1, x2, y2, color, filled);
+    }
+    void PSet(int x, int y, const QColor& color) override {
+        record(QStringLiteral("PSet"), x, y, x, y, color);
+    }
+    void SetDrawWidth(int width) override { record(QStringLiteral("DrawWidth"), width); }
+    void Print(int x, int y, const QString& text, const QColor& color) override {
+        record(QStringLiteral("Print"), x, y, x, y, color, false, text);
+    }
+
+    QList<Call> calls;
+
+private:
+    void record(const QString& op, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0,
+                const QColor& color = {}, bool filled = false, const QString& text = {}) {
+        calls.append(Call{op, x1, y1, x2, y2, color, filled, text});
+    }
+};
+
+} // namespace fbs::test
