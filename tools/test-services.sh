@@ -6,8 +6,9 @@
 #   tools/test-services.sh run DIR CMD... start, run CMD with DIR/env.sh applied, always stop;
 #                                         exits with CMD's status
 #
-# Both servers live entirely below DIR (runtime folder, sockets, configuration, spool, logs),
-# so a test run on a desktop never reaches the user's own sound server or printers. DIR/env.sh
+# Both servers live entirely below DIR/state (runtime folder, sockets, configuration, spool,
+# logs; DIR/state links to a folder in /tmp when DIR's path is too long for a socket), so a
+# test run on a desktop never reaches the user's own sound server or printers. DIR/env.sh
 # points clients at the private sockets even when a server failed to come up: a test then sees
 # "connection refused" instead of the user's real volume or printers. FBS_TEST_PULSE=1 and
 # FBS_TEST_CUPS=1 are exported only for servers that answered; tests that need one skip without
@@ -71,7 +72,8 @@ make_state() {
 # True when PID is alive and was started by us for this DIR (a recycled pid is not).
 is_ours() {
     local pid=$1
-    [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF "$STATE/"
+    # A zombie, or a process that is just exiting, has an empty or vanishing command line.
+    tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "$STATE/"
 }
 
 wait_until() {
@@ -141,8 +143,8 @@ EOF
     pid=$(cat "$DIR/pulse.pid")
     # shellcheck disable=SC2046
     if ! wait_until "$pid" env $(pulse_client_env) pactl info; then
-        log "PulseAudio test server did not come up; see $STATE/pulse/pulse.log:"
-        tail -n 5 "$STATE/pulse/pulse.log" "$STATE/pulse/output.log" 2>/dev/null >&2
+        log "PulseAudio test server did not come up; its logs are in $STATE/pulse:"
+        tail -n 5 "$STATE/pulse/pulse.log" "$STATE/pulse/output.log" >&2 2>/dev/null
         return 1
     fi
 }
@@ -173,7 +175,7 @@ make_private_server_bin() {
 # CUPS backend: job-id user title copies options [file]; PostScript in, PDF out.
 [ \$# -eq 0 ] && { echo 'file fbs-pdf "Unknown" "PDF files for tests"'; exit 0; }
 name=\$(printf '%s' "\$3" | tr -c 'A-Za-z0-9._-' '_')
-tmp=$STATE/cups/pdf/.job-\$1.pdf
+tmp="$STATE/cups/pdf/.job-\$1.pdf"
 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile="\$tmp" "\${6:--}" &&
     mv "\$tmp" "$STATE/cups/pdf/\${name:-job}-\$1.pdf"
 EOF
@@ -250,8 +252,8 @@ start_cups() {
     local pid
     pid=$(cat "$DIR/cups.pid")
     if ! wait_until "$pid" cups_is_running; then
-        log "CUPS test server did not come up; see $STATE/cups/log/error_log:"
-        tail -n 5 "$STATE/cups/log/error_log" "$STATE/cups/output.log" 2>/dev/null >&2
+        log "CUPS test server did not come up; its logs are in $STATE/cups:"
+        tail -n 5 "$STATE/cups/log/error_log" "$STATE/cups/output.log" >&2 2>/dev/null
         return 1
     fi
     # lpadmin warns that PPD files are deprecated; they are still what cups-pdf ships.
@@ -319,9 +321,9 @@ stop() {
 }
 
 run() {
-    start
     trap stop EXIT
     trap 'exit 130' INT TERM
+    start
     (
         # shellcheck disable=SC1091
         . "$DIR/env.sh"
