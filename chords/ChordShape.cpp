@@ -11,6 +11,7 @@ namespace {
 constexpr int kMarksStart = 2;
 constexpr int kGridStart = 8;
 constexpr int kCodesStart = 38;
+constexpr int kEmptyCell = 5; // a grid cell with no finger
 
 // Character at a 1-based position, a blank past the end.
 char At(std::string_view shape, int position) {
@@ -28,6 +29,11 @@ bool ValidString(int string) {
 // Columns and code pairs run from string 6 to string 1.
 int StringOffset(int string) {
     return kStringCount - string;
+}
+
+// Digit value of a grid cell; rows and strings are checked by the callers.
+int GridCell(std::string_view shape, int row, int string) {
+    return DigitValue(At(shape, kGridStart + 6 * (row - 1) + StringOffset(string)));
 }
 
 std::string Describe(std::string_view what, int string) {
@@ -49,8 +55,8 @@ std::string StringProblem(std::string_view shape, int string) {
         return Describe("string mark", string) + " is not 1-7";
     }
     for (int row = 1; row <= kGridRows; ++row) {
-        const int cell = DigitValue(At(shape, kGridStart + 6 * (row - 1) + StringOffset(string)));
-        if (cell < 1 || cell > kMarkNothing) {
+        const int cell = GridCell(shape, row, string);
+        if (cell < 1 || cell > kEmptyCell) {
             return Describe("grid row " + std::to_string(row), string) + " is not 1-5";
         }
     }
@@ -101,8 +107,8 @@ int ShapeFinger(std::string_view shape, int row, int string) {
     if (!ValidString(string) || row < 1 || row > kGridRows) {
         return 0;
     }
-    const int cell = DigitValue(At(shape, kGridStart + 6 * (row - 1) + StringOffset(string)));
-    return cell >= 1 && cell <= 4 ? cell : 0;
+    const int cell = GridCell(shape, row, string);
+    return cell >= 1 && cell < kEmptyCell ? cell : 0;
 }
 
 int ShapeIntervalCode(std::string_view shape, int string) {
@@ -150,17 +156,18 @@ std::array<int, kStringCount> SoundingNotes(std::string_view shape) {
 }
 
 std::optional<int> ShapeInversion(std::string_view shape, int formula) {
-    for (int string = kStringCount; string >= 1; --string) {
-        if (ShapeStringMark(shape, string) == kMarkMuted) {
-            continue;
+    int bass = kStringCount;
+    while (bass >= 1 && ShapeStringMark(shape, bass) == kMarkMuted) {
+        --bass;
+    }
+    if (bass < 1) {
+        return std::nullopt; // every string muted
+    }
+    const std::string_view label = DegreeLabel(ShapeIntervalCode(shape, bass));
+    for (int i = 1; i <= DegreeCount(formula); ++i) {
+        if (DegreeField(formula, i) == label) {
+            return i - 1;
         }
-        const std::string_view label = DegreeLabel(ShapeIntervalCode(shape, string));
-        for (int i = 1; i <= DegreeCount(formula); ++i) {
-            if (DegreeField(formula, i) == label) {
-                return i - 1;
-            }
-        }
-        return std::nullopt;
     }
     return std::nullopt;
 }
