@@ -1,0 +1,22 @@
+#pragma once
+
+// The rules every fingering in the library keeps, checked on the stored ChordShape texts so
+// that the generator can refuse a bad library and the tests can check the decoded files.
+// Each function returns one readable sentence per broken rule; none means the rule holds.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fbs::fingerings {
+
+// One fingering of a root and formula: the text format, sounding chord tones with their
+// interval codes, the fretting hand and the base fret.
+std::vector<std::string> ShapeRuleBreaks(std::string_view shape, int root, int formula);
+
+// All fingerings of one root and formula: every shape's rules, at least one and at most 15,
+// no two alike, ordered up the neck.
+std::vector<std::string> ChordRuleBreaks(const std::vector<std::string>& shapes, int root,
+                                         int formula);
+
+} // namespace fbs::fingerings

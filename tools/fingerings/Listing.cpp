@@ -1,0 +1,117 @@
+#include "tools/fingerings/Listing.h"
+
+#include "chords/ChordShape.h"
+#include "chords/Formulas.h"
+#include "tools/fingerings/ShapeText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace fbs::fingerings {
+
+namespace {
+
+constexpr int kFretWidth = 3;
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string Column(const std::string& text) {
+    return std::string(kFretWidth - std::min<std::size_t>(text.size(), kFretWidth), ' ') + text;
+}
+
+std::string FretsText(const Frets& frets) {
+    std::string text;
+    for (int fret : frets) {
+        text += Column(fret == kMuted ? "x" : std::to_string(fret));
+    }
+    return text;
+}
+
+std::string FingersText(std::string_view shape) {
+    std::string text;
+    for (int string = kStringCount; string >= 1; --string) {
+        const int mark = ShapeStringMark(shape, string);
+        text += Column(mark == kMarkMuted ? "x" : mark == kMarkOpen ? "0" : std::to_string(mark));
+    }
+    return text;
+}
+
+bool HasBarre(std::string_view shape) {
+    for (int row = 1; row <= kGridRows; ++row) {
+        for (int string = kStringCount; string > 1; --string) {
+            const int finger = ShapeFinger(shape, row, string);
+            if (finger != 0 && finger == ShapeFinger(shape, row, string - 1)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string ChordHeading(int root, int formula) {
+    std::string heading = Trimmed(ViewerName(root, 0, formula));
+    if (HasTwoNames(root)) {
+        heading += " (" + Trimmed(ViewerName(root, 1, formula)) + ")";
+    }
+    heading += ":";
+    for (const std::string& note : NoteTexts(root, 0, formula)) {
+        heading += " " + Trimmed(note);
+    }
+    return heading;
+}
+
+std::string AlternativeLine(int number, std::string_view shape, int formula) {
+    const int baseFret = ShapeBaseFret(shape);
+    const std::optional<int> inversion = ShapeInversion(shape, formula);
+    char line[160];
+    std::snprintf(line, sizeof line, "%4d. %s   fingers%s   base fret %2d %-5s %s%s\n", number,
+                  FretsText(FretsOfShape(shape)).c_str(), FingersText(shape).c_str(), baseFret,
+                  Trimmed(PositionNumerals(baseFret)).c_str(),
+                  std::string(InversionNames(inversion.value_or(0))).c_str(),
+                  HasBarre(shape) ? ", barre" : "");
+    return line;
+}
+
+std::string Summary(const Library& library) {
+    std::size_t total = 0;
+    std::size_t fewest = library.empty() ? 0 : library.front().shapes.size();
+    std::size_t most = 0;
+    for (const ChordFingerings& chord : library) {
+        total += chord.shapes.size();
+        fewest = std::min(fewest, chord.shapes.size());
+        most = std::max(most, chord.shapes.size());
+    }
+    return std::to_string(library.size()) + " chords, " + std::to_string(total) + " fingerings, " +
+           std::to_string(fewest) + " to " + std::to_string(most) + " per chord.\n";
+}
+
+} // namespace
+
+std::string LibraryListing(const Library& library) {
+    std::string text = "Fretboardsmith fingering library\n" + Summary(library) +
+                       "Frets from string 6 (low E) to string 1 (high E): x not played, 0 open.\n"
+                       "Fingers: 1 index, 2 middle, 3 ring, 4 little; a barre is the index "
+                       "finger across the lowest fret.\n"
+                       "Alternatives run from the nut up the neck.\n";
+    std::vector<const ChordFingerings*> byRoot;
+    for (const ChordFingerings& chord : library) {
+        byRoot.push_back(&chord);
+    }
+    std::stable_sort(byRoot.begin(), byRoot.end(),
+                     [](const auto* a, const auto* b) { return a->root < b->root; });
+    for (const ChordFingerings* chord : byRoot) {
+        text += "\n" + ChordHeading(chord->root, chord->formula) + "\n";
+        for (std::size_t i = 0; i < chord->shapes.size(); ++i) {
+            text += AlternativeLine(static_cast<int>(i) + 1, chord->shapes[i], chord->formula);
+        }
+    }
+    return text;
+}
+
+} // namespace fbs::fingerings
