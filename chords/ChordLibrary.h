@@ -10,12 +10,14 @@
 // root k%12 + 1.
 //
 // How damaged files are met (none of them crash or read past the data):
+// - A library file that does not exist is reported as missing; one that exists but cannot
+//   be read (no permission, a folder) is a RuntimeError (70, 75, ...).
 // - Index.dat shorter than 168 bytes: error 62 "Input past end of file" at start-up; bytes
 //   after the 168th are ignored.
 // - An index entry outside CHORDS.DAT (below 1 or past the last record): no alternatives.
-// - CHORDS.DAT whose length is not a multiple of 26: only whole records are read. The
-//   classic count rounded a tail of more than half a record up to one more record; that
-//   record is treated as past the end instead of being read short.
+// - CHORDS.DAT whose length is not a multiple of 26: only whole records are read. Counting
+//   records to the nearest whole number would take in a tail of more than half a record;
+//   that record is treated as past the end instead of being read short.
 // - A non-hex root or base-fret byte reads as 0 (the root then matches no chord, the shape
 //   gets base fret "0"). The integers are read as their values; a negative one, or digits
 //   that do not make a 49-character shape, make the record damaged: loading stops there
