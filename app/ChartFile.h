@@ -1,0 +1,66 @@
+#pragma once
+
+// The chord-chart document on disk (.gcc): fixed 50-byte records, no other framing. Record 1
+// is the header (the program's signature and version), each further record one chord.
+//
+//   offset size  header                 chord record
+//   0      1     blank                  "S"
+//   1      1     blank                  root, one hex digit "1"-"C"
+//   2      25    signature + version    FormulaCode, then 23 blanks
+//   27     1     blank                  alternative, one hex digit "1"-"F"
+//   28     2     0                      inversion (int16)
+//   30     2     0                      accidental flag (int16)
+//   32     2     0                      base fret (int16)
+//   34     4x4   0                      the four 9-digit shape parts (int32)
+//
+// Integers are little-endian. The readers check every field: a record that could not have
+// been written by the program (an unknown FormulaCode, a root outside 1-C, a shape part that
+// is not nine digits 1-7, ...) makes the whole document unreadable rather than half-shown.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fbs {
+
+inline constexpr std::size_t kChartRecordSize = 50;
+// The most chords a document takes; enforced when a chord is added.
+inline constexpr int kMaxDocumentChords = 1129;
+
+using ChartRecordBytes = std::array<std::uint8_t, kChartRecordSize>;
+
+ChartRecordBytes ChartHeaderRecord();
+
+// A 58-character ChordEntry as its record; nothing when the entry is not well formed.
+std::optional<ChartRecordBytes> EncodeChartRecord(std::string_view entry);
+// The ChordEntry of a chord record, its list name rebuilt from the tables; nothing when a
+// field is impossible.
+std::optional<std::string>
+DecodeChartRecord(std::span<const std::uint8_t, kChartRecordSize> record);
+
+enum class HeaderVerdict { Valid, Sibling, TooNew, NotChart };
+struct HeaderCheck {
+    HeaderVerdict verdict = HeaderVerdict::NotChart;
+    std::string version; // the file's version text, blanks removed
+};
+// Judges a file by its first line (the bytes up to the first line break).
+HeaderCheck CheckChartHeader(std::string_view firstLine);
+// The text up to the first carriage return or line feed.
+std::string_view FirstLine(std::string_view bytes);
+
+// The whole file for these entries; nothing when one of them is not well formed.
+std::optional<std::string> WriteChartDocument(const std::vector<std::string>& entries);
+
+struct ChartRead {
+    std::vector<std::string> entries;
+    bool ok = true;
+    bool pastEnd = false; // the record count reaches into bytes the file does not have
+};
+// The entries of a whole file, in file order. A file of only the header holds none.
+ChartRead ReadChartDocument(std::string_view bytes);
+
+} // namespace fbs
