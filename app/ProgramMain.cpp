@@ -5,6 +5,7 @@
 #include "platform/Pointer.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace fbs {
 
@@ -16,8 +17,12 @@ std::unique_ptr<frmMain> ProgramMain(AppState& state) {
 
     auto main = std::make_unique<frmMain>(state, startUp.get());
     const bool loaded = main->Load();
-    if (loaded)
+    if (loaded) {
         main->show();
+        // Window managers activate a new window, but a bare X server never does: the first
+        // activation's tasks must not wait for an activation that may not come.
+        QTimer::singleShot(0, main.get(), &frmMain::FirstActivation);
+    }
     startUp.reset();
     QCoreApplication::processEvents();
     RestoreDefaultPointer();
