@@ -1,0 +1,51 @@
+#pragma once
+
+// The program's one MIDI output, spoken to in the classic short-message words: status + 256 x
+// data 1 + 65536 x data 2. An output starts closed; every word sent while it is closed (never
+// opened, opening failed, or closed at shutdown) is dropped without complaint, so the program
+// can run silently behind it.
+
+#include <cstdint>
+#include <string>
+
+namespace fbs {
+
+// Result codes of opening an output, numbered as the classic multimedia results so that the
+// start-up messages show the numbers users know.
+namespace midi_result {
+inline constexpr int kNoError = 0;
+inline constexpr int kError = 1;       // unspecified: no usable soundfont, synthesiser failure
+inline constexpr int kBadDeviceId = 2; // the named sequencer port does not exist
+inline constexpr int kAllocated = 4;   // the audio or MIDI device is held by another program
+inline constexpr int kNoDriver = 6;    // no audio output or sequencer at all
+inline constexpr int kNoMemory = 7;
+} // namespace midi_result
+
+// One short message taken apart. Data bytes are cut to 7 bits and the length follows the
+// status byte, so a damaged word can never reach a synthesiser as anything but a valid message.
+struct ShortMessage {
+    std::uint8_t status = 0;
+    std::uint8_t data1 = 0;
+    std::uint8_t data2 = 0;
+    int length = 0; // bytes on the wire: 1-3, or 0 when the low byte is no status byte
+
+    int kind() const { return status & 0xF0; }
+    int channel() const { return status & 0x0F; }
+};
+ShortMessage DecodeShortMessage(std::uint32_t word);
+
+class MidiOut {
+public:
+    virtual ~MidiOut() = default;
+
+    // Opens the output; one of the midi_result codes. Opening an open output returns 0.
+    virtual int open() = 0;
+    // Sends one word; dropped while closed. Never waits for the sound.
+    virtual void shortMessage(std::uint32_t word) = 0;
+    // Closes the output; harmless when it is not open.
+    virtual void close() = 0;
+    // The text for a result code of open(), naming the cause of the last failure where known.
+    virtual std::string errorText(int result) const = 0;
+};
+
+} // namespace fbs
