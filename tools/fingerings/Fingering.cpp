@@ -97,8 +97,10 @@ void PlaceFingers(const std::vector<Note>& notes, int previousFinger, int previo
     }
 }
 
-// Neighbouring fingers may open one fret wider than the fingers between them.
+// Neighbouring fingers may open one fret wider than the fingers between them, and no more
+// than three separate fingers crowd onto one fret.
 bool WithinReach(const Frets& frets, const Fingering& fingering) {
+    constexpr int kMostOnOneFret = 3;
     std::array<int, kFingers + 1> fretOfFinger{};
     for (int column = 0; column < kColumns; ++column) {
         const int finger = fingering.fingers[column];
@@ -112,6 +114,12 @@ bool WithinReach(const Frets& frets, const Fingering& fingering) {
     }
     if (fingering.barre) {
         fretOfFinger[kBarreFinger] = fingering.barre->fret;
+    }
+    for (int finger = 1; finger <= kFingers; ++finger) {
+        if (fretOfFinger[finger] != 0 && std::count(fretOfFinger.begin(), fretOfFinger.end(),
+                                                    fretOfFinger[finger]) > kMostOnOneFret) {
+            return false;
+        }
     }
     int lastFinger = 0;
     for (int finger = 1; finger <= kFingers; ++finger) {

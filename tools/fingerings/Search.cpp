@@ -15,6 +15,8 @@ constexpr int kHighestPosition = 12; // lowest fretted fret of the highest shape
 constexpr int kWidestSpan = 3;       // four frets from the lowest fretted to the highest
 constexpr int kOpenReach = 3;        // open strings ring only beside shapes in first position
 constexpr int kFewestStrings = 4;
+constexpr int kLeastScore = -8;     // below it a grip is too awkward for the book
+constexpr int kLeastOpenScore = 20; // an open chord is only worth showing when it is easy
 
 std::vector<int> SoundingColumns(const Frets& frets) {
     std::vector<int> columns;
@@ -41,15 +43,25 @@ int DistinctTones(const ChordSpec& chord, const Voicing& voicing) {
 }
 
 // The jazz grip with the root on string 6 or 5, the string above it muted under the
-// fretting finger and the other three tones on the next three strings (G7 3x343x,
-// Cmaj7 x3x453): four different tones on four strings.
+// fretting finger and seventh, third and fifth on the next three strings (G7 3x343x,
+// Cmaj7 x3x453).
 bool IsDropThreeGrip(const ChordSpec& chord, const Voicing& voicing) {
     const std::vector<int> sounding = SoundingColumns(voicing.frets);
-    if (chord.tones.size() != 4 || sounding.size() != 4 || DistinctTones(chord, voicing) != 4) {
+    if (chord.tones.size() != 4 || sounding.size() != 4 || HasOpenString(voicing.frets)) {
         return false;
     }
     const int bass = sounding.front();
-    return bass <= 1 && sounding == std::vector<int>{bass, bass + 2, bass + 3, bass + 4};
+    if (bass > 1 || sounding != std::vector<int>{bass, bass + 2, bass + 3, bass + 4}) {
+        return false;
+    }
+    const std::array<int, 4> order = {chord.tones[0].code, chord.tones[3].code, chord.tones[1].code,
+                                      chord.tones[2].code};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (voicing.codes[sounding[i]] != order[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Four neighbouring strings sounding four different tones: the close seventh-chord grips
@@ -105,16 +117,45 @@ int ExtraStretch(const Voicing& voicing) {
     return extra;
 }
 
-// A third or closer right above a low bass note blurs the chord (F with the open A string).
+// A tone sounding twice.
+bool HasDoubledTone(const ChordSpec& chord, const Voicing& voicing) {
+    return std::any_of(chord.tones.begin(), chord.tones.end(),
+                       [&](const ChordTone& tone) { return CountCode(voicing, tone.code) > 1; });
+}
+
+// Fingers above the barre on both its lower and its higher side (the movable G form
+// 321114) twist the hand round it.
+bool WrapsAroundBarre(const Voicing& voicing) {
+    const auto& barre = voicing.fingering.barre;
+    if (!barre) {
+        return false;
+    }
+    auto above = [&](int from, int to) {
+        for (int column = from; column < to; ++column) {
+            if (voicing.frets[column] > barre->fret) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return above(0, barre->firstColumn) && above(barre->lastColumn + 1, kColumns);
+}
+
+// A close interval right above the bass blurs the chord: a third or closer above a bass
+// below C3 (F with the open A string), a fourth above one below C4 (sus4 chords with the
+// fourth under the fifth). A fifth above the bass makes the chord ring.
 bool IsMuddyBass(const Voicing& voicing) {
-    constexpr int kLowRegister = 48;
-    constexpr int kClosest = 5;
+    constexpr int kThirdsClearFrom = 48;
+    constexpr int kFourthsClearFrom = 60;
+    constexpr int kFourth = 5;
     std::vector<int> notes;
     for (int column : SoundingColumns(voicing.frets)) {
         notes.push_back(NoteAt(column, voicing.frets[column]));
     }
     std::sort(notes.begin(), notes.end());
-    return notes[0] < kLowRegister && notes[1] - notes[0] < kClosest;
+    const int gap = notes[1] - notes[0];
+    return (gap < kFourth && notes[0] < kThirdsClearFrom) ||
+           (gap == kFourth && notes[0] < kFourthsClearFrom);
 }
 
 // Points a teacher would give: full, easy and clear voicings first, the familiar jazz
@@ -129,19 +170,24 @@ int ScoreVoicing(const ChordSpec& chord, const Voicing& voicing) {
         score -= 15;
     }
     if (HasOpenString(voicing.frets)) {
-        score += 50;
+        score += voicing.fingering.FingerCount() < kFingers ? 50 : 20;
     }
     if (voicing.fingering.barre) {
         score -= 10;
     }
+    // A triad has no reason to leave the first string out; seventh chords do on the middle
+    // strings.
     if (sounding.back() != kColumns - 1 && !dropThree) {
-        score -= 30;
+        score -= chord.tones.size() == 3 ? 60 : 30;
     }
     if (dropThree || IsFourStringGrip(chord, voicing)) {
         score += 40;
     }
     if (chord.optionalCode != 0 && CountCode(voicing, chord.optionalCode) == 0) {
-        score -= 10;
+        score -= HasDoubledTone(chord, voicing) ? 40 : 10;
+    }
+    if (WrapsAroundBarre(voicing)) {
+        score -= 60;
     }
     for (std::size_t i = 1; i < chord.tones.size(); ++i) {
         const int count = CountCode(voicing, chord.tones[i].code);
@@ -164,7 +210,8 @@ struct Enumeration {
 };
 
 void Consider(Enumeration& search, const Frets& frets) {
-    if (HasOpenString(frets) && HighestFret(frets) > kOpenReach) {
+    if (LowestFret(frets) > kHighestPosition ||
+        (HasOpenString(frets) && HighestFret(frets) > kOpenReach)) {
         return;
     }
     Voicing voicing;
@@ -197,7 +244,7 @@ void Enumerate(Enumeration& search, Frets& frets, int column, int lowest, int hi
         if (fret > 0) {
             low = low == 0 ? fret : std::min(low, fret);
             high = std::max(high, fret);
-            if (high - low > kWidestSpan || low > kHighestPosition) {
+            if (high - low > kWidestSpan) {
                 continue;
             }
         }
@@ -206,11 +253,28 @@ void Enumerate(Enumeration& search, Frets& frets, int column, int lowest, int hi
     }
 }
 
-// One grip: the same bass note fretted from the same hand position, in the same manner.
+// One grip: the same bass note fretted from the same hand position, in the same manner;
+// all open chords are one grip, so that the book shows the one open chord it teaches.
 auto GripOf(const ChordSpec& chord, const Voicing& voicing) {
     const int bass = SoundingColumns(voicing.frets).front();
-    return std::make_tuple(bass, voicing.frets[bass], LowestFret(voicing.frets),
-                           HasOpenString(voicing.frets), IsDropThreeGrip(chord, voicing));
+    if (HasOpenString(voicing.frets)) {
+        return std::make_tuple(0, 0, 0, true, false);
+    }
+    return std::make_tuple(bass, voicing.frets[bass], LowestFret(voicing.frets), false,
+                           IsDropThreeGrip(chord, voicing));
+}
+
+// An open chord with strings left out is the same chord strummed less, not a new shape.
+bool IsPartOf(const Voicing& part, const Voicing& whole) {
+    if (!HasOpenString(part.frets) || !HasOpenString(whole.frets) || part.frets == whole.frets) {
+        return false;
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        if (part.frets[column] != kMuted && part.frets[column] != whole.frets[column]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Stronger(const Voicing& a, const Voicing& b) {
@@ -246,7 +310,12 @@ std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voic
     std::vector<Voicing> chosen;
     std::set<decltype(GripOf(chord, voicings.front()))> grips;
     for (const Voicing& voicing : voicings) {
-        if (static_cast<int>(chosen.size()) < kMaxAlternatives &&
+        const bool repeats = std::any_of(chosen.begin(), chosen.end(), [&](const Voicing& other) {
+            return IsPartOf(voicing, other);
+        });
+        const int least = HasOpenString(voicing.frets) ? kLeastOpenScore : kLeastScore;
+        if (voicing.score >= least && !repeats &&
+            static_cast<int>(chosen.size()) < kMaxAlternatives &&
             grips.insert(GripOf(chord, voicing)).second) {
             chosen.push_back(voicing);
         }
