@@ -61,8 +61,8 @@ void PlayChordNotes(const Playback& playback, const Settings& settings, const Ch
 // As PlayChordNotes, on the jazz guitar and with this cascade; the settings are not touched.
 void PlayChordWithPatch(const Playback& playback, const ChordNotes& notes, int cascade);
 
-// Waits `delay` seconds (0-10), then plays the fingering the chord viewer shows; a state with
-// no shown fingering plays nothing after the wait.
+// Waits `delay` seconds (brought into 0-10), then plays the fingering the chord viewer shows
+// with PlayChordNotes; with no fingering shown no string sounds.
 void PlayShownChord(const Playback& playback, const Settings& settings, const ChordState& chord,
                     int delay);
 
