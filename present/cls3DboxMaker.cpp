@@ -4,6 +4,7 @@
 #include "present/SystemColors.h"
 
 #include <QGuiApplication>
+#include <utility>
 
 namespace fbs {
 

@@ -14,9 +14,9 @@ namespace fbs {
 // scheme, an etched frame, a button border (raised or pressed), a dialog border, or the
 // erasure of a bevelled border. The surface is passed to every drawing and never kept.
 //
-// Like the classic control it replaces it has no initialisation: every property starts at 0
-// and the three scheme colours start black, so a box drawn before ColorScheme is set shows
-// black lines and one drawn before BorderBevelWidth is set shows no bevel at all.
+// There is no initialisation: every property starts at 0 and the three scheme colours start
+// black, so a box drawn before ColorScheme is set shows black lines and one drawn before
+// BorderBevelWidth is set shows no bevel at all.
 //
 // Geometry is in twips (15 to the pixel). A line does not colour its end point, so lines
 // that must reach their last pixel are drawn one pixel (15 twips) longer.
