@@ -14,7 +14,7 @@ struct Voicing {
     Frets frets{};
     Fingering fingering;
     std::array<int, kColumns> codes{}; // interval code each column sounds; 10 when muted
-    double score = 0;
+    int score = 0;
 };
 
 // Every acceptable voicing with its fingering, interval codes and score, in no set order.
