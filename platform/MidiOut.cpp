@@ -42,4 +42,21 @@ ShortMessage DecodeShortMessage(std::uint32_t word) {
     return message;
 }
 
+std::string MidiResultText(int result) {
+    switch (result) {
+    case midi_result::kNoError:
+        return "No error.";
+    case midi_result::kBadDeviceId:
+        return "The MIDI output device does not exist.";
+    case midi_result::kAllocated:
+        return "The MIDI output device is in use by another program.";
+    case midi_result::kNoDriver:
+        return "No MIDI output device is available.";
+    case midi_result::kNoMemory:
+        return "Not enough memory to open the MIDI output.";
+    default:
+        return "The MIDI output could not be opened.";
+    }
+}
+
 } // namespace fbs

@@ -34,6 +34,9 @@ struct ShortMessage {
 };
 ShortMessage DecodeShortMessage(std::uint32_t word);
 
+// The general meaning of a result code, for when nothing more is known about a failure.
+std::string MidiResultText(int result);
+
 class MidiOut {
 public:
     virtual ~MidiOut() = default;

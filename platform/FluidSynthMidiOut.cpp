@@ -1,0 +1,107 @@
+#include "platform/FluidSynthMidiOut.h"
+
+#include <alsa/asoundlib.h>
+
+namespace fbs {
+namespace {
+
+constexpr const char* kBusyMessage = "is used by another application";
+
+void IgnoreAlsaLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib prints its own complaints (no card, unknown PCM) straight to stderr; while a
+// driver is being tried, what FluidSynth reports is enough.
+class QuietAlsaLibrary {
+public:
+    QuietAlsaLibrary() { snd_lib_error_set_handler(IgnoreAlsaLibraryError); }
+    ~QuietAlsaLibrary() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsaLibrary(const QuietAlsaLibrary&) = delete;
+    QuietAlsaLibrary& operator=(const QuietAlsaLibrary&) = delete;
+};
+
+std::string WithoutTrailingNewline(std::string text) {
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+FluidSynthMidiOut::FluidSynthMidiOut(FluidSynthConfig config, std::vector<std::string> audioDrivers)
+    : config_(std::move(config))
+    , audioDrivers_(std::move(audioDrivers)) {}
+
+FluidSynthMidiOut::~FluidSynthMidiOut() {
+    close();
+}
+
+int FluidSynthMidiOut::open() {
+    if (driver_ != nullptr) {
+        return midi_result::kNoError;
+    }
+    FluidSynthLogCollector log;
+    engine_ = std::make_unique<FluidSynthEngine>(config_);
+    if (!engine_->ready()) {
+        lastFailure_ = engine_->failure();
+        engine_.reset();
+        return lastResult_ = midi_result::kError;
+    }
+    fluid_settings_setint(engine_->settings(), "audio.period-size", kSynthPeriodSize);
+    fluid_settings_setint(engine_->settings(), "audio.periods", kSynthPeriods);
+    const int result = startAudio();
+    if (result != midi_result::kNoError) {
+        engine_.reset();
+    }
+    return lastResult_ = result;
+}
+
+int FluidSynthMidiOut::startAudio() {
+    QuietAlsaLibrary quiet;
+    FluidSynthLogCollector log;
+    std::string failures;
+    bool busy = false;
+    for (const std::string& name : audioDrivers_) {
+        fluid_settings_setstr(engine_->settings(), "audio.driver", name.c_str());
+        driver_ = new_fluid_audio_driver(engine_->settings(), engine_->synth());
+        const std::string messages = WithoutTrailingNewline(log.take());
+        if (driver_ != nullptr) {
+            audioDriver_ = name;
+            return midi_result::kNoError;
+        }
+        busy = busy || messages.find(kBusyMessage) != std::string::npos;
+        failures += "\n" + name + ": " + (messages.empty() ? "not available" : messages);
+    }
+    lastFailure_ = (busy ? "The audio device is in use by another program."
+                         : "No audio output could be opened.") +
+                   failures;
+    return busy ? midi_result::kAllocated : midi_result::kNoDriver;
+}
+
+void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
+    if (driver_ != nullptr) {
+        engine_->play(word);
+    }
+}
+
+void FluidSynthMidiOut::close() {
+    if (driver_ != nullptr) {
+        delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+    }
+    engine_.reset();
+    audioDriver_.clear();
+}
+
+std::string FluidSynthMidiOut::errorText(int result) const {
+    if (result == lastResult_ && !lastFailure_.empty()) {
+        return lastFailure_;
+    }
+    return MidiResultText(result);
+}
+
+std::filesystem::path FluidSynthMidiOut::soundFont() const {
+    return engine_ ? engine_->soundFont() : std::filesystem::path();
+}
+
+} // namespace fbs
