@@ -14,3 +14,12 @@ constexpr int pixels(int twipCount) {
 }
 
 } // namespace fbs
+
+namespace fbs {
+
+// True when (x, y) lies in the rectangle, edges included, as the button code tests a pointer.
+constexpr bool PointInRect(int x, int y, int left, int top, int width, int height) {
+    return left <= x && x <= left + width && top <= y && y <= top + height;
+}
+
+} // namespace fbs
