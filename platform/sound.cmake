@@ -12,6 +12,7 @@ add_library(fbs_platform_sound STATIC
     FluidSynthMidiOut.cpp
     MidiOut.cpp
     MonotonicClock.cpp
+    WavePlayerPulse.cpp
 )
 target_link_libraries(fbs_platform_sound
     PUBLIC PkgConfig::FLUIDSYNTH
