@@ -3,10 +3,12 @@
 #include "app/Help.h"
 #include "app/Settings.h"
 #include "chords/ChordState.h"
+#include "platform/FileDialog.h"
 
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <memory>
 
 namespace fbs {
 
@@ -28,6 +30,12 @@ struct AppState {
     QString DocumentFileName;
     bool DocumentChanged = false;
     QString commandLineFile;
+    // The program's open and save dialog for chord-chart documents; tests script their own.
+    std::unique_ptr<FileDialog> fileDialog = std::make_unique<QtFileDialog>();
+
+    // Plays one of the program's short sounds by its file name ("Utopia Open.WAV"); silent
+    // until the wave player is connected, and in tests that record the names instead.
+    std::function<void(const QString& fileName)> playWaveFile = [](const QString&) {};
 
     bool StartupDone = false;
 

@@ -2,22 +2,27 @@
 
 #include "app/AppState.h"
 #include "app/Clock.h"
+#include "app/Documents.h"
 #include "app/ErrorReport.h"
 #include "app/Program.h"
 #include "app/StartUpLibrary.h"
 #include "app/frmBugFix.h"
 #include "app/frmStartUp.h"
+#include "chords/frmChordList.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Pointer.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,6 +62,30 @@ frmMain::frmMain(AppState& state, frmStartUp* startUp)
     // The classic timer fired at most every 15.6 ms; 16 ms looks the same and idles the CPU.
     timClock->setInterval(16);
     connect(timClock, &QTimer::timeout, this, &frmMain::ClockTick);
+    buildFileMenu();
+}
+
+void frmMain::buildFileMenu() {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    documentCommands_ = new QActionGroup(this);
+    documentCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    const auto addCommand = [&](const QString& text, const QKeySequence& shortcut,
+                                void (frmMain::*command)()) {
+        QAction* action = mnuFile->addAction(text, this, command);
+        action->setShortcut(shortcut);
+        documentCommands_->addAction(action);
+    };
+    addCommand(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::FileNew);
+    addCommand(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::FileOpen);
+    addCommand(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::FileSave);
+    addCommand(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+               &frmMain::FileSaveAs);
+    // Until the first activation has made the document there is nothing to run them on.
+    documentCommands_->setEnabled(false);
+    mnuFile->addSeparator();
+    // Print... goes between the two separators.
+    mnuFile->addSeparator();
+    mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 }
 
 frmMain::~frmMain() = default;
@@ -98,6 +127,7 @@ bool frmMain::Load() {
     // The music and formula tables build themselves on first use.
     if (!loadChordLibrary())
         return false;
+    SetUpChartFileDialog(*state_.fileDialog);
     BuildToolbar();
     return true;
 }
@@ -141,7 +171,7 @@ void frmMain::FirstActivation() {
     if (state_.StartupDone || activating_)
         return;
     activating_ = true;
-    // The chord windows load here (not yet shown).
+    loadChordWindows();
     QCoreApplication::processEvents();
     bugFix_ = new frmBugFix(this);
     bugFix_->hide();
@@ -151,12 +181,13 @@ void frmMain::FirstActivation() {
         pbToolBar->show();
         pbToolBar->repaint();
     }
-    // The About window is shown here, then the chord list and the viewer.
-    NewDocument(QStringLiteral("Untitled"));
+    // The About window is shown here, before the chord windows.
+    chordListWindow_->show();
+    documents_->NewDocument(QStringLiteral("Untitled"));
     timClock->start();
     if (state_.settings.SkipOpeningHelpReminder == 0)
         showOpeningHelpReminder();
-    // The document named on the command line is opened here.
+    documents_->OpenCommandLineFile();
     state_.StartupDone = true;
     activating_ = false;
 }
@@ -192,25 +223,52 @@ void frmMain::ClockTick() {
     }
 }
 
-void frmMain::NewDocument(const QString& name) {
-    setWindowState(windowState() | Qt::WindowMaximized);
-    state_.DocumentFileName = name;
-    UpdateMainCaption();
-    state_.DocumentChanged = false;
+void frmMain::loadChordWindows() {
+    chordList_ = new frmChordList(state_);
+    chordListWindow_ = chordList_->LoadInto(mdiArea);
+    documents_ = std::make_unique<Documents>(state_, *this, *chordList_);
+    documentCommands_->setEnabled(true);
 }
 
-void frmMain::UpdateMainCaption() {
-    setWindowTitle(QFileInfo(state_.DocumentFileName).fileName() + QStringLiteral(" - ") +
-                   ProgramTitle);
+void frmMain::DisableChordWindows() {
+    chordListWindow_->setEnabled(false);
 }
 
-bool frmMain::AskSaveChanges() {
-    // Documents gain chords once the chord list exists; until then nothing can be unsaved.
-    return !state_.DocumentChanged;
+void frmMain::refocusChordWindows() {
+    if (!chordListWindow_->isEnabled())
+        RestoreChordWindowFocus(bugFix_, chordListWindow_, nullptr);
+}
+
+// Notes are silenced and the toolbar's highlight is cleared before these commands once the
+// MIDI output and the toolbar buttons exist.
+void frmMain::FileNew() {
+    if (state_.DocumentChanged)
+        DisableChordWindows();
+    documents_->New();
+    refocusChordWindows();
+}
+
+void frmMain::FileOpen() {
+    DisableChordWindows();
+    documents_->Open();
+    refocusChordWindows();
+}
+
+void frmMain::FileSave() {
+    if (state_.DocumentFileName == QStringLiteral("Untitled"))
+        DisableChordWindows();
+    documents_->Save();
+    refocusChordWindows();
+}
+
+void frmMain::FileSaveAs() {
+    DisableChordWindows();
+    documents_->SaveAs();
+    refocusChordWindows();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!AskSaveChanges()) {
+    if (documents_ && !documents_->AskSaveChanges()) {
         event->ignore();
         return;
     }

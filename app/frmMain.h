@@ -6,14 +6,18 @@
 #include <QPointer>
 #include <memory>
 
+class QActionGroup;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QTimer;
 
 namespace fbs {
 
 struct AppState;
+class Documents;
 class frmBugFix;
+class frmChordList;
 class frmStartUp;
 class PictureBox;
 
@@ -38,10 +42,14 @@ public:
     // Sets the meter's step count, then prepares the pictures (each step advances the meter).
     void BuildPictures();
 
-    void NewDocument(const QString& name);
-    void UpdateMainCaption();
-    // False when the user cancelled.
-    bool AskSaveChanges();
+    // Keeps the chord windows from being used while a modal window is open.
+    void DisableChordWindows();
+
+    // The File commands.
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
 
     PictureBox* pbToolBar = nullptr;
     PictureBox* pbClock = nullptr;
@@ -49,6 +57,9 @@ public:
     QTimer* timClock = nullptr;
     QMdiArea* mdiArea = nullptr;
     frmBugFix* bugFix() const { return bugFix_; }
+    // Both exist from the first activation on.
+    frmChordList* chordList() const { return chordList_; }
+    Documents* documents() const { return documents_.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -63,10 +74,19 @@ private:
     void StoreMainToolbarPictures();
     void showOpeningHelpReminder();
     void advanceMeter();
+    void buildFileMenu();
+    void loadChordWindows();
+    // After a command: the chord windows are enabled again if it left them disabled.
+    void refocusChordWindows();
 
     AppState& state_;
     QPointer<frmStartUp> startUp_;
     frmBugFix* bugFix_ = nullptr;
+    frmChordList* chordList_ = nullptr;
+    QMdiSubWindow* chordListWindow_ = nullptr;
+    std::unique_ptr<Documents> documents_;
+    // The File commands that need the document; usable once it exists.
+    QActionGroup* documentCommands_ = nullptr;
     bool activating_ = false;
     int lastClockLeft_ = -1;
     std::unique_ptr<InstanceLock> instanceLock_;
