@@ -11,6 +11,7 @@ add_library(fbs_platform_sound STATIC
     FluidSynthEngine.cpp
     FluidSynthMidiOut.cpp
     MidiOut.cpp
+    MixerPulse.cpp
     MonotonicClock.cpp
     WavePlayerPulse.cpp
 )

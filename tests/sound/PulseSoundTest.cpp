@@ -75,7 +75,8 @@ TEST_F(PulseWaveTest, AMissingFileStopsTheOldSoundAndPlaysNothing) {
     player.play(folder / "long.wav");
     ASSERT_TRUE(Eventually([this] { return Playing("long.wav"); })) << SinkInputs();
     PlayWaveFile(player, kMediaFolder, "No Such Sound.WAV");
-    EXPECT_TRUE(Eventually([this] { return SinkInputs().empty(); })) << SinkInputs();
+    EXPECT_TRUE(Eventually([this] { return !Playing("long.wav"); })) << SinkInputs();
+    EXPECT_FALSE(Playing("No Such Sound.WAV"));
 }
 
 } // namespace
