@@ -15,6 +15,7 @@
 
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -234,8 +235,11 @@ void frmViewer::createToolbar() {
 }
 
 void frmViewer::ApplyColors() {
-    const QColor background = PaletteEntryColor(state_.settings.BackgroundColor, palette());
-    const QColor text = PaletteEntryColor(state_.settings.TextColor, palette());
+    // System colours come from the running style, never from this window's palette, which
+    // already holds the previous choice as its window colour.
+    const QPalette scheme = QGuiApplication::palette();
+    const QColor background = PaletteEntryColor(state_.settings.BackgroundColor, scheme);
+    const QColor text = PaletteEntryColor(state_.settings.TextColor, scheme);
     setColors(this, background, palette().color(QPalette::WindowText));
     for (int k = 1; k <= 6; ++k)
         setTextColor(StrStat[static_cast<std::size_t>(k)], text);
