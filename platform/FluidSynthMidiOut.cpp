@@ -1,23 +1,11 @@
 #include "platform/FluidSynthMidiOut.h"
 
-#include <alsa/asoundlib.h>
+#include "platform/MidiOutQuietAlsa.h"
 
 namespace fbs {
 namespace {
 
 constexpr const char* kBusyMessage = "is used by another application";
-
-void IgnoreAlsaLibraryError(const char*, int, const char*, int, const char*, ...) {}
-
-// alsa-lib prints its own complaints (no card, unknown PCM) straight to stderr; while a
-// driver is being tried, what FluidSynth reports is enough.
-class QuietAlsaLibrary {
-public:
-    QuietAlsaLibrary() { snd_lib_error_set_handler(IgnoreAlsaLibraryError); }
-    ~QuietAlsaLibrary() { snd_lib_error_set_handler(nullptr); }
-    QuietAlsaLibrary(const QuietAlsaLibrary&) = delete;
-    QuietAlsaLibrary& operator=(const QuietAlsaLibrary&) = delete;
-};
 
 std::string WithoutTrailingNewline(std::string text) {
     while (!text.empty() && text.back() == '\n') {

@@ -8,9 +8,11 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_package(Threads REQUIRED)
 
 add_library(fbs_platform_sound STATIC
+    AlsaSequencerMidiOut.cpp
     FluidSynthEngine.cpp
     FluidSynthMidiOut.cpp
     MidiOut.cpp
+    MidiOutChoice.cpp
     MixerPulse.cpp
     MonotonicClock.cpp
     WavePlayerPulse.cpp

@@ -1,7 +1,9 @@
 #include "platform/MidiOut.h"
 
+#include "platform/AlsaSequencerMidiOut.h"
 #include "platform/FluidSynthEngine.h"
 #include "platform/FluidSynthMidiOut.h"
+#include "platform/MidiOutChoice.h"
 #include "tests/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,52 @@ TEST(FluidSynthMidiOut, NoAudioDriverGivesTheNoDriverResult) {
     EXPECT_NE(output.errorText(result).find("no-such-driver"), std::string::npos)
         << output.errorText(result);
     EXPECT_EQ(output.audioDriver(), "");
+}
+
+TEST(AlsaSequencerMidiOut, AMissingSequencerOrPortFailsWithItsReason) {
+    AlsaSequencerMidiOut output("250:7", "Fretboardsmith");
+    const int result = output.open();
+    if (result == midi_result::kNoDriver) {
+        EXPECT_NE(output.errorText(result).find("sequencer"), std::string::npos);
+    } else {
+        EXPECT_EQ(result, midi_result::kBadDeviceId);
+        EXPECT_NE(output.errorText(result).find("250:7"), std::string::npos);
+    }
+    output.shortMessage(144 + 256 * 40 + 8323072); // dropped, not a crash
+}
+
+TEST(MidiOutChoice, OptionsComeOutOfTheArgumentsAndTheRestStays) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* variable;
+        MidiOutOptions options;
+        std::vector<std::string> rest;
+    };
+    const Case cases[] = {
+        {{"fbs", "song.gcc"}, nullptr, {}, {"fbs", "song.gcc"}},
+        {{"fbs", "--soundfont", "a.sf2", "song.gcc"}, nullptr, {"a.sf2", ""}, {"fbs", "song.gcc"}},
+        {{"fbs", "song.gcc", "--midi-port=128:0"}, nullptr, {"", "128:0"}, {"fbs", "song.gcc"}},
+        {{"fbs", "--midi-port", "Synth:1", "--soundfont=b.sf3"},
+         nullptr,
+         {"b.sf3", "Synth:1"},
+         {"fbs"}},
+        {{"fbs"}, "env.sf2", {"env.sf2", ""}, {"fbs"}},
+        {{"fbs", "--soundfont", "a.sf2"}, "env.sf2", {"a.sf2", ""}, {"fbs"}},
+        {{"fbs", "--soundfont"}, nullptr, {}, {"fbs"}},
+        {{"--soundfont", "x.gcc"}, nullptr, {}, {"--soundfont", "x.gcc"}}, // the program's own name
+        {{"fbs", "--soundfonts", "x"}, nullptr, {}, {"fbs", "--soundfonts", "x"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        EXPECT_EQ(TakeMidiOutOptions(arguments, c.variable), c.options)
+            << testing::PrintToString(c.arguments);
+        EXPECT_EQ(arguments, c.rest) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(MidiOutChoice, APortChoosesTheSequencerAndOtherwiseTheSynthesiser) {
+    EXPECT_NE(dynamic_cast<AlsaSequencerMidiOut*>(MakeMidiOut({"", "128:0"}, "x").get()), nullptr);
+    EXPECT_NE(dynamic_cast<FluidSynthMidiOut*>(MakeMidiOut({"a.sf2", ""}, "x").get()), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+// Which MIDI output the program plays on: the embedded synthesiser (the default, with a
+// soundfont the user may name), or an external synthesiser on an ALSA sequencer port.
+//
+//   fretboardsmith [--soundfont FILE] [--midi-port CLIENT:PORT] [chart.gcc]
+//
+// FRETBOARDSMITH_SOUNDFONT in the environment names the soundfont when the command line
+// does not.
+
+#include "platform/MidiOut.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fbs {
+
+inline constexpr const char* kSoundFontVariable = "FRETBOARDSMITH_SOUNDFONT";
+
+struct MidiOutOptions {
+    std::string soundFont;
+    std::string sequencerPort; // empty: the embedded synthesiser
+
+    bool operator==(const MidiOutOptions&) const = default;
+};
+
+// Takes the options ("--soundfont FILE" or "--soundfont=FILE", the same for --midi-port) out
+// of the arguments, leaving the others in order. An option missing its value is dropped.
+MidiOutOptions TakeMidiOutOptions(std::vector<std::string>& arguments,
+                                  const char* soundFontVariable = std::getenv(kSoundFontVariable));
+
+// A closed output of the chosen kind; `clientName` names the program to the sound system.
+std::unique_ptr<MidiOut> MakeMidiOut(const MidiOutOptions& options, const std::string& clientName);
+
+} // namespace fbs
