@@ -4,8 +4,12 @@
 #include "app/Settings.h"
 #include "chords/ChordState.h"
 #include "platform/FileDialog.h"
+#include "present/PictureStore.h"
+#include "sound/Playback.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QTime>
 #include <functional>
 #include <memory>
@@ -25,6 +29,20 @@ struct AppState {
 
     Settings settings;
     ChordState chord;
+    PictureStore pictures;
+    Playback playback;
+
+    // The control that last had the focus among those that record themselves; toolbars
+    // hand the focus back to it.
+    QPointer<QWidget> LastFocusedControl;
+
+    // Main-window services the chord windows call; set by the main window.
+    std::function<void()> disableChordWindows;
+    std::function<void()> restoreChordWindowFocus;
+    std::function<void()> closeMainWindow;
+    // The viewer's buttons for chord properties, the tuner and the volume control (by index).
+    std::function<void(int button)> openViewerTool;
+    std::function<void()> openDiagnostics;
     Help help;
 
     QString DocumentFileName;

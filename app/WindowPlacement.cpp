@@ -3,6 +3,8 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -25,6 +27,14 @@ void CenterWindow(const QWidget* reference, QWidget* window, const QWidget* cont
     const int controlHeight = control ? twips(control->height()) : 0;
     const QPoint topLeft = CenteredPosition(client, windowSize, controlHeight);
     window->move(pixels(topLeft.x()), pixels(topLeft.y()));
+}
+
+QMdiSubWindow* AddFixedSubWindow(QMdiArea* area, QWidget* window) {
+    QMdiSubWindow* sub =
+        area->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setSystemMenu(nullptr);
+    sub->setFixedSize(sub->sizeHint());
+    return sub;
 }
 
 } // namespace fbs

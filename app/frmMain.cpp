@@ -6,14 +6,18 @@
 #include "app/ErrorReport.h"
 #include "app/Program.h"
 #include "app/StartUpLibrary.h"
+#include "app/WindowPlacement.h"
 #include "app/frmBugFix.h"
 #include "app/frmStartUp.h"
 #include "chords/frmChordList.h"
+#include "chords/frmViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Pointer.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "present/PictureStore.h"
+#include "sound/Playback.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -148,16 +152,13 @@ void frmMain::advanceMeter() {
         startUp_->UpdateStartUpMeter();
 }
 
-// The viewer's and the toolbar's pictures are drawn here as their windows arrive; each
-// picture group is one step of the splash meter.
 void frmMain::StoreViewerPictures() {
-    for (int step = 0; step < ViewerPictureSteps; ++step)
-        advanceMeter();
+    fbs::StoreViewerPictures(state_.pictures, palette(), state_.settings.Fingering,
+                             [this] { advanceMeter(); });
 }
 
 void frmMain::StoreMainToolbarPictures() {
-    for (int step = 0; step < ToolbarPictureSteps; ++step)
-        advanceMeter();
+    fbs::StoreMainToolbarPictures(state_.pictures, palette(), [this] { advanceMeter(); });
 }
 
 bool frmMain::event(QEvent* event) {
@@ -183,6 +184,8 @@ void frmMain::FirstActivation() {
     }
     // The About window is shown here, before the chord windows.
     chordListWindow_->show();
+    viewerWindow_->show();
+    focusViewer();
     documents_->NewDocument(QStringLiteral("Untitled"));
     timClock->start();
     if (state_.settings.SkipOpeningHelpReminder == 0)
@@ -226,22 +229,49 @@ void frmMain::ClockTick() {
 void frmMain::loadChordWindows() {
     chordList_ = new frmChordList(state_);
     chordListWindow_ = chordList_->LoadInto(mdiArea);
+    viewer_ = new frmViewer(state_);
+    viewerWindow_ = AddFixedSubWindow(mdiArea, viewer_);
+    connect(viewer_, &frmViewer::addChordRequested, chordList_, &frmChordList::AddChordToList);
+    connect(chordList_, &frmChordList::showChordRequested, viewer_, &frmViewer::ShowChord);
+    connect(chordList_, &frmChordList::activateViewerRequested, this, &frmMain::focusViewer);
+
     documents_ = std::make_unique<Documents>(state_, *this, *chordList_);
+    documents_->clearViewer = [this] { viewer_->ClearViewer(); };
+    documents_->centreViewer = [this] { centreViewer(); };
+    documents_->reloadChordMenu = [this] { viewer_->ReloadChordMenu(); };
+    documents_->focusViewer = [this] { focusViewer(); };
+    state_.disableChordWindows = [this] { DisableChordWindows(); };
+    state_.restoreChordWindowFocus = [this] { restoreChordWindowFocus(); };
+    state_.closeMainWindow = [this] { close(); };
     documentCommands_->setEnabled(true);
+}
+
+void frmMain::centreViewer() {
+    CenterWindow(mdiArea, viewerWindow_);
+}
+
+void frmMain::focusViewer() {
+    mdiArea->setActiveSubWindow(viewerWindow_);
+    viewer_->setFocus();
 }
 
 void frmMain::DisableChordWindows() {
     chordListWindow_->setEnabled(false);
+    viewerWindow_->setEnabled(false);
+}
+
+void frmMain::restoreChordWindowFocus() {
+    RestoreChordWindowFocus(bugFix_, chordListWindow_, viewerWindow_);
+    focusViewer();
 }
 
 void frmMain::refocusChordWindows() {
-    if (!chordListWindow_->isEnabled())
-        RestoreChordWindowFocus(bugFix_, chordListWindow_, nullptr);
+    if (!viewerWindow_->isEnabled())
+        restoreChordWindowFocus();
 }
 
-// Notes are silenced and the toolbar's highlight is cleared before these commands once the
-// MIDI output and the toolbar buttons exist.
 void frmMain::FileNew() {
+    SilenceNotes(state_.playback);
     if (state_.DocumentChanged)
         DisableChordWindows();
     documents_->New();
@@ -249,19 +279,23 @@ void frmMain::FileNew() {
 }
 
 void frmMain::FileOpen() {
+    SilenceNotes(state_.playback);
     DisableChordWindows();
     documents_->Open();
     refocusChordWindows();
 }
 
 void frmMain::FileSave() {
-    if (state_.DocumentFileName == QStringLiteral("Untitled"))
+    if (state_.DocumentFileName == QStringLiteral("Untitled")) {
+        SilenceNotes(state_.playback);
         DisableChordWindows();
+    }
     documents_->Save();
     refocusChordWindows();
 }
 
 void frmMain::FileSaveAs() {
+    SilenceNotes(state_.playback);
     DisableChordWindows();
     documents_->SaveAs();
     refocusChordWindows();
@@ -273,7 +307,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     timClock->stop();
-    // The chord windows unload here, and the MIDI output gets program 0 and is closed.
+    for (QMdiSubWindow* window : {chordListWindow_, viewerWindow_}) {
+        if (window)
+            window->close();
+    }
+    CloseMidiOutput(state_.playback);
     SaveSettings(state_.settings, state_.settingsFile.toStdString(),
                  TitleAndVersion().toStdString());
     state_.help.CloseHelp();

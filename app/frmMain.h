@@ -18,6 +18,7 @@ struct AppState;
 class Documents;
 class frmBugFix;
 class frmChordList;
+class frmViewer;
 class frmStartUp;
 class PictureBox;
 
@@ -59,6 +60,7 @@ public:
     frmBugFix* bugFix() const { return bugFix_; }
     // Both exist from the first activation on.
     frmChordList* chordList() const { return chordList_; }
+    frmViewer* viewer() const { return viewer_; }
     Documents* documents() const { return documents_.get(); }
 
 protected:
@@ -78,12 +80,17 @@ private:
     void loadChordWindows();
     // After a command: the chord windows are enabled again if it left them disabled.
     void refocusChordWindows();
+    void restoreChordWindowFocus();
+    void centreViewer();
+    void focusViewer();
 
     AppState& state_;
     QPointer<frmStartUp> startUp_;
     frmBugFix* bugFix_ = nullptr;
     frmChordList* chordList_ = nullptr;
     QMdiSubWindow* chordListWindow_ = nullptr;
+    frmViewer* viewer_ = nullptr;
+    QMdiSubWindow* viewerWindow_ = nullptr;
     std::unique_ptr<Documents> documents_;
     // The File commands that need the document; usable once it exists.
     QActionGroup* documentCommands_ = nullptr;

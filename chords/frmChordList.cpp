@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Program.h"
+#include "app/WindowPlacement.h"
 #include "platform/AccessKey.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -83,10 +84,7 @@ void frmChordList::buildControls() {
 }
 
 QMdiSubWindow* frmChordList::LoadInto(QMdiArea* area) {
-    QMdiSubWindow* window =
-        area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The list lives as long as the program: it offers no way to close it.
-    window->setSystemMenu(nullptr);
+    QMdiSubWindow* window = AddFixedSubWindow(area, this);
     window->setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
     const int corner = ScreenSizeTwips().width() == SmallScreenWidth ? 0 : Margin;
     window->move(pixels(corner), pixels(corner));
