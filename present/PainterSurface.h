@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Twips.h"
 #include "present/Surface.h"
 
 #include <QPainter>
@@ -9,10 +10,16 @@ namespace fbs {
 // A Surface over any QPainter whose user units have been scaled to twips by the owner.
 class PainterSurface final : public Surface {
 public:
+    // For the screen: pen widths count pixels, and text runs in the painter's font.
     PainterSurface(QPainter& painter, const QColor& background);
+    // For paper: pen widths count printer dots of twipsPerDot twips, and every character of a
+    // text takes a cell of cellWidth twips, whatever the font's own advance, so that pages laid
+    // out at a fixed pitch line up with any fixed-pitch font.
+    PainterSurface(QPainter& painter, const QColor& background, double twipsPerDot, int cellWidth);
 
     void Cls() override;
     void Line(int x1, int y1, int x2, int y2, const QColor& color) override;
+    void LineF(QPointF from, QPointF to, const QColor& color) override;
     void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override;
     void PSet(int x, int y, const QColor& color) override;
     void SetDrawWidth(int width) override;
@@ -20,9 +27,12 @@ public:
 
 private:
     QPen penOf(const QColor& color) const;
+    void printInCells(int x, int y, const QString& text);
 
     QPainter& painter_;
     QColor background_;
+    double twipsPerDot_ = TwipsPerPixel;
+    int cellWidth_ = 0; // 0: the font's own advance
     int drawWidth_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 
 namespace fbs {
@@ -14,6 +15,9 @@ public:
     // Clears everything to the background colour.
     virtual void Cls() = 0;
     virtual void Line(int x1, int y1, int x2, int y2, const QColor& color) = 0;
+    // A line whose ends need not fall on whole twips: staves divided into equal measures put
+    // their barlines at fractions of a twip, and rounding each would add up along the staff.
+    virtual void LineF(QPointF from, QPointF to, const QColor& color) = 0;
     // A rectangle with corners (x1, y1) and (x2, y2), both inside it; filled or outlined.
     virtual void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) = 0;
     virtual void PSet(int x, int y, const QColor& color) = 0;

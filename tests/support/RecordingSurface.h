@@ -2,13 +2,15 @@
 
 #include "present/Surface.h"
 
+#include <QLine>
 #include <QList>
 #include <QString>
 
 namespace fbs::test {
 
 // Records drawing calls as short texts ("Box 15,15,300,330 filled"), so tests can compare
-// what a window drew with what it should have drawn.
+// what a window drew with what it should have drawn. Both kinds of line are recorded as
+// "Line": the whole-twip ends in x1..y2 (rounded for LineF) and the exact ends in `line`.
 class RecordingSurface final : public Surface {
 public:
     struct Call {
@@ -17,11 +19,19 @@ public:
         QColor color;
         bool filled = false;
         QString text;
+        QLineF line;
     };
 
     void Cls() override { record(QStringLiteral("Cls")); }
     void Line(int x1, int y1, int x2, int y2, const QColor& color) override {
         record(QStringLiteral("Line"), x1, y1, x2, y2, color);
+        calls.last().line = QLineF(x1, y1, x2, y2);
+    }
+    void LineF(QPointF from, QPointF to, const QColor& color) override {
+        const QLine rounded = QLineF(from, to).toLine();
+        record(QStringLiteral("Line"), rounded.x1(), rounded.y1(), rounded.x2(), rounded.y2(),
+               color);
+        calls.last().line = QLineF(from, to);
     }
     void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override {
         record(QStringLiteral("Box"), x1, y1, x2, y2, color, filled);
@@ -39,7 +49,7 @@ public:
 private:
     void record(const QString& op, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0,
                 const QColor& color = {}, bool filled = false, const QString& text = {}) {
-        calls.append(Call{op, x1, y1, x2, y2, color, filled, text});
+        calls.append(Call{op, x1, y1, x2, y2, color, filled, text, {}});
     }
 };
 

@@ -1,0 +1,48 @@
+#include "present/frmGetTitle.h"
+
+#include "app/Program.h"
+#include "app/WindowPlacement.h"
+#include "platform/AccessKey.h"
+#include "platform/Twips.h"
+#include "present/Pages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fbs {
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+} // namespace
+
+frmGetTitle::frmGetTitle(QString& title, QWidget* parent)
+    : QDialog(parent)
+    , title_(title) {
+    setWindowTitle(ProgramTitle);
+    setFixedSize(pixels(6240), pixels(1590));
+    Label1 = new QLabel(QStringLiteral("Enter a title or leave blank for no title..."), this);
+    Label1->setGeometry(twipsRect(120, 120, 6000, 285));
+    tbTitle = new QLineEdit(this);
+    tbTitle->setMaxLength(kLongestPrintTitle);
+    tbTitle->setGeometry(twipsRect(120, 450, 6000, 345));
+    tbTitle->setText(title_);
+    tbTitle->selectAll();
+    Cmd = new QPushButton(QStringLiteral("&OK"), this);
+    Cmd->setGeometry(twipsRect(4560, 960, 1560, 435));
+    Cmd->setDefault(true);
+    EnableAccessKeyClick(Cmd);
+    connect(Cmd, &QPushButton::clicked, this, &frmGetTitle::confirm);
+    CenterWindow(nullptr, this);
+}
+
+void frmGetTitle::confirm() {
+    title_ = tbTitle->text().trimmed();
+    accept();
+}
+
+} // namespace fbs
