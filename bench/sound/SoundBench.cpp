@@ -1,0 +1,157 @@
+#include "platform/FluidSynthEngine.h"
+#include "platform/FluidSynthMidiOut.h"
+#include "sound/Playback.h"
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace fbs {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr ChordNotes kOpenE{40, 47, 52, 56, 59, 64};
+
+// Start-up cost of the output: making the synthesiser and loading the soundfont.
+void BM_LoadSynthesiser(benchmark::State& state) {
+    for (auto _ : state) {
+        FluidSynthEngine engine{FluidSynthConfig{}};
+        if (!engine.ready()) {
+            state.SkipWithError(engine.failure().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(engine.synth());
+    }
+}
+BENCHMARK(BM_LoadSynthesiser)->Unit(benchmark::kMillisecond);
+
+// The whole open as the program does it, audio connection included.
+void BM_OpenMidiOutput(benchmark::State& state) {
+    for (auto _ : state) {
+        FluidSynthMidiOut output;
+        const int result = output.open();
+        if (result != midi_result::kNoError) {
+            state.SkipWithError(output.errorText(result).c_str());
+            return;
+        }
+        state.PauseTiming();
+        output.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMidiOutput)->Unit(benchmark::kMillisecond);
+
+// The words go straight into the synthesiser that the watched driver renders.
+class EngineOutput final : public MidiOut {
+public:
+    explicit EngineOutput(FluidSynthEngine& engine)
+        : engine_(engine) {}
+    int open() override { return midi_result::kNoError; }
+    void shortMessage(std::uint32_t word) override { engine_.play(word); }
+    void close() override {}
+    std::string errorText(int) const override { return {}; }
+
+private:
+    FluidSynthEngine& engine_;
+};
+
+// Renders for the audio driver, as FluidSynthMidiOut's driver does, and notes when the first
+// sound of a chord has been handed to the audio stream.
+struct WatchedSynth {
+    static int Render(void* data, int frames, int, float*[], int outputs, float* out[]) {
+        auto* self = static_cast<WatchedSynth*>(data);
+        // fluid_synth_process adds to what the buffers hold.
+        for (int output = 0; output < outputs; ++output) {
+            std::fill_n(out[output], frames, 0.0f);
+        }
+        const int result =
+            fluid_synth_process(self->engine->synth(), frames, 0, nullptr, outputs, out);
+        if (self->armed.load()) {
+            for (int k = 0; k < frames; ++k) {
+                if (std::fabs(out[0][k]) > 1e-4f) {
+                    self->firstSound.store(Clock::now().time_since_epoch().count());
+                    self->armed.store(false);
+                    break;
+                }
+            }
+        }
+        return result;
+    }
+
+    FluidSynthEngine* engine = nullptr;
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> firstSound{0};
+};
+
+bool WaitForSound(const WatchedSynth& watched, Clock::duration patience) {
+    const Clock::time_point deadline = Clock::now() + patience;
+    while (watched.firstSound.load() == 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return watched.firstSound.load() != 0;
+}
+
+// From PlayChordNotes (cascade 0) to string 6's first sample leaving the synthesiser into
+// the audio stream, with the program's period size; PulseAudio then holds one more period.
+void BM_ChordToAudioStream(benchmark::State& state) {
+    FluidSynthEngine engine{FluidSynthConfig{}};
+    if (!engine.ready()) {
+        state.SkipWithError(engine.failure().c_str());
+        return;
+    }
+    fluid_settings_setint(engine.settings(), "audio.period-size", kSynthPeriodSize);
+    fluid_settings_setint(engine.settings(), "audio.periods", kSynthPeriods);
+    fluid_settings_setstr(engine.settings(), "audio.driver", "pulseaudio");
+    WatchedSynth watched;
+    watched.engine = &engine;
+    fluid_audio_driver_t* driver =
+        new_fluid_audio_driver2(engine.settings(), WatchedSynth::Render, &watched);
+    if (driver == nullptr) {
+        state.SkipWithError("no PulseAudio server");
+        return;
+    }
+    Settings settings;
+    Playback playback;
+    playback.output = std::make_unique<EngineOutput>(engine);
+    std::vector<double> delays;
+    // The first sound wakes a suspended sink, which can take a second or more.
+    watched.armed.store(true);
+    PlayChordNotes(playback, settings, kOpenE);
+    WaitForSound(watched, std::chrono::seconds(10));
+    for (auto _ : state) {
+        fluid_synth_all_sounds_off(engine.synth(), -1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        watched.firstSound.store(0);
+        watched.armed.store(true);
+        const Clock::time_point start = Clock::now();
+        PlayChordNotes(playback, settings, kOpenE);
+        if (!WaitForSound(watched, std::chrono::seconds(1))) {
+            state.SkipWithError("the chord was not heard within a second");
+            break;
+        }
+        const Clock::time_point heard{Clock::duration{watched.firstSound.load()}};
+        const double seconds = std::chrono::duration<double>(heard - start).count();
+        state.SetIterationTime(seconds);
+        delays.push_back(1000 * seconds);
+    }
+    // A loaded machine or an idle null sink adds the odd long stall; the median is the
+    // figure a player feels.
+    if (!delays.empty()) {
+        std::sort(delays.begin(), delays.end());
+        state.counters["median_ms"] = delays[delays.size() / 2];
+        state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
+    }
+    state.counters["period_ms"] = 1000.0 * kSynthPeriodSize / 44100;
+    delete_fluid_audio_driver(driver);
+}
+BENCHMARK(BM_ChordToAudioStream)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
+} // namespace fbs
+
+BENCHMARK_MAIN();
