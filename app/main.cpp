@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/Export.h"
 #include "app/ProgramMain.h"
 #include "app/frmMain.h"
 #include "platform/ProgramFolder.h"
@@ -8,9 +9,12 @@
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
+    const bool exportPdf = fbs::PreparePdfExport(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fretboardsmith"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fretboardsmith"));
+    if (exportPdf)
+        return fbs::RunPdfExport(QApplication::arguments());
 
     fbs::AppState state;
     state.programPath = fbs::ProgramPath();

@@ -1,0 +1,230 @@
+#include "app/Export.h"
+
+#include "app/AppState.h"
+#include "app/Documents.h"
+#include "app/ErrorReport.h"
+#include "chords/frmChordList.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "present/Pages.h"
+#include "present/frmPrint.h"
+
+#include <QCommandLineParser>
+#include <QWidget>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace fbs {
+
+namespace {
+
+const QString ExportOption = QStringLiteral("export-pdf");
+constexpr int Written = 0;
+constexpr int NotPrinted = 1;
+constexpr int BadCommandLine = 2;
+
+void writeError(const QString& text) {
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+// Message boxes become lines on standard error: an export has no window to show them in.
+class StandardErrorMessages final : public MessageResponder {
+public:
+    StandardErrorMessages()
+        : previous_(SetMessageResponder(this)) {}
+    ~StandardErrorMessages() override { SetMessageResponder(previous_); }
+    StandardErrorMessages(const StandardErrorMessages&) = delete;
+    StandardErrorMessages& operator=(const StandardErrorMessages&) = delete;
+
+    int answer(const MessageRequest& request) override {
+        writeError(request.text);
+        return msg::Ok;
+    }
+
+private:
+    MessageResponder* previous_;
+};
+
+struct ExportRequest {
+    QString output;
+    QString chartFile;
+    int copies = 1;
+    PrintChoice choice;
+};
+
+struct NumberOption {
+    QString name;
+    int low;
+    int high;
+    int* value;
+};
+
+class UsageError {
+public:
+    explicit UsageError(QString text)
+        : text(std::move(text)) {}
+    QString text;
+};
+
+void addOptions(QCommandLineParser& parser) {
+    parser.addOptions({
+        {ExportOption, QStringLiteral("Print into the PDF file OUT."), QStringLiteral("OUT")},
+        {QStringLiteral("blank-chart"), QStringLiteral("A page of blank chord diagrams.")},
+        {QStringLiteral("manuscript"), QStringLiteral("A page of manuscript staves.")},
+        {QStringLiteral("tablature"), QStringLiteral("A page of tablature staves.")},
+        {QStringLiteral("left-handed"), QStringLiteral("Chords fingered for the left hand.")},
+        {QStringLiteral("right-margin"),
+         QStringLiteral("The spare width on the right instead of the left.")},
+        {QStringLiteral("copies"), QStringLiteral("Copies, 1 to 10."), QStringLiteral("N")},
+        {QStringLiteral("intensity"), QStringLiteral("Line intensity, 1 to 5."),
+         QStringLiteral("N")},
+        {QStringLiteral("measures"), QStringLiteral("Measures per staff, 1 to 8."),
+         QStringLiteral("N")},
+        {QStringLiteral("first-staff"),
+         QStringLiteral("Measures on the first staff, 1 to 8 (default: --measures)."),
+         QStringLiteral("N")},
+        {QStringLiteral("title"), QStringLiteral("Heading of a staff page."),
+         QStringLiteral("TEXT")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE.gcc"),
+                                 QStringLiteral("The chord-chart document to print."));
+}
+
+void readNumber(const QCommandLineParser& parser, const NumberOption& option) {
+    if (!parser.isSet(option.name))
+        return;
+    bool ok = false;
+    const int value = parser.value(option.name).toInt(&ok);
+    if (!ok || value < option.low || value > option.high) {
+        throw UsageError(QStringLiteral("--%1 takes a number from %2 to %3")
+                             .arg(option.name)
+                             .arg(option.low)
+                             .arg(option.high));
+    }
+    *option.value = value;
+}
+
+int chosenDocument(const QCommandLineParser& parser) {
+    const QStringList files = parser.positionalArguments();
+    const std::array<std::pair<QString, int>, 3> blanks{{
+        {QStringLiteral("blank-chart"), BlankChordChart},
+        {QStringLiteral("manuscript"), ManuscriptPaper},
+        {QStringLiteral("tablature"), TablaturePaper},
+    }};
+    int chosen = files.isEmpty() ? -1 : CurrentDocument;
+    int choices = static_cast<int>(files.size());
+    for (const auto& [name, document] : blanks) {
+        if (parser.isSet(name)) {
+            chosen = document;
+            ++choices;
+        }
+    }
+    if (choices != 1) {
+        throw UsageError(QStringLiteral("give one chord-chart document, or one of --blank-chart, "
+                                        "--manuscript and --tablature"));
+    }
+    return chosen;
+}
+
+ExportRequest readRequest(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    ExportRequest request;
+    request.output = parser.value(ExportOption);
+    if (request.output.isEmpty())
+        throw UsageError(QStringLiteral("--export-pdf needs the name of the PDF file"));
+    PrintChoice& choice = request.choice;
+    choice.document = chosenDocument(parser);
+    if (choice.document == CurrentDocument) {
+        request.chartFile = parser.positionalArguments().constFirst();
+        choice.fileTitle = FileTitle(request.chartFile);
+    }
+    choice.fingering = parser.isSet(QStringLiteral("left-handed")) ? 1 : 0;
+    choice.margin = parser.isSet(QStringLiteral("right-margin")) ? kMarginRight : kMarginLeft;
+    readNumber(parser, {QStringLiteral("copies"), 1, 10, &request.copies});
+    readNumber(parser, {QStringLiteral("intensity"), 1, 5, &choice.chordIntensity});
+    choice.manuscriptIntensity = choice.chordIntensity;
+    readNumber(parser, {QStringLiteral("measures"), 1, 8, &choice.measuresPerStaff});
+    choice.measuresOnFirstStaff = choice.measuresPerStaff;
+    readNumber(parser, {QStringLiteral("first-staff"), 1, 8, &choice.measuresOnFirstStaff});
+    choice.title = parser.value(QStringLiteral("title")).trimmed();
+    if (choice.title.size() > kLongestPrintTitle) {
+        throw UsageError(
+            QStringLiteral("--title takes at most %1 characters").arg(kLongestPrintTitle));
+    }
+    return request;
+}
+
+// The document's chords, read and checked the way opening it in the program does, with the
+// same messages; nothing when it cannot be printed.
+std::optional<std::vector<std::string>> readChart(const QString& path) {
+    AppState state;
+    QWidget mainWindow;
+    frmChordList chordList(state);
+    Documents documents(state, mainWindow, chordList);
+    state.commandLineFile = path;
+    documents.OpenCommandLineFile();
+    if (state.DocumentFileName != path)
+        return std::nullopt;
+    if (chordList.chart().Entries().empty()) {
+        writeError(NoChordsToPrint);
+        return std::nullopt;
+    }
+    return chordList.chart().Entries();
+}
+
+int exportPdf(const ExportRequest& request) {
+    const StandardErrorMessages messages;
+    std::vector<std::string> entries;
+    if (request.choice.document == CurrentDocument) {
+        std::optional<std::vector<std::string>> chart = readChart(request.chartFile);
+        if (!chart)
+            return NotPrinted;
+        entries = std::move(*chart);
+    }
+    const QString path = request.output;
+    PdfFileOutput output(PrintJobName(request.choice.document, request.choice.fileTitle),
+                         DefaultPdfPageSize(), [path] { return path; });
+    for (int copy = 1; copy <= request.copies; ++copy) {
+        if (!PrintCopy(output, request.choice, entries))
+            break;
+    }
+    if (const std::optional<RuntimeError> failure = output.Finish()) {
+        writeError(ErrorReportText(PrintFailureMessage(output), *failure));
+        return NotPrinted;
+    }
+    return Written;
+}
+
+} // namespace
+
+bool PreparePdfExport(int argc, char* argv[]) {
+    const QByteArray option = "--" + ExportOption.toLatin1();
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == option || std::strncmp(argv[i], option + "=", option.size() + 1) == 0) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            return true;
+        }
+    }
+    return false;
+}
+
+int RunPdfExport(const QStringList& arguments) {
+    try {
+        return exportPdf(readRequest(arguments));
+    } catch (const UsageError& error) {
+        writeError(QStringLiteral("fretboardsmith: ") + error.text);
+        writeError(QStringLiteral("usage: fretboardsmith --export-pdf OUT.pdf FILE.gcc "
+                                  "[--left-handed] [--right-margin] [--copies N] [--intensity N]"));
+        writeError(QStringLiteral("       fretboardsmith --export-pdf OUT.pdf --blank-chart | "
+                                  "--manuscript | --tablature [--measures N] [--first-staff N] "
+                                  "[--title TEXT] [--right-margin] [--copies N] [--intensity N]"));
+        return BadCommandLine;
+    }
+}
+
+} // namespace fbs
