@@ -130,8 +130,8 @@ void BM_ChordToAudioStream(benchmark::State& state) {
         watched.armed.store(true);
         const Clock::time_point start = Clock::now();
         PlayChordNotes(playback, settings, kOpenE);
-        if (!WaitForSound(watched, std::chrono::seconds(1))) {
-            state.SkipWithError("the chord was not heard within a second");
+        if (!WaitForSound(watched, std::chrono::seconds(5))) {
+            state.SkipWithError("the chord was not heard within five seconds");
             break;
         }
         const Clock::time_point heard{Clock::duration{watched.firstSound.load()}};
@@ -139,7 +139,7 @@ void BM_ChordToAudioStream(benchmark::State& state) {
         state.SetIterationTime(seconds);
         delays.push_back(1000 * seconds);
     }
-    // A loaded machine or an idle null sink adds the odd long stall; the median is the
+    // A loaded machine, or a null sink waking up, adds the odd long stall; the median is the
     // figure a player feels.
     if (!delays.empty()) {
         std::sort(delays.begin(), delays.end());
