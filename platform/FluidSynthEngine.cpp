@@ -163,7 +163,7 @@ void FluidSynthEngine::loadSoundFont(const FluidSynthConfig& config) {
             }
             return;
         }
-        refused += "\n" + candidate.string();
+        refused.append("\n").append(candidate.string());
     }
     failure_ = "No General MIDI soundfont could be loaded. Install the package "
                "timgm6mb-soundfont or fluid-soundfont-gm, or name a soundfont with --soundfont.";

@@ -58,7 +58,8 @@ int FluidSynthMidiOut::startAudio() {
             return midi_result::kNoError;
         }
         busy = busy || messages.find(kBusyMessage) != std::string::npos;
-        failures += "\n" + name + ": " + (messages.empty() ? "not available" : messages);
+        failures.append("\n").append(name).append(": ").append(messages.empty() ? "not available"
+                                                                                : messages);
     }
     lastFailure_ = (busy ? "The audio device is in use by another program."
                          : "No audio output could be opened.") +
