@@ -123,5 +123,64 @@ TEST(RenderedChord, OpenEStrikesSixStringsInOrderAtTheirPitches) {
     }
 }
 
+double Loudness(const std::vector<float>& samples, double from, double to) {
+    double sum = 0;
+    const auto first = static_cast<std::size_t>(from * kSampleRate);
+    const auto last = static_cast<std::size_t>(to * kSampleRate);
+    for (std::size_t k = first; k < last; ++k) {
+        sum += samples[k] * samples[k];
+    }
+    return std::sqrt(sum / static_cast<double>(last - first));
+}
+
+struct WordsCase {
+    const char* what;
+    std::vector<std::uint32_t> atStart; // then 0.1 s of sound
+    std::vector<std::uint32_t> after;   // then 0.9 s more
+    bool soundsAtTheEnd;
+    int pitch; // expected note at the end, 0: not measured
+};
+
+// A held flute note (program 73) shows what each word does to the sound.
+TEST(RenderedChord, EveryKindOfWordReachesTheSynthesiser) {
+    FluidSynthConfig config;
+    config.sampleRate = kSampleRate;
+    constexpr std::uint32_t kFlute = 192 + 256 * 73;
+    constexpr std::uint32_t kNoteOn = 144 + 256 * 57 + 65536 * 127; // A3, 220 Hz
+    const WordsCase cases[] = {
+        {"a note on rings", {kFlute, kNoteOn}, {}, true, 57},
+        {"velocity 0 silences", {kFlute, kNoteOn}, {144 + 256 * 57}, false, 0},
+        {"note off silences", {kFlute, kNoteOn}, {128 + 256 * 57 + 65536 * 64}, false, 0},
+        {"volume 0 mutes", {kFlute, 176 + 256 * 7, kNoteOn}, {}, false, 0},
+        {"pitch bend up two semitones", {kFlute, kNoteOn}, {224 + 65536 * 127}, true, 59},
+        {"system reset stops everything", {kFlute, kNoteOn}, {0xFF}, false, 0},
+    };
+    for (const WordsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FluidSynthEngine engine(config);
+        if (!engine.ready()) {
+            GTEST_SKIP() << engine.failure();
+        }
+        std::vector<std::vector<float>> start;
+        std::vector<std::vector<float>> end;
+        for (std::uint32_t word : c.atStart) {
+            engine.play(word);
+        }
+        engine.render(static_cast<int>(0.1 * kSampleRate), start);
+        for (std::uint32_t word : c.after) {
+            engine.play(word);
+        }
+        engine.render(static_cast<int>(0.9 * kSampleRate), end);
+        const double loudness = Loudness(end[0], 0.6, 0.9);
+        EXPECT_EQ(loudness > 1e-3, c.soundsAtTheEnd) << loudness;
+        // The flute's breath and tuning are worth some cents; a bend is worth two hundred.
+        if (c.pitch != 0) {
+            EXPECT_NEAR(
+                Cents(PitchHz(end[0], static_cast<std::size_t>(0.3 * kSampleRate)), c.pitch), 0,
+                30);
+        }
+    }
+}
+
 } // namespace
 } // namespace fbs::test
