@@ -7,10 +7,11 @@
 #include "present/PictureStore.h"
 #include "sound/Playback.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <QTime>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,8 @@ struct AppState {
     // The viewer's buttons for chord properties, the tuner and the volume control (by index).
     std::function<void(int button)> openViewerTool;
     std::function<void()> openDiagnostics;
+    // Runs a modal window and returns its result; tests answer without waiting for a user.
+    std::function<int(QDialog& window)> runModal = [](QDialog& window) { return window.exec(); };
     Help help;
 
     QString DocumentFileName;

@@ -6,10 +6,13 @@
 #include "app/ErrorReport.h"
 #include "app/Program.h"
 #include "app/StartUpLibrary.h"
+#include "app/VolumeControl.h"
 #include "app/WindowPlacement.h"
+#include "app/frmAbout.h"
 #include "app/frmBugFix.h"
 #include "app/frmStartUp.h"
 #include "chords/frmChordList.h"
+#include "chords/frmMajorScales.h"
 #include "chords/frmViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
@@ -17,6 +20,7 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "present/PictureStore.h"
+#include "present/frmOptions.h"
 #include "sound/Playback.h"
 
 #include <QActionGroup>
@@ -90,6 +94,23 @@ void frmMain::buildFileMenu() {
     // Print... goes between the two separators.
     mnuFile->addSeparator();
     mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+    QMenu* mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->addAction(QStringLiteral("&Microsoft Volume Control"), this,
+                        &frmMain::ToolsVolumeControl);
+    mnuTools->addSeparator();
+    mnuTools->addAction(QStringLiteral("&Options..."), this, &frmMain::ToolsOptions);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->addAction(QStringLiteral("&Help Topics"), this, &frmMain::HelpTopics);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(QStringLiteral("Major &Scales"), this, &frmMain::HelpMajorScales);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(QStringLiteral("&About ") + ProgramTitle, this, &frmMain::HelpAbout);
+    // The chord windows need the main window's area; until they exist these wait too.
+    for (QAction* action : mnuTools->actions() + mnuHelp->actions())
+        documentCommands_->addAction(action);
+    documentCommands_->setEnabled(false);
 }
 
 frmMain::~frmMain() = default;
@@ -182,7 +203,7 @@ void frmMain::FirstActivation() {
         pbToolBar->show();
         pbToolBar->repaint();
     }
-    // The About window is shown here, before the chord windows.
+    HelpAbout();
     chordListWindow_->show();
     viewerWindow_->show();
     focusViewer();
@@ -247,6 +268,8 @@ void frmMain::loadChordWindows() {
 }
 
 void frmMain::centreViewer() {
+    // The main window's area lies below the toolbar, so centring in it keeps the viewer
+    // clear of the toolbar too.
     CenterWindow(mdiArea, viewerWindow_);
 }
 
@@ -299,6 +322,43 @@ void frmMain::FileSaveAs() {
     DisableChordWindows();
     documents_->SaveAs();
     refocusChordWindows();
+}
+
+void frmMain::ToolsVolumeControl() {
+    OpenVolumeControl(this);
+}
+
+void frmMain::ToolsOptions() {
+    SilenceNotes(state_.playback);
+    OptionsHooks hooks;
+    hooks.showToolbar = [this](bool shown) { pbToolBar->setVisible(shown); };
+    hooks.placeChordWindows = [this](bool) {
+        chordList_->PlaceInCorner();
+        centreViewer();
+    };
+    frmOptions options(state_, *viewer_, hooks, this);
+    state_.runModal(options);
+}
+
+void frmMain::HelpTopics() {
+    SilenceNotes(state_.playback);
+    state_.help.ShowHelpTopics();
+}
+
+void frmMain::HelpMajorScales() {
+    SilenceNotes(state_.playback);
+    DisableChordWindows();
+    frmMajorScales scales(this);
+    state_.runModal(scales);
+    restoreChordWindowFocus();
+}
+
+void frmMain::HelpAbout() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    DisableChordWindows();
+    frmAbout about(state_, this);
+    state_.runModal(about);
+    restoreChordWindowFocus();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

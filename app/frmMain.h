@@ -51,6 +51,12 @@ public:
     void FileOpen();
     void FileSave();
     void FileSaveAs();
+    // The Tools and Help commands.
+    void ToolsVolumeControl();
+    void ToolsOptions();
+    void HelpTopics();
+    void HelpMajorScales();
+    void HelpAbout();
 
     PictureBox* pbToolBar = nullptr;
     PictureBox* pbClock = nullptr;

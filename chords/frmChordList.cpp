@@ -86,9 +86,14 @@ void frmChordList::buildControls() {
 QMdiSubWindow* frmChordList::LoadInto(QMdiArea* area) {
     QMdiSubWindow* window = AddFixedSubWindow(area, this);
     window->setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
-    const int corner = ScreenSizeTwips().width() == SmallScreenWidth ? 0 : Margin;
-    window->move(pixels(corner), pixels(corner));
+    PlaceInCorner();
     return window;
+}
+
+void frmChordList::PlaceInCorner() {
+    // On a 640-pixel screen every pixel counts; elsewhere the list stands off the corner.
+    const int corner = ScreenSizeTwips().width() == SmallScreenWidth ? 0 : Margin;
+    parentWidget()->move(pixels(corner), pixels(corner));
 }
 
 void frmChordList::AddChordToList() {

@@ -28,6 +28,8 @@ public:
     // Puts the window into the main window's area as a fixed-size sub-window at its place;
     // it is shown later. Returns the sub-window, which is what gets enabled and disabled.
     QMdiSubWindow* LoadInto(QMdiArea* area);
+    // Back to the top-left corner of the main window's area (the sub-window moves).
+    void PlaceInCorner();
 
     const ChordChart& chart() const { return chart_; }
 

@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "chords/frmChordList.h"
 #include "tests/app/ChordEntries.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/platform/TemporaryFolder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedResponder.h"
@@ -33,9 +34,7 @@ constexpr int ASharpBb = 2, C = 4, G = 11;
 constexpr int Flat = 0, Sharp = 1;
 constexpr int Major = 1, Minor7 = 4, Seventh = 5;
 
-QString qPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
+using test::qPath;
 
 // The header line of a chart file with this signature and version.
 std::string headerWith(std::string_view signature, std::string_view version) {
@@ -454,27 +453,15 @@ TEST_F(FailedSave, OntoAFolderOrIntoAVanishedOne) {
 
 // The whole program: the command line's document is open when start-up is over, the File menu
 // runs the commands, and closing over unsaved changes asks first.
-class ProgramWithDocument : public ::testing::Test {
+class ProgramWithDocument : public test::ProgramFixture {
 protected:
     ProgramWithDocument() {
-        state.programPath = qPath(folder.path()) + QLatin1Char('/');
-        state.dataFolder = state.programPath;
-        state.settingsFile = state.programPath + QStringLiteral("FS.INI");
-        state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
-        std::string index;
-        for (int k = 0; k < 84; ++k)
-            index += std::string("\1\0", 2);
-        WriteWholeFile(folder / "Index.dat", index);
-        WriteWholeFile(folder / "CHORDS.DAT", "");
-        WriteWholeFile(folder / "FS.INI", "[Fretboardsmith 3.2]\nSkip Opening Help Reminder=1\n");
+        writeSettings("Skip Opening Help Reminder=1\n");
         auto scripted = std::make_unique<test::ScriptedFileDialog>();
         dialog = scripted.get();
         state.fileDialog = std::move(scripted);
     }
 
-    test::TemporaryFolder folder;
-    AppState state;
-    test::ScriptedResponder responder;
     test::ScriptedFileDialog* dialog = nullptr;
 };
 
@@ -482,9 +469,8 @@ TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOver
     const auto file = folder / "blues.gcc";
     WriteWholeFile(file, *WriteChartDocument(test::DistinctEntries(12)));
     state.commandLineFile = QLatin1Char('"') + qPath(file) + QLatin1Char('"');
-    const auto window = ProgramMain(state);
+    const auto window = start();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.StartupDone; }, 5000));
     EXPECT_TRUE(responder.shown.isEmpty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("BLUES.GCC - Fretboardsmith"));
     frmChordList* list = window->chordList();
@@ -503,9 +489,8 @@ TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOver
 }
 
 TEST_F(ProgramWithDocument, TheFileMenuOffersTheDocumentCommands) {
-    const auto window = ProgramMain(state);
+    const auto window = start();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.StartupDone; }, 5000));
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_FALSE(menus.isEmpty());
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));

@@ -1,14 +1,10 @@
-#include "app/AppState.h"
-#include "app/ProgramMain.h"
-#include "app/frmMain.h"
 #include "platform/PictureBox.h"
-#include "tests/support/ScriptedResponder.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLockFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,55 +12,13 @@
 namespace fbs {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const QString HelpReminderText = QStringLiteral(
     "Press F1 for Help with major windows.\n\nWhen you're familiar with Fretboardsmith's "
     "interface, you can skip this message by choosing: \n\nTools, Options..., Skip Opening "
     "Help Reminder\n\nThe best way to get started is to read the short Help topic, "
     "\"Overview.\"\n\nWould you like to read it now?");
 
-// A program folder of its own per test: library files, settings, lock and help.
-class StartUp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        state.programPath = folder.path() + QStringLiteral("/");
-        state.dataFolder = state.programPath;
-        state.settingsFile = state.programPath + QStringLiteral("FS.INI");
-        state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
-        writeLibrary();
-    }
-
-    void writeLibrary() {
-        QByteArray index;
-        for (int k = 0; k < 84; ++k)
-            index.append(char(1)).append(char(0));
-        writeFile(state.dataFolder + QStringLiteral("Index.dat"), index);
-        writeFile(state.dataFolder + QStringLiteral("CHORDS.DAT"), QByteArray());
-    }
-
-    std::unique_ptr<frmMain> start() {
-        auto window = ProgramMain(state);
-        if (window) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return state.StartupDone; }, 5000));
-        }
-        return window;
-    }
-
-    QTemporaryDir folder;
-    AppState state;
-    test::ScriptedResponder responder;
-};
+using StartUp = test::ProgramFixture;
 
 TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
     for (const QString& name : {QStringLiteral("Index.dat"), QStringLiteral("CHORDS.DAT")}) {
@@ -105,6 +59,7 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
     ASSERT_NE(window, nullptr);
 
     EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(modals, QStringList{QStringLiteral("About Fretboardsmith")});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled - Fretboardsmith"));
     EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
     ASSERT_EQ(responder.shown.size(), 1);
@@ -119,12 +74,12 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(window.get(), &activate);
     EXPECT_EQ(responder.shown.size(), 1);
+    EXPECT_EQ(modals.size(), 1);
 }
 
 TEST_F(StartUp, AnsweringYesOpensTheOverviewTopic) {
-    QDir(state.dataFolder).mkdir(QStringLiteral("help"));
-    writeFile(state.dataFolder + QStringLiteral("help/topic100.html"),
-              "<html><body>Overview.</body></html>");
+    std::filesystem::create_directory(folder / "help");
+    test::WriteWholeFile(folder / "help/topic100.html", "<html><body>Overview.</body></html>");
     responder.will(msg::Yes);
 
     auto window = start();
@@ -144,8 +99,7 @@ TEST_F(StartUp, WithoutHelpTopicsYesReportsThatHelpCouldNotRun) {
 }
 
 TEST_F(StartUp, ClockRunsOnlyWithTheToolbarAndRewritesOncePerMinute) {
-    writeFile(state.settingsFile, "[Fretboardsmith 3.2]\nShow Toolbar=0\n"
-                                  "Skip Opening Help Reminder=1\n");
+    writeSettings("Show Toolbar=0\nSkip Opening Help Reminder=1\n");
     QTime now(13, 5);
     state.timeOfDay = [&] { return now; };
     auto window = start();
@@ -193,7 +147,7 @@ TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {
                                 "Text Color=34\n"
                                 "Tuner Patch=0\n"
                                 "Wood=0\n";
-    EXPECT_EQ(readAll(state.settingsFile), expected);
+    EXPECT_EQ(QByteArray::fromStdString(test::ReadWholeFile(folder / "FS.INI")), expected);
 }
 
 } // namespace
