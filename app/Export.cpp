@@ -11,8 +11,8 @@
 
 #include <QCommandLineParser>
 #include <QWidget>
+#include <array>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace fbs {
@@ -204,7 +204,8 @@ int exportPdf(const ExportRequest& request) {
 bool PreparePdfExport(int argc, char* argv[]) {
     const QByteArray option = "--" + ExportOption.toLatin1();
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] == option || std::strncmp(argv[i], option + "=", option.size() + 1) == 0) {
+        const QByteArray argument(argv[i]);
+        if (argument == option || argument.startsWith(option + '=')) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             return true;

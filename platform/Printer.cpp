@@ -162,6 +162,8 @@ std::unique_ptr<PrintOutput> QtSystemPrinter::Open(const QString& jobName,
                                                    PdfFileOutput::PathChooser choosePdfPath) {
     if (hasPrinter()) {
         printer_.setDocName(jobName);
+        // The print window counts the copies; the set-up dialog's own count would multiply them.
+        printer_.setCopyCount(1);
         return std::make_unique<PrinterJobs>(printer_);
     }
     const QPageSize pageSize = printer_.outputFormat() == QPrinter::PdfFormat

@@ -67,6 +67,10 @@ struct BlankExport {
     QStringList words;
 };
 
+void PrintTo(const BlankExport& blank, std::ostream* out) {
+    *out << blank.options.join(QLatin1Char(' ')).toStdString();
+}
+
 class BlankPagesExport : public Export, public testing::WithParamInterface<BlankExport> {};
 
 TEST_P(BlankPagesExport, WritesOnePagePerCopy) {
@@ -103,6 +107,10 @@ struct Refusal {
     int status;
     std::string message;
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.fileName << " " << refusal.options.join(QLatin1Char(' ')).toStdString();
+}
 
 class RefusedExport : public Export, public testing::WithParamInterface<Refusal> {};
 

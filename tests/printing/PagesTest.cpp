@@ -91,6 +91,10 @@ struct Pagination {
     int chordsOnLastPage;
 };
 
+void PrintTo(const Pagination& pagination, std::ostream* out) {
+    *out << pagination.chords << " chords";
+}
+
 class ChartPagination : public testing::TestWithParam<Pagination> {};
 
 TEST_P(ChartPagination, FillsTwentyFiveSlotsAPageAndEndsEachPageAsAJob) {
@@ -137,6 +141,13 @@ struct Heading {
     std::optional<QString> fileLine; // nothing: the rule at 960 instead
 };
 
+void PrintTo(const Heading& heading, std::ostream* out) {
+    if (heading.fileTitle.isEmpty())
+        *out << "untitled";
+    else
+        *out << "a file title of " << heading.fileTitle.size() << " characters";
+}
+
 class ChartHeading : public testing::TestWithParam<Heading> {};
 
 TEST_P(ChartHeading, NamesTheFileAtLineThreeOrDrawsTheRuleAtLineFour) {
@@ -164,6 +175,10 @@ struct Hand {
     std::array<QString, 5> fingerRows;
     std::optional<QString> topLeft;
 };
+
+void PrintTo(const Hand& hand, std::ostream* out) {
+    *out << (hand.fingering == 1 ? "left-handed" : "right-handed");
+}
 
 class ChartFingering : public testing::TestWithParam<Hand> {};
 
@@ -317,6 +332,11 @@ struct Measures {
     std::vector<double> otherStaves;
 };
 
+void PrintTo(const Measures& measures, std::ostream* out) {
+    *out << measures.lines << " lines, " << measures.perStaff << " measures, "
+         << measures.onFirstStaff << " on the first staff";
+}
+
 class StaffMeasures : public testing::TestWithParam<Measures> {};
 
 TEST_P(StaffMeasures, BarlinesDivideEachStaffIntoEqualMeasures) {
@@ -384,6 +404,10 @@ struct Title {
     QString title;
     std::optional<Printed> heading; // nothing: the rule
 };
+
+void PrintTo(const Title& title, std::ostream* out) {
+    *out << "title '" << title.title.toStdString() << "'";
+}
 
 class StaffHeading : public testing::TestWithParam<Title> {};
 
