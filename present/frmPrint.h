@@ -56,8 +56,6 @@ public:
     // stopped.
     bool PrintManuscript(int Lines, PagePrinter& printer);
 
-    // A PrintedDocument.
-    int selectedDocument() const { return document_; }
     int copies() const { return copies_; }
     int fingering() const { return fingering_; }
     int sideMargin() const { return margin_; }
