@@ -4,6 +4,8 @@
 #include "app/Settings.h"
 #include "chords/ChordState.h"
 #include "platform/FileDialog.h"
+#include "platform/Mixer.h"
+#include "platform/MidiOutChoice.h"
 #include "present/PictureStore.h"
 #include "sound/Playback.h"
 
@@ -32,6 +34,14 @@ struct AppState {
     ChordState chord;
     PictureStore pictures;
     Playback playback;
+    // The master volume; without one (or without devices) the volume sliders are not offered.
+    std::unique_ptr<Mixer> mixer;
+    // The MIDI output start-up opens: by default the one the command line chose (a soundfont
+    // or an external port); tests hand in a recording one.
+    MidiOutOptions midiOptions;
+    std::function<std::unique_ptr<MidiOut>()> makeMidiOut = [this] {
+        return MakeMidiOut(midiOptions, "Fretboardsmith");
+    };
 
     // The control that last had the focus among those that record themselves; toolbars
     // hand the focus back to it.

@@ -21,6 +21,8 @@
 #include "platform/Twips.h"
 #include "present/PictureStore.h"
 #include "present/frmOptions.h"
+#include "present/frmPrint.h"
+#include "sound/MidiStartUp.h"
 #include "sound/Playback.h"
 
 #include <QActionGroup>
@@ -91,7 +93,8 @@ void frmMain::buildFileMenu() {
     // Until the first activation has made the document there is nothing to run them on.
     documentCommands_->setEnabled(false);
     mnuFile->addSeparator();
-    // Print... goes between the two separators.
+    addCommand(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+               &frmMain::FilePrint);
     mnuFile->addSeparator();
     mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
@@ -146,7 +149,8 @@ bool frmMain::Load() {
         return false;
     setUpWindow();
     state_.help.setHelpFolder(state_.dataFolder + QStringLiteral("help/"));
-    // The MIDI output opens here once sound is built; start-up goes on without it.
+    if (OpenMidiOutput(state_.playback, state_.makeMidiOut()) == MidiStart::EndProgram)
+        return false;
     LoadSettings(state_.settings, state_.settingsFile.toStdString(),
                  TitleAndVersion().toStdString(), state_.programPath.toStdString());
     // The music and formula tables build themselves on first use.
@@ -322,6 +326,15 @@ void frmMain::FileSaveAs() {
     DisableChordWindows();
     documents_->SaveAs();
     refocusChordWindows();
+}
+
+void frmMain::FilePrint() {
+    SilenceNotes(state_.playback);
+    DisableChordWindows();
+    frmPrint window(state_, printSession_,
+                    {chordList_->chart().Entries(), FileTitle(state_.DocumentFileName)}, this);
+    state_.runModal(window);
+    restoreChordWindowFocus();
 }
 
 void frmMain::ToolsVolumeControl() {

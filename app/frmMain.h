@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/InstanceLock.h"
+#include "present/frmPrint.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -51,6 +52,7 @@ public:
     void FileOpen();
     void FileSave();
     void FileSaveAs();
+    void FilePrint();
     // The Tools and Help commands.
     void ToolsVolumeControl();
     void ToolsOptions();
@@ -98,6 +100,8 @@ private:
     frmViewer* viewer_ = nullptr;
     QMdiSubWindow* viewerWindow_ = nullptr;
     std::unique_ptr<Documents> documents_;
+    // The print title and the printer's set-up outlast one opening of the print window.
+    PrintSession printSession_;
     // The File commands that need the document; usable once it exists.
     QActionGroup* documentCommands_ = nullptr;
     bool activating_ = false;

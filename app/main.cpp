@@ -1,8 +1,11 @@
 #include "app/AppState.h"
 #include "app/Export.h"
+#include "app/Program.h"
 #include "app/ProgramMain.h"
 #include "app/frmMain.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WavePlayerPulse.h"
+#include "sound/SoundEffects.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,9 +25,18 @@ int main(int argc, char* argv[]) {
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
     state.settingsFile = fbs::SettingsFilePath();
     QDir().mkpath(QFileInfo(state.settingsFile).path());
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        state.commandLineFile = arguments.at(1);
+    std::vector<std::string> arguments;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    state.midiOptions = fbs::TakeMidiOutOptions(arguments);
+    if (!arguments.empty())
+        state.commandLineFile = QString::fromStdString(arguments.front());
+
+    fbs::PulseWavePlayer sounds(fbs::ProgramTitle.toStdString());
+    const std::filesystem::path media = (state.dataFolder + QStringLiteral("media/")).toStdString();
+    state.playWaveFile = [&](const QString& fileName) {
+        fbs::PlayWaveFile(sounds, media, fileName.toStdString());
+    };
 
     const auto mainWindow = fbs::ProgramMain(state);
     if (!mainWindow)

@@ -500,7 +500,7 @@ TEST_F(ProgramWithDocument, TheFileMenuOffersTheDocumentCommands) {
                          ? QStringLiteral("-")
                          : item->text() + QLatin1Char(' ') + item->shortcut().toString());
     EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
-                                  "Save &As... Ctrl+A", "-", "-", "E&xit "}));
+                                  "Save &As... Ctrl+A", "-", "&Print... Ctrl+P", "-", "E&xit "}));
 
     // Save As asks for a name; cancelled, it leaves the chord windows usable.
     menus[0]->menu()->actions()[3]->trigger();

@@ -8,6 +8,7 @@
 #include "app/ProgramMain.h"
 #include "app/frmMain.h"
 #include "tests/platform/TemporaryFolder.h"
+#include "tests/sound/RecordingMidiOut.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QDialog>
@@ -29,6 +30,8 @@ protected:
         state.dataFolder = state.programPath;
         state.settingsFile = state.programPath + QStringLiteral("FS.INI");
         state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
+        state.makeMidiOut = [] { return std::make_unique<RecordingMidiOut>(); };
+        state.playback.wait = [](double) {};
         state.runModal = [this](QDialog& window) {
             modals.append(window.windowTitle());
             return int(QDialog::Accepted);
