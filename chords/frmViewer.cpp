@@ -465,26 +465,20 @@ bool frmViewer::isButtonPressed(int index) const {
 }
 
 void frmViewer::drawButton(int index, bool pressed) {
-    const QRect face = tbb[static_cast<std::size_t>(index)]->geometry();
     cls3DboxMaker box(
         [](const QString& message) { ShowMessage(message, msg::OkOnly, ProgramTitle); });
     box.setPalette(palette());
     box.setColorScheme(0);
     box.setBorderBevelWidth(2);
     box.setBorderType(pressed ? 1 : 0);
-    box.setLeft(twips(face.left()));
-    box.setTop(twips(face.top()));
-    box.setWidth(twips(face.width()) - 15);
-    box.setHeight(twips(face.height()) - 15);
+    SetFaceRectangle(box, *tbb[static_cast<std::size_t>(index)]);
     pbToolBar->draw([&](Surface& surface) { box.DrawWindowsButtonBorder(surface); });
     const QPoint resting = restingPosition_[static_cast<std::size_t>(index)];
     imgVUtbbPic[static_cast<std::size_t>(index)]->move(pressed ? resting + QPoint(1, 1) : resting);
 }
 
 bool frmViewer::pointerOnButton(int index, const QPoint& position) const {
-    const QWidget* face = tbb[static_cast<std::size_t>(index)];
-    return PointInRect(twips(position.x()), twips(position.y()), 0, 0, twips(face->width()),
-                       twips(face->height()));
+    return PointerOnFace(*tbb[static_cast<std::size_t>(index)], position);
 }
 
 bool frmViewer::eventFilter(QObject* watched, QEvent* event) {
@@ -522,7 +516,7 @@ void frmViewer::buttonMousePress(int index, QMouseEvent* event) {
     EraseToolTip();
     if (!isButtonEnabled(index))
         return;
-    pressed_ = true;
+    press_.press();
     if (pointerOnButton(index, event->position().toPoint()))
         drawButton(index, true);
 }
@@ -532,7 +526,7 @@ void frmViewer::buttonMouseMove(int index, QMouseEvent* event) {
         offerToolTip(index);
     lastToolTip_ = index;
     const bool on = pointerOnButton(index, event->position().toPoint());
-    if (on && pressed_ && !isButtonPressed(index))
+    if (on && press_.pressed() && !isButtonPressed(index))
         drawButton(index, true);
     else if (!on && isButtonPressed(index))
         drawButton(index, false);
@@ -540,25 +534,22 @@ void frmViewer::buttonMouseMove(int index, QMouseEvent* event) {
 
 void frmViewer::buttonMouseRelease(int index, QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        if (pointerOnButton(index, event->position().toPoint())) {
+        const bool on = pointerOnButton(index, event->position().toPoint());
+        if (on)
             drawButton(index, false);
-            clickArmed_ = true;
-        }
-        pressed_ = false;
+        press_.release(on);
     }
     if (state_.LastFocusedControl)
         state_.LastFocusedControl->setFocus();
 }
 
 void frmViewer::buttonClick(int index) {
-    const bool armed = clickArmed_;
-    clickArmed_ = false;
-    if (armed && isButtonEnabled(index))
+    if (press_.takeClick() && isButtonEnabled(index))
         runButton(index);
 }
 
 void frmViewer::clickButton(int index) {
-    clickArmed_ = true;
+    press_.arm();
     buttonClick(index);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "present/ToolbarPress.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -121,8 +123,7 @@ private:
     QPointer<frmChordMenu> chordMenu_;
     std::array<bool, ButtonCount> enabled_{};
     std::array<QPoint, ButtonCount> restingPosition_{};
-    bool pressed_ = false;
-    bool clickArmed_ = false;
+    ToolbarPress press_;
     int lastToolTip_ = -1;
 };
 
