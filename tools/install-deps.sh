@@ -15,7 +15,7 @@ build_packages="qt6-base-dev cmake make g++ pkg-config fonts-dejavu-core
 # what the bigger packages happen to pull in.
 test_packages="$build_packages libgtest-dev pulseaudio-utils
     cups cups-daemon cups-client printer-driver-cups-pdf ghostscript
-    xvfb xauth x11-apps imagemagick poppler-utils sox"
+    xvfb xauth x11-apps imagemagick poppler-utils sox time"
 
 kind=${1:-build}
 case "$kind" in
