@@ -1,0 +1,78 @@
+#pragma once
+
+// The vertical master-volume slider of the chord properties, tuner and diagnostics windows:
+// a track with a knob that shows the system master volume and sets it while dragged. The
+// knob moves in the 65 steps of lVolData, 15 twips apart.
+
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+
+namespace fbs {
+
+class Mixer;
+
+// How often the windows look at the volume. The mixer keeps the value current from the
+// server's change events, so a tick only reads a cached word; one frame is as often as the
+// knob can visibly move.
+inline constexpr int kVolumePollInterval = 16; // ms
+
+// The master-volume device of `mixer`, -1 when there is none or no mixer at all.
+int MasterVolumeDevice(const Mixer* mixer);
+// The master volume word; 0 without a master-volume device.
+std::uint32_t MasterVolume(const Mixer* mixer);
+
+class VolumeSlider : public QWidget {
+    Q_OBJECT
+public:
+    // Designed sizes, in twips: the knob travels 960 twips, its top from 960 (silence) up to
+    // 0 (full volume), 75 twips in from the track's left edge.
+    static constexpr int KnobLeft = 75;
+    static constexpr int KnobWidth = 300;
+    static constexpr int KnobHeight = 180;
+    static constexpr int TrackWidth = KnobLeft + KnobWidth + KnobLeft;
+    static constexpr int TrackHeight = 960 + KnobHeight;
+
+    // `mixer` may be null: the knob then stays at the bottom and dragging sets nothing.
+    VolumeSlider(Mixer* mixer, QWidget* parent);
+
+    // Moves the knob to the master volume's step; a word between steps leaves it where it is.
+    void SyncKnobToVolume();
+    // One pointer movement over the track (twips): while the left button drags the knob and
+    // the pointer stays near it, the knob follows the pointer in whole steps and each step
+    // sets the master volume.
+    void DragKnob(Qt::MouseButtons buttons, QPoint pointer);
+
+    int knobTop() const; // twips from the top of the track
+    bool dragging() const { return dragging_; }
+    bool knobPressedLook() const { return pressedLook_; }
+
+    QLabel* imgSlider = nullptr;
+
+signals:
+    // The left button went down on the knob: a drag begins.
+    void knobPressed();
+    // The pointer moved over the track (before any drag step).
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect knobTwips() const;
+    void moveKnob(int top);
+    void showKnob(bool pressed);
+
+    Mixer* mixer_;
+    bool dragging_ = false;
+    bool pressedLook_ = false;
+    int dragStartY_ = 0;
+    int dragStartTop_ = 0;
+};
+
+} // namespace fbs
