@@ -23,16 +23,17 @@ namespace fbs {
 namespace {
 
 // Window and control geometry, in twips.
-constexpr int FormWidth = 6600;
+constexpr int FormWidth = 6900;
 constexpr int FormHeight = 5040;
 constexpr int SideLeft = 120;
 constexpr int SideWidth = 1200;
 constexpr int ParentHeight = 1620;
 constexpr int TrackTop = 240;
 constexpr int MainLeft = 1800;
-constexpr int MainWidth = 4680;
+constexpr int MainWidth = 4980;
 constexpr int ButtonTop = 4440;
-constexpr int ButtonWidth = 1440;
+constexpr int ButtonWidth = 1560;
+constexpr int ButtonGap = 150;
 constexpr int ButtonHeight = 420;
 // Where the volume word is printed: after two empty lines, and after one more.
 constexpr int VolumeLine = 2;
@@ -119,7 +120,7 @@ void frmDiagnostics::createControls() {
         QStringLiteral("&Next Device"), QStringLiteral("&Play WAV File"), QStringLiteral("&Close")};
     for (std::size_t i = 0; i < cmd.size(); ++i) {
         cmd[i] = new QPushButton(captions[i], this);
-        cmd[i]->setGeometry(twipsRect(MainLeft + static_cast<int>(i) * (ButtonWidth + 180),
+        cmd[i]->setGeometry(twipsRect(MainLeft + static_cast<int>(i) * (ButtonWidth + ButtonGap),
                                       ButtonTop, ButtonWidth, ButtonHeight));
         cmd[i]->setAutoDefault(false);
         EnableAccessKeyClick(cmd[i]);
