@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "app/Documents.h"
 #include "app/ErrorReport.h"
+#include "app/MainToolbar.h"
 #include "app/Program.h"
 #include "app/StartUpLibrary.h"
 #include "app/VolumeControl.h"
@@ -24,6 +25,9 @@
 #include "present/frmPrint.h"
 #include "sound/MidiStartUp.h"
 #include "sound/Playback.h"
+#include "sound/frmChordProperties.h"
+#include "sound/frmDiagnostics.h"
+#include "sound/frmTuner.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -35,11 +39,13 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 namespace fbs {
 
 namespace {
-constexpr int ToolbarHeight = 600;
+// Tall enough for the button faces (30 to 630) with the toolbar's edge lines below them.
+constexpr int ToolbarHeight = 660;
 constexpr int ClockRightMargin = 135;
 constexpr int ViewerPictureSteps = 10;
 constexpr int ToolbarPictureSteps = 4;
@@ -57,6 +63,10 @@ frmMain::frmMain(AppState& state, frmStartUp* startUp)
     pbToolBar->setFixedHeight(pixels(ToolbarHeight));
     pbToolBar->hide();
     layout->addWidget(pbToolBar);
+
+    toolbar_ = new MainToolbar(
+        pbToolBar, state_, [this](int button) { runToolbarButton(button); },
+        [this] { return isActiveWindow(); });
 
     pbClock = new PictureBox(pbToolBar);
     labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
@@ -163,6 +173,34 @@ bool frmMain::Load() {
 
 void frmMain::BuildToolbar() {
     BuildPictures();
+    toolbar_->BuildToolbar();
+}
+
+void frmMain::runToolbarButton(int button) {
+    static constexpr std::array<void (frmMain::*)(), 6> commands{
+        &frmMain::FileNew,   &frmMain::FileOpen,     &frmMain::FileSave,
+        &frmMain::FilePrint, &frmMain::ToolsOptions, &frmMain::HelpTopics};
+    (this->*commands.at(static_cast<std::size_t>(button)))();
+}
+
+void frmMain::openViewerTool(int button) {
+    switch (button) {
+    case frmViewer::ChordProperties:
+        ShowChordProperties(state_, this);
+        break;
+    case frmViewer::Tuner:
+        ShowTuner(state_, this);
+        break;
+    case frmViewer::VolumeControl:
+        OpenVolumeControl(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::ClearToolbarHighlight() {
+    toolbar_->ClearToolbarHighlight();
 }
 
 void frmMain::BuildPictures() {
@@ -268,6 +306,8 @@ void frmMain::loadChordWindows() {
     state_.disableChordWindows = [this] { DisableChordWindows(); };
     state_.restoreChordWindowFocus = [this] { restoreChordWindowFocus(); };
     state_.closeMainWindow = [this] { close(); };
+    state_.openViewerTool = [this](int button) { openViewerTool(button); };
+    state_.openDiagnostics = [this] { ShowDiagnostics(state_, this); };
     documentCommands_->setEnabled(true);
 }
 
@@ -299,13 +339,16 @@ void frmMain::refocusChordWindows() {
 
 void frmMain::FileNew() {
     SilenceNotes(state_.playback);
-    if (state_.DocumentChanged)
+    if (state_.DocumentChanged) {
+        ClearToolbarHighlight();
         DisableChordWindows();
+    }
     documents_->New();
     refocusChordWindows();
 }
 
 void frmMain::FileOpen() {
+    ClearToolbarHighlight();
     SilenceNotes(state_.playback);
     DisableChordWindows();
     documents_->Open();
@@ -314,6 +357,7 @@ void frmMain::FileOpen() {
 
 void frmMain::FileSave() {
     if (state_.DocumentFileName == QStringLiteral("Untitled")) {
+        ClearToolbarHighlight();
         SilenceNotes(state_.playback);
         DisableChordWindows();
     }
@@ -322,6 +366,7 @@ void frmMain::FileSave() {
 }
 
 void frmMain::FileSaveAs() {
+    ClearToolbarHighlight();
     SilenceNotes(state_.playback);
     DisableChordWindows();
     documents_->SaveAs();
@@ -329,6 +374,7 @@ void frmMain::FileSaveAs() {
 }
 
 void frmMain::FilePrint() {
+    ClearToolbarHighlight();
     SilenceNotes(state_.playback);
     DisableChordWindows();
     frmPrint window(state_, printSession_,
@@ -342,6 +388,7 @@ void frmMain::ToolsVolumeControl() {
 }
 
 void frmMain::ToolsOptions() {
+    ClearToolbarHighlight();
     SilenceNotes(state_.playback);
     OptionsHooks hooks;
     hooks.showToolbar = [this](bool shown) { pbToolBar->setVisible(shown); };
@@ -359,6 +406,7 @@ void frmMain::HelpTopics() {
 }
 
 void frmMain::HelpMajorScales() {
+    ClearToolbarHighlight();
     SilenceNotes(state_.playback);
     DisableChordWindows();
     frmMajorScales scales(this);
@@ -369,6 +417,7 @@ void frmMain::HelpMajorScales() {
 void frmMain::HelpAbout() {
     setWindowState(windowState() | Qt::WindowMaximized);
     DisableChordWindows();
+    ClearToolbarHighlight();
     frmAbout about(state_, this);
     state_.runModal(about);
     restoreChordWindowFocus();

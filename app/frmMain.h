@@ -20,6 +20,7 @@ class Documents;
 class frmBugFix;
 class frmChordList;
 class frmViewer;
+class MainToolbar;
 class frmStartUp;
 class PictureBox;
 
@@ -46,6 +47,8 @@ public:
 
     // Keeps the chord windows from being used while a modal window is open.
     void DisableChordWindows();
+    // No toolbar button looks highlighted while a command's window is open.
+    void ClearToolbarHighlight();
 
     // The File commands.
     void FileNew();
@@ -88,6 +91,9 @@ private:
     void loadChordWindows();
     // After a command: the chord windows are enabled again if it left them disabled.
     void refocusChordWindows();
+    void runToolbarButton(int button);
+    // The viewer's buttons for chord properties, the tuner and the volume control.
+    void openViewerTool(int button);
     void restoreChordWindowFocus();
     void centreViewer();
     void focusViewer();
@@ -98,6 +104,7 @@ private:
     frmChordList* chordList_ = nullptr;
     QMdiSubWindow* chordListWindow_ = nullptr;
     frmViewer* viewer_ = nullptr;
+    MainToolbar* toolbar_ = nullptr;
     QMdiSubWindow* viewerWindow_ = nullptr;
     std::unique_ptr<Documents> documents_;
     // The print title and the printer's set-up outlast one opening of the print window.
