@@ -15,7 +15,8 @@ build_packages="qt6-base-dev cmake make g++ pkg-config fonts-dejavu-core
 # what the bigger packages happen to pull in.
 test_packages="$build_packages libgtest-dev pulseaudio-utils
     cups cups-daemon cups-client printer-driver-cups-pdf ghostscript
-    xvfb xauth x11-apps imagemagick poppler-utils sox time"
+    xvfb xauth x11-apps imagemagick poppler-utils sox time
+    desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl libxml2-utils"
 
 kind=${1:-build}
 case "$kind" in
