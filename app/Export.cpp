@@ -67,7 +67,9 @@ public:
     QString text;
 };
 
-void addOptions(QCommandLineParser& parser) {
+} // namespace
+
+void AddExportOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {ExportOption, QStringLiteral("Print into the PDF file OUT."), QStringLiteral("OUT")},
         {QStringLiteral("blank-chart"), QStringLiteral("A page of blank chord diagrams.")},
@@ -87,9 +89,9 @@ void addOptions(QCommandLineParser& parser) {
         {QStringLiteral("title"), QStringLiteral("Heading of a staff page."),
          QStringLiteral("TEXT")},
     });
-    parser.addPositionalArgument(QStringLiteral("FILE.gcc"),
-                                 QStringLiteral("The chord-chart document to print."));
 }
+
+namespace {
 
 void readNumber(const QCommandLineParser& parser, const NumberOption& option) {
     if (!parser.isSet(option.name))
@@ -127,11 +129,7 @@ int chosenDocument(const QCommandLineParser& parser) {
     return chosen;
 }
 
-ExportRequest readRequest(const QStringList& arguments) {
-    QCommandLineParser parser;
-    addOptions(parser);
-    if (!parser.parse(arguments))
-        throw UsageError(parser.errorText());
+ExportRequest readRequest(const QCommandLineParser& parser) {
     ExportRequest request;
     request.output = parser.value(ExportOption);
     if (request.output.isEmpty())
@@ -201,22 +199,17 @@ int exportPdf(const ExportRequest& request) {
 
 } // namespace
 
-bool PreparePdfExport(int argc, char* argv[]) {
-    const QByteArray option = "--" + ExportOption.toLatin1();
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == option || argument.startsWith(option + '=')) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            return true;
-        }
-    }
-    return false;
+bool PreparePdfExport(const QCommandLineParser& parser) {
+    if (!parser.isSet(ExportOption))
+        return false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
 }
 
-int RunPdfExport(const QStringList& arguments) {
+int RunPdfExport(const QCommandLineParser& parser) {
     try {
-        return exportPdf(readRequest(arguments));
+        return exportPdf(readRequest(parser));
     } catch (const UsageError& error) {
         writeError(QStringLiteral("fretboardsmith: ") + error.text);
         writeError(QStringLiteral("usage: fretboardsmith --export-pdf OUT.pdf FILE.gcc "

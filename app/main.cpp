@@ -3,35 +3,87 @@
 #include "app/Program.h"
 #include "app/ProgramMain.h"
 #include "app/frmMain.h"
+#include "platform/MidiOutChoice.h"
+#include "platform/MixerPulse.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WavePlayerPulse.h"
 #include "sound/SoundEffects.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
-int main(int argc, char* argv[]) {
-    const bool exportPdf = fbs::PreparePdfExport(argc, argv);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fretboardsmith"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Fretboardsmith"));
-    if (exportPdf)
-        return fbs::RunPdfExport(QApplication::arguments());
+namespace {
 
+constexpr int BadCommandLine = 2;
+
+const QString HelpOption = QStringLiteral("help");
+const QString VersionOption = QStringLiteral("version");
+const QString SoundFontOption = QStringLiteral("soundfont");
+const QString MidiPortOption = QStringLiteral("midi-port");
+
+// Every option of the program, the export's included, so that --help lists them all and an
+// unknown one is refused whatever the program was asked to do.
+void declareOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Learn guitar chords on a drawn fingerboard."));
+    // Qt's own options (-platform, -style, ...) keep their single dash until the application
+    // object has taken them out.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({
+        {{QStringLiteral("h"), HelpOption}, QStringLiteral("Print these options and exit.")},
+        {{QStringLiteral("v"), VersionOption},
+         QStringLiteral("Print the program's name and version and exit.")},
+        {SoundFontOption,
+         QStringLiteral("Play with this soundfont instead of the system's General MIDI one."),
+         QStringLiteral("FILE")},
+        {MidiPortOption,
+         QStringLiteral("Play on an external synthesiser at this ALSA sequencer port."),
+         QStringLiteral("CLIENT:PORT")},
+    });
+    fbs::AddExportOptions(parser);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.gcc"),
+        QStringLiteral("The chord-chart document to open, or to print with --export-pdf."),
+        QStringLiteral("[FILE.gcc]"));
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int refuseCommandLine(const QString& reason) {
+    print(stderr,
+          QStringLiteral("fretboardsmith: %1\nTry 'fretboardsmith --help' for the options.\n")
+              .arg(reason));
+    return BadCommandLine;
+}
+
+fbs::MidiOutOptions chosenMidiOut(const QCommandLineParser& parser) {
+    return fbs::ChosenMidiOut(parser.value(SoundFontOption).toStdString(),
+                              parser.value(MidiPortOption).toStdString());
+}
+
+int runProgram(const QCommandLineParser& parser) {
     fbs::AppState state;
     state.programPath = fbs::ProgramPath();
     state.dataFolder =
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
     state.settingsFile = fbs::SettingsFilePath();
     QDir().mkpath(QFileInfo(state.settingsFile).path());
-    std::vector<std::string> arguments;
-    for (const QString& argument : QApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
-    state.midiOptions = fbs::TakeMidiOutOptions(arguments);
-    if (!arguments.empty())
-        state.commandLineFile = QString::fromStdString(arguments.front());
+    state.midiOptions = chosenMidiOut(parser);
+    if (!parser.positionalArguments().isEmpty())
+        state.commandLineFile = parser.positionalArguments().constFirst();
 
+    state.mixer = std::make_unique<fbs::PulseMixer>(fbs::ProgramTitle.toStdString());
     fbs::PulseWavePlayer sounds(fbs::ProgramTitle.toStdString());
     const std::filesystem::path media = (state.dataFolder + QStringLiteral("media/")).toStdString();
     state.playWaveFile = [&](const QString& fileName) {
@@ -42,4 +94,36 @@ int main(int argc, char* argv[]) {
     if (!mainWindow)
         return 1;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Read before the application object exists: that needs a display, and --help and
+    // --version answer without one.
+    QCommandLineParser parser;
+    declareOptions(parser);
+    const bool understood = parser.parse(argumentsOf(argc, argv));
+    if (parser.isSet(HelpOption)) {
+        // Without an application object Qt has no name for the program.
+        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                QStringLiteral("fretboardsmith")));
+        return 0;
+    }
+    if (parser.isSet(VersionOption)) {
+        print(stdout, fbs::TitleAndVersion() + QLatin1Char('\n'));
+        return 0;
+    }
+    const bool exportPdf = fbs::PreparePdfExport(parser);
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fretboardsmith"));
+    QApplication::setApplicationDisplayName(fbs::ProgramTitle);
+    if (!understood && !parser.parse(QApplication::arguments()))
+        return refuseCommandLine(parser.errorText());
+    if (exportPdf)
+        return fbs::RunPdfExport(parser);
+    if (parser.positionalArguments().size() > 1)
+        return refuseCommandLine(QStringLiteral("give at most one chord-chart document"));
+    return runProgram(parser);
 }

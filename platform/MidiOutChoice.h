@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace fbs {
 
@@ -26,10 +25,10 @@ struct MidiOutOptions {
     bool operator==(const MidiOutOptions&) const = default;
 };
 
-// Takes the options ("--soundfont FILE" or "--soundfont=FILE", the same for --midi-port) out
-// of the arguments, leaving the others in order. An option missing its value is dropped.
-MidiOutOptions TakeMidiOutOptions(std::vector<std::string>& arguments,
-                                  const char* soundFontVariable = std::getenv(kSoundFontVariable));
+// The output the command line chose (empty texts: the option was not given), the variable
+// naming the soundfont when the command line does not.
+MidiOutOptions ChosenMidiOut(std::string soundFont, std::string sequencerPort,
+                             const char* soundFontVariable = std::getenv(kSoundFontVariable));
 
 // A closed output of the chosen kind; `clientName` names the program to the sound system.
 std::unique_ptr<MidiOut> MakeMidiOut(const MidiOutOptions& options, const std::string& clientName);

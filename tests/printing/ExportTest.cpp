@@ -5,6 +5,7 @@
 #include "tests/platform/TemporaryFolder.h"
 #include "tests/printing/PrintFixtures.h"
 
+#include <QCommandLineParser>
 #include <gtest/gtest.h>
 
 namespace fbs::test {
@@ -15,10 +16,18 @@ struct ExportRun {
     std::string errors;
 };
 
-ExportRun runExport(QStringList arguments) {
+QCommandLineParser& parsed(QCommandLineParser& parser, QStringList arguments) {
+    AddExportOptions(parser);
     arguments.prepend(QStringLiteral("fretboardsmith"));
+    EXPECT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
+    return parser;
+}
+
+ExportRun runExport(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parsed(parser, arguments);
     testing::internal::CaptureStderr();
-    const int status = RunPdfExport(arguments);
+    const int status = RunPdfExport(parser);
     return {status, testing::internal::GetCapturedStderr()};
 }
 
@@ -159,13 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "--title takes at most 75 characters"}));
 
 TEST(ExportCommandLine, IsRecognisedBeforeTheApplicationStarts) {
-    std::array<char*, 3> exporting{const_cast<char*>("fretboardsmith"),
-                                   const_cast<char*>("--export-pdf=out.pdf"),
-                                   const_cast<char*>("--blank-chart")};
-    std::array<char*, 2> opening{const_cast<char*>("fretboardsmith"),
-                                 const_cast<char*>("songs.gcc")};
-    EXPECT_TRUE(PreparePdfExport(static_cast<int>(exporting.size()), exporting.data()));
-    EXPECT_FALSE(PreparePdfExport(static_cast<int>(opening.size()), opening.data()));
+    QCommandLineParser exporting;
+    QCommandLineParser opening;
+    EXPECT_TRUE(PreparePdfExport(parsed(
+        exporting, {QStringLiteral("--export-pdf=out.pdf"), QStringLiteral("--blank-chart")})));
+    EXPECT_FALSE(PreparePdfExport(parsed(opening, {QStringLiteral("songs.gcc")})));
 }
 
 } // namespace

@@ -111,32 +111,23 @@ TEST(AlsaSequencerMidiOut, AMissingSequencerOrPortFailsWithItsReason) {
     output.shortMessage(144 + 256 * 40 + 8323072); // dropped, not a crash
 }
 
-TEST(MidiOutChoice, OptionsComeOutOfTheArgumentsAndTheRestStays) {
+TEST(MidiOutChoice, TheVariableNamesTheSoundfontOnlyWhenTheCommandLineDoesNot) {
     struct Case {
-        std::vector<std::string> arguments;
+        std::string soundFont;
+        std::string port;
         const char* variable;
         MidiOutOptions options;
-        std::vector<std::string> rest;
     };
     const Case cases[] = {
-        {{"fbs", "song.gcc"}, nullptr, {}, {"fbs", "song.gcc"}},
-        {{"fbs", "--soundfont", "a.sf2", "song.gcc"}, nullptr, {"a.sf2", ""}, {"fbs", "song.gcc"}},
-        {{"fbs", "song.gcc", "--midi-port=128:0"}, nullptr, {"", "128:0"}, {"fbs", "song.gcc"}},
-        {{"fbs", "--midi-port", "Synth:1", "--soundfont=b.sf3"},
-         nullptr,
-         {"b.sf3", "Synth:1"},
-         {"fbs"}},
-        {{"fbs"}, "env.sf2", {"env.sf2", ""}, {"fbs"}},
-        {{"fbs", "--soundfont", "a.sf2"}, "env.sf2", {"a.sf2", ""}, {"fbs"}},
-        {{"fbs", "--soundfont"}, nullptr, {}, {"fbs"}},
-        {{"--soundfont", "x.gcc"}, nullptr, {}, {"--soundfont", "x.gcc"}}, // the program's own name
-        {{"fbs", "--soundfonts", "x"}, nullptr, {}, {"fbs", "--soundfonts", "x"}},
+        {"", "", nullptr, {}},
+        {"a.sf2", "", nullptr, {"a.sf2", ""}},
+        {"", "128:0", nullptr, {"", "128:0"}},
+        {"", "", "env.sf2", {"env.sf2", ""}},
+        {"a.sf2", "Synth:1", "env.sf2", {"a.sf2", "Synth:1"}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> arguments = c.arguments;
-        EXPECT_EQ(TakeMidiOutOptions(arguments, c.variable), c.options)
-            << testing::PrintToString(c.arguments);
-        EXPECT_EQ(arguments, c.rest) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(ChosenMidiOut(c.soundFont, c.port, c.variable), c.options)
+            << c.soundFont << " " << c.port;
     }
 }
 
