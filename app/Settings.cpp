@@ -33,6 +33,8 @@ constexpr SettingKey settingKeys[] = {
 };
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Clang before 17 deduces no aggregate's template arguments by itself; the fuzzers build with it.
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 void correctLoadedSettings(Settings& settings, std::string_view programPath) {
     if (settings.ChordPrintIntensity == 0) {

@@ -1,0 +1,32 @@
+#pragma once
+
+// The part of the program that opens documents, once per fuzzer, on the offscreen platform,
+// with message boxes answered at once.
+
+#include "app/AppState.h"
+#include "app/Documents.h"
+#include "chords/frmChordList.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+
+namespace fbs::fuzz {
+
+struct OpenProgram {
+    test::ScriptedResponder responder;
+    AppState state;
+    QWidget mainWindow;
+    frmChordList chordList{state};
+    Documents documents{state, mainWindow, chordList};
+};
+
+// Never deleted: the fuzzer ends the process, and Qt objects outliving main() is its way.
+inline OpenProgram& StartOpenProgram(int* argc, char*** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    new QApplication(*argc, *argv);
+    return *new OpenProgram;
+}
+
+} // namespace fbs::fuzz
