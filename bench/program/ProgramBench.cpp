@@ -1,0 +1,160 @@
+#include "app/AppState.h"
+#include "app/ChartFile.h"
+#include "app/Documents.h"
+#include "chords/ChordLibrary.h"
+#include "chords/frmChordList.h"
+#include "chords/frmChordMenu.h"
+#include "chords/frmViewer.h"
+#include "present/PictureStore.h"
+#include "tests/printing/PrintFixtures.h"
+#include "tools/fingerings/Library.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <fstream>
+
+namespace fbs {
+namespace {
+
+// The shipped library and no MIDI output (every note is dropped), so a chord costs only its
+// loading and drawing.
+struct ViewerBench {
+    ViewerBench() {
+        state.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
+        state.chord.ChordIndex = LoadChordIndex(state.dataFolder.toStdString()).index;
+        StoreViewerPictures(state.pictures, QApplication::palette(), 0, {});
+        viewer.show();
+        QApplication::processEvents();
+    }
+
+    AppState state;
+    frmViewer viewer{state};
+};
+
+// Chord menu OK to the viewer drawn: the alternatives read from CHORDS.DAT, the fingering,
+// names, formula and scale set, and what changed painted, as the event loop paints it. Each pass
+// picks another root and formula, as a user would, before OK.
+void BM_ShowChord(benchmark::State& state) {
+    ViewerBench bench;
+    frmChordMenu* menu = bench.viewer.chordMenu();
+    std::size_t pick = 0;
+    const auto chooseNext = [&] {
+        ++pick;
+        QTest::mousePress(menu->labRoot[1 + pick % 12], Qt::LeftButton);
+        QTest::mousePress(menu->labFormula[1 + pick % 7], Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    chooseNext();
+    for (auto _ : state) {
+        menu->cmd[0]->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        chooseNext();
+        state.ResumeTiming();
+    }
+    if (bench.viewer.NameLabel->text().isEmpty())
+        state.SkipWithError("no chord was shown");
+}
+BENCHMARK(BM_ShowChord)->Unit(benchmark::kMicrosecond);
+
+// One step up the neck (back to the first alternative from the last), and its paint.
+void BM_StepAlternative(benchmark::State& state) {
+    ViewerBench bench;
+    bench.state.chord.CurrentRoot = 4; // C major: many alternatives
+    bench.state.chord.CurrentFormula = 1;
+    bench.state.chord.CurrentAlternative = 1;
+    bench.viewer.ShowChord();
+    for (auto _ : state) {
+        const bool more = bench.viewer.isButtonEnabled(frmViewer::UpTheNeck);
+        bench.viewer.clickButton(more ? frmViewer::UpTheNeck : frmViewer::FirstAlternative);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StepAlternative)->Unit(benchmark::kMicrosecond);
+
+// The largest document (1129 chords) on disk, and a shown chord list to read it into.
+struct DocumentBench {
+    DocumentBench() {
+        state.DocumentFileName = folder.filePath(QStringLiteral("chart.gcc"));
+        std::ofstream(state.DocumentFileName.toStdString(), std::ios::binary)
+            << *WriteChartDocument(test::ChartEntries(kMaxDocumentChords));
+        list.show();
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    AppState state;
+    QWidget mainWindow;
+    frmChordList list{state};
+    Documents documents{state, mainWindow, list};
+};
+
+// Opening: the file read and checked, every chord decoded, the list filled and painted.
+void BM_ReadDocument(benchmark::State& state) {
+    DocumentBench bench;
+    for (auto _ : state) {
+        bench.documents.ReadDocument();
+        QApplication::processEvents();
+    }
+    if (bench.list.lbChordList->count() != kMaxDocumentChords)
+        state.SkipWithError("the list was not filled");
+}
+BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
+
+// Saving the filled list: every record encoded and the file replaced.
+void BM_WriteDocument(benchmark::State& state) {
+    DocumentBench bench;
+    bench.documents.ReadDocument();
+    for (auto _ : state) {
+        if (!bench.documents.WriteDocument()) {
+            state.SkipWithError("the document was not written");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
+
+// Start-up's read of Index.dat (with the check that CHORDS.DAT is there).
+void BM_LoadChordIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        const IndexLoad load = LoadChordIndex(FBS_LIBRARY_DIR);
+        if (load.missing || load.error) {
+            state.SkipWithError("the fingering index did not load");
+            return;
+        }
+        benchmark::DoNotOptimize(load.index);
+    }
+}
+BENCHMARK(BM_LoadChordIndex)->Unit(benchmark::kMicrosecond);
+
+// The generator's search of every root and formula, and the two files' bytes.
+void BM_GenerateLibrary(benchmark::State& state) {
+    for (auto _ : state) {
+        const fingerings::LibraryFiles files =
+            fingerings::EncodeLibrary(fingerings::BuildLibrary());
+        if (!files.refusals.empty()) {
+            state.SkipWithError(files.refusals.front().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(files.chordsDat.data());
+    }
+}
+BENCHMARK(BM_GenerateLibrary)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace fbs
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
