@@ -310,53 +310,86 @@ TEST_F(InstalledCopy, RunsFromThereWithoutADisplay) {
     EXPECT_EQ(ReadWholeFile(work / "song.pdf").substr(0, 5), "%PDF-");
 }
 
-// Where the program would read its library and keep FS.INI, asked beside the installed
-// executable.
+// The installed program started by someone who can or cannot write to its bin/ folder: where
+// it reads its library and keeps FS.INI, as the program's folder rules answer beside the
+// installed executable, and the program itself starting up from there and ending at once.
 class InstalledProgramFolder : public InstalledCopy {
 protected:
     void SetUp() override {
         InstalledCopy::SetUp();
         QFile::remove(probe);
         ASSERT_TRUE(QFile::copy(QStringLiteral(FBS_PROBE), probe));
-        std::filesystem::permissions(config.path(), std::filesystem::perms(0777));
+        std::filesystem::create_directory(config / "run");
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(config.path().c_str(), Nobody, Nobody), 0);
+            ASSERT_EQ(::chown((config / "run").c_str(), Nobody, Nobody), 0);
+        }
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), pathOf(config.path()));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), pathOf(config / "run"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Start-up declines every question and the program ends after its first activation.
+        environment.insert(QStringLiteral("FBS_QUIT_AFTER_STARTUP"), QStringLiteral("1"));
+        // No sound: no sound server, and an external synthesiser that is not there.
+        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
     }
     void TearDown() override {
         QFile::remove(probe);
         std::filesystem::permissions(bin.toStdString(), std::filesystem::perms(0755));
     }
 
-    QStringList ask(const QString& program, const QStringList& arguments) {
-        const Outcome answer = run(program, arguments, environment);
+    // Permission bits do not stop root: an ordinary user is who meets a read-only bin/.
+    Outcome runAsReader(const QString& program, const QStringList& arguments = {}) {
+        if (::geteuid() != 0) {
+            std::filesystem::permissions(bin.toStdString(), std::filesystem::perms(0555));
+            return run(program, arguments, environment);
+        }
+        return run(QStringLiteral("setpriv"),
+                   QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups"), program} +
+                       arguments,
+                   environment);
+    }
+
+    static QStringList lines(const Outcome& answer) {
         EXPECT_EQ(answer.exitCode, 0) << answer.err.toStdString();
         return answer.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    static constexpr uid_t Nobody = 65534;
     const QString bin = prefix() + QStringLiteral("bin/");
     const QString probe = bin + QStringLiteral("fbs_program_folder_probe");
+    const QString program = bin + QStringLiteral("fretboardsmith");
+    const QStringList silent = {QStringLiteral("--midi-port"), QStringLiteral("250:7")};
+    const QString library = prefix() + QStringLiteral("share/fretboardsmith/");
     TemporaryFolder config;
     QProcessEnvironment environment = withoutDisplay();
 };
 
 TEST_F(InstalledProgramFolder, KeepsSettingsInTheConfigFolderWhenItsOwnIsReadOnly) {
-    QStringList answer;
-    if (::geteuid() == 0) {
-        // Permission bits do not stop root; an ordinary user is who meets a read-only bin/.
-        answer = ask(QStringLiteral("setpriv"),
-                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                      QStringLiteral("--clear-groups"), probe});
-    } else {
-        std::filesystem::permissions(bin.toStdString(), std::filesystem::perms(0555));
-        answer = ask(probe, {});
-    }
-    EXPECT_EQ(answer,
-              QStringList({prefix() + QStringLiteral("share/fretboardsmith/"),
-                           pathOf(config.path()) + QStringLiteral("/fretboardsmith/FS.INI")}));
+    EXPECT_EQ(lines(runAsReader(probe)),
+              QStringList({library, pathOf(config / "fretboardsmith/FS.INI")}));
+
+    const Outcome started = runAsReader(program, silent);
+    EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(config / "fretboardsmith"));
+    EXPECT_FALSE(QFileInfo::exists(bin + QStringLiteral("FS.INI")));
 }
 
 TEST_F(InstalledProgramFolder, KeepsSettingsBesideItselfWhenItsOwnFolderIsWritable) {
-    EXPECT_EQ(ask(probe, {}), QStringList({prefix() + QStringLiteral("share/fretboardsmith/"),
-                                           bin + QStringLiteral("FS.INI")}));
+    EXPECT_EQ(lines(run(probe, {}, environment)),
+              QStringList({library, bin + QStringLiteral("FS.INI")}));
+}
+
+TEST_F(InstalledProgramFolder, StartsOnlyWithItsLibrary) {
+    const Outcome started = run(program, silent, environment);
+    EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+
+    // The same start without the library ends after its report, so the start above read it.
+    const QString hidden = prefix() + QStringLiteral("CHORDS.DAT");
+    ASSERT_TRUE(QFile::rename(library + QStringLiteral("CHORDS.DAT"), hidden));
+    const Outcome withoutLibrary = run(program, silent, environment);
+    ASSERT_TRUE(QFile::rename(hidden, library + QStringLiteral("CHORDS.DAT")));
+    EXPECT_EQ(withoutLibrary.exitCode, 1);
 }
 
 } // namespace
