@@ -489,7 +489,8 @@ bool frmViewer::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < ButtonCount; ++i) {
         if (watched != tbb[static_cast<std::size_t>(i)])
             continue;
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Every event of the button passes here; only the mouse cases below use it.
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -386,7 +386,8 @@ bool frmTuner::eventFilter(QObject* watched, QEvent* event) {
     const int index = buttonIndexOf(watched);
     if (index == 0)
         return QDialog::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Every event of the button passes here; only the mouse cases below use it.
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

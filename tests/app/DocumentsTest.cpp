@@ -7,6 +7,7 @@
 #include "chords/frmChordList.h"
 #include "tests/app/ChordEntries.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/platform/FileSizeLimit.h"
 #include "tests/platform/TemporaryFolder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedResponder.h"
@@ -16,16 +17,15 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fbs {
 namespace {
 
+using test::FileSizeLimit;
 using test::FolderContents;
 using test::ReadWholeFile;
 using test::WriteWholeFile;
@@ -374,26 +374,6 @@ TEST_F(DocumentsTest, AVanishedRecentFolderGivesWayToTheProgramFolder) {
     EXPECT_EQ(dialog->shown[0].initDir, state.programPath);
     EXPECT_EQ(state.settings.MostRecentPath, state.programPath.toStdString());
 }
-
-// A file-size limit makes writing fail half-way, as a full disk would, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    void (*oldHandler_)(int);
-    rlimit old_{};
-};
 
 class FailedSave : public DocumentsTest {
 protected:

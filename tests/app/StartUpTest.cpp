@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/platform/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,21 @@ TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {
                                 "Tuner Patch=0\n"
                                 "Wood=0\n";
     EXPECT_EQ(QByteArray::fromStdString(test::ReadWholeFile(folder / "FS.INI")), expected);
+}
+
+TEST_F(StartUp, ClosingOntoAFullDiskLeavesTheOldSettingsFileAsItWas) {
+    writeSettings("Skip Opening Help Reminder=1\nWood=1\n");
+    const auto before = test::FolderContents(folder.path());
+    auto window = start();
+    ASSERT_NE(window, nullptr);
+    state.settings.Wood = 0;
+    {
+        const test::FileSizeLimit limit(8);
+        EXPECT_TRUE(window->close());
+    }
+    auto after = test::FolderContents(folder.path());
+    after.erase("fretboardsmith.lock"); // held until the window is gone
+    EXPECT_EQ(after, before) << "the old file as it was, and no temporary file beside it";
 }
 
 } // namespace
