@@ -34,16 +34,16 @@ struct SoundFile {
 
 struct PlaybackStream {
     PlaybackStream(const std::string& server, const std::string& client, const std::string& name,
-                   const pa_sample_spec& spec) {
+                   const pa_sample_spec& format) {
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.tlength = static_cast<std::uint32_t>(
-            pa_usec_to_bytes(static_cast<pa_usec_t>(kBufferedSeconds * PA_USEC_PER_SEC), &spec));
+            pa_usec_to_bytes(static_cast<pa_usec_t>(kBufferedSeconds * PA_USEC_PER_SEC), &format));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         handle = pa_simple_new(server.empty() ? nullptr : server.c_str(), client.c_str(),
-                               PA_STREAM_PLAYBACK, nullptr, name.c_str(), &spec, nullptr, &buffer,
+                               PA_STREAM_PLAYBACK, nullptr, name.c_str(), &format, nullptr, &buffer,
                                nullptr);
     }
     ~PlaybackStream() {
@@ -126,14 +126,14 @@ void PulseWavePlayer::playFile(const std::filesystem::path& file, std::uint64_t 
         sound.info.channels > static_cast<int>(PA_CHANNELS_MAX) || sound.info.samplerate <= 0) {
         return;
     }
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<std::uint32_t>(sound.info.samplerate);
-    spec.channels = static_cast<std::uint8_t>(sound.info.channels);
-    if (!pa_sample_spec_valid(&spec)) {
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_S16NE;
+    format.rate = static_cast<std::uint32_t>(sound.info.samplerate);
+    format.channels = static_cast<std::uint8_t>(sound.info.channels);
+    if (!pa_sample_spec_valid(&format)) {
         return;
     }
-    PlaybackStream stream(server_, clientName_, file.filename().string(), spec);
+    PlaybackStream stream(server_, clientName_, file.filename().string(), format);
     if (stream.handle == nullptr) {
         return;
     }

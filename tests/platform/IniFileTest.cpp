@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "tests/platform/FileSizeLimit.h"
 #include "tests/platform/TemporaryFolder.h"
 
 #include <climits>
@@ -217,25 +218,7 @@ TEST_F(IniFileFailedSaveTest, FileTooLargeToBeASettingsFileIsNeverReplaced) {
     expectSaveFails(file, errors::pathFileAccess().number);
 }
 
-// A file-size limit makes the write fail half-way, as a full disk would, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    void (*oldHandler_)(int);
-    rlimit old_{};
-};
+using test::FileSizeLimit;
 
 TEST_F(IniFileFailedSaveTest, DiskFullHalfWay) {
     WriteWholeFile(file, "[Main]\nKey=old\n");
