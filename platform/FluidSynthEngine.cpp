@@ -6,16 +6,22 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 namespace fbs {
 namespace {
 
-// The messages go wherever the innermost living collector points, or to stderr.
+// What the PulseAudio driver logs, from its own thread, just before that thread ends.
+constexpr std::string_view kPulseWriteFailed = "Error writing to PulseAudio connection";
+
+// The messages go wherever the innermost living collector points, or to stderr; every living
+// watch hears of a stopped driver.
 struct LogRoute {
     std::mutex mutex;
     std::string* target = nullptr;
+    std::vector<std::atomic<bool>*> stoppedFlags;
 };
 
 LogRoute& Route() {
@@ -26,6 +32,11 @@ LogRoute& Route() {
 void RouteLogMessage(int level, const char* message, void*) {
     LogRoute& route = Route();
     std::lock_guard lock(route.mutex);
+    if (std::string_view(message).starts_with(kPulseWriteFailed)) {
+        for (std::atomic<bool>* stopped : route.stoppedFlags) {
+            *stopped = true;
+        }
+    }
     if (route.target != nullptr) {
         route.target->append(message).push_back('\n');
     } else if (level <= FLUID_ERR) {
@@ -245,6 +256,19 @@ std::string FluidSynthLogCollector::take() {
     LogRoute& route = Route();
     std::lock_guard lock(route.mutex);
     return std::exchange(messages_, {});
+}
+
+FluidSynthDriverWatch::FluidSynthDriverWatch() {
+    InstallLogRoute();
+    LogRoute& route = Route();
+    std::lock_guard lock(route.mutex);
+    route.stoppedFlags.push_back(&stopped_);
+}
+
+FluidSynthDriverWatch::~FluidSynthDriverWatch() {
+    LogRoute& route = Route();
+    std::lock_guard lock(route.mutex);
+    std::erase(route.stoppedFlags, &stopped_);
 }
 
 } // namespace fbs

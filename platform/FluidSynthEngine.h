@@ -3,6 +3,7 @@
 // The embedded General MIDI synthesiser: FluidSynth with the system's GM soundfont. The MIDI
 // output plays through it with an audio driver; tests and the benchmark render it offline.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fluidsynth.h>
@@ -86,6 +87,24 @@ public:
 private:
     std::string messages_;
     std::string* previous_ = nullptr;
+};
+
+// Notices that an audio driver stopped because its sound server went away. FluidSynth's
+// PulseAudio driver ends its thread when a write fails and says so only in its log; every watch
+// that lives at that moment sees it, whichever output's driver it was.
+class FluidSynthDriverWatch {
+public:
+    FluidSynthDriverWatch();
+    ~FluidSynthDriverWatch();
+    FluidSynthDriverWatch(const FluidSynthDriverWatch&) = delete;
+    FluidSynthDriverWatch& operator=(const FluidSynthDriverWatch&) = delete;
+
+    // True once a driver has stopped since this watch was made or last forgot.
+    bool driverStopped() const { return stopped_; }
+    void forget() { stopped_ = false; }
+
+private:
+    std::atomic<bool> stopped_ = false;
 };
 
 } // namespace fbs

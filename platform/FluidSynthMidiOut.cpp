@@ -14,6 +14,11 @@ std::string WithoutTrailingNewline(std::string text) {
     return text;
 }
 
+fluid_audio_driver_t* NewAudioDriver(const FluidSynthEngine& engine, const std::string& name) {
+    fluid_settings_setstr(engine.settings(), "audio.driver", name.c_str());
+    return new_fluid_audio_driver(engine.settings(), engine.synth());
+}
+
 } // namespace
 
 FluidSynthMidiOut::FluidSynthMidiOut(FluidSynthConfig config, std::vector<std::string> audioDrivers)
@@ -25,7 +30,7 @@ FluidSynthMidiOut::~FluidSynthMidiOut() {
 }
 
 int FluidSynthMidiOut::open() {
-    if (driver_ != nullptr) {
+    if (engine_ != nullptr) {
         return midi_result::kNoError;
     }
     FluidSynthLogCollector log;
@@ -50,8 +55,7 @@ int FluidSynthMidiOut::startAudio() {
     std::string failures;
     bool busy = false;
     for (const std::string& name : audioDrivers_) {
-        fluid_settings_setstr(engine_->settings(), "audio.driver", name.c_str());
-        driver_ = new_fluid_audio_driver(engine_->settings(), engine_->synth());
+        driver_ = NewAudioDriver(*engine_, name);
         const std::string messages = WithoutTrailingNewline(log.take());
         if (driver_ != nullptr) {
             audioDriver_ = name;
@@ -67,7 +71,36 @@ int FluidSynthMidiOut::startAudio() {
     return busy ? midi_result::kAllocated : midi_result::kNoDriver;
 }
 
+// The stopped driver's thread has already ended, so deleting it does not wait. Only the driver
+// that played is tried again: falling back to ALSA would take the card from the sound server
+// when it comes back.
+void FluidSynthMidiOut::restartAudio() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextAudioTry_) {
+        return;
+    }
+    if (driver_ != nullptr) {
+        delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+    }
+    driverWatch_.forget();
+    QuietAlsaLibrary quiet;
+    FluidSynthLogCollector log;
+    driver_ = NewAudioDriver(*engine_, audioDriver_);
+    if (driver_ == nullptr) {
+        nextAudioTry_ = now + kAudioRetryGap;
+    }
+}
+
+// Words sent while no driver plays are dropped rather than left to pile up in a synthesiser
+// that nothing renders.
 void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
+    if (engine_ == nullptr) {
+        return;
+    }
+    if (driver_ == nullptr || driverWatch_.driverStopped()) {
+        restartAudio();
+    }
     if (driver_ != nullptr) {
         engine_->play(word);
     }

@@ -6,6 +6,7 @@
 #include "platform/FluidSynthEngine.h"
 #include "platform/MidiOut.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ namespace fbs {
 inline constexpr int kSynthPeriodSize = 128;
 inline constexpr int kSynthPeriods = 3;
 
+// Between tries to bring back an audio driver whose sound server went away: each try is a
+// refused connection of a millisecond or two, so a chord sent meanwhile costs one at most.
+inline constexpr std::chrono::milliseconds kAudioRetryGap{200};
+
+// When the sound server goes away the output stays open but falls silent, dropping what it is
+// sent; a later message brings the same driver back once the server answers again.
 class FluidSynthMidiOut final : public MidiOut {
 public:
     // FluidSynth's audio driver names, tried in order; FluidSynth does not fall back itself.
@@ -29,17 +36,21 @@ public:
     void close() override;
     std::string errorText(int result) const override;
 
-    // The driver that plays, and the soundfont; empty while closed.
+    // The driver that plays (or plays again once its server is back), and the soundfont; empty
+    // while closed.
     const std::string& audioDriver() const { return audioDriver_; }
     std::filesystem::path soundFont() const;
 
 private:
     int startAudio();
+    void restartAudio();
 
     FluidSynthConfig config_;
     std::vector<std::string> audioDrivers_;
     std::unique_ptr<FluidSynthEngine> engine_;
-    fluid_audio_driver_t* driver_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr; // none while a stopped one awaits its server
+    FluidSynthDriverWatch driverWatch_;
+    std::chrono::steady_clock::time_point nextAudioTry_;
     std::string audioDriver_;
     int lastResult_ = 0;
     std::string lastFailure_;

@@ -7,12 +7,16 @@
 #include <map>
 #include <mutex>
 #include <pulse/pulseaudio.h>
+#include <utility>
 
 namespace fbs {
 namespace {
 
 // Long enough for a busy server, short enough that a program whose server hangs still starts.
 constexpr auto kFirstListWait = std::chrono::seconds(2);
+// A restarted server is back under the sliders within a second; a missing one costs a refused
+// connection a second.
+constexpr pa_usec_t kReconnectDelay = PA_USEC_PER_SEC;
 
 struct SinkCopy {
     std::string name;
@@ -92,43 +96,99 @@ std::uint32_t PulseVolumeFromLevel(std::uint16_t level) {
 // Everything the mainloop thread touches. Callbacks run on that thread with the mainloop
 // locked and take `mutex` for the copy; the user-interface thread takes `mutex` for reads and
 // never holds it while it waits for the mainloop lock.
+//
+// A server that goes away (or is not there yet) empties the copy; a timer on the mainloop then
+// tries a fresh connection every kReconnectDelay, so a restarted server is found again without
+// anyone waiting for it.
 struct PulseMixer::Connection {
+    Connection(std::string clientName, std::string server)
+        : clientName(std::move(clientName))
+        , server(std::move(server)) {}
+
     ~Connection() {
-        if (context != nullptr) {
-            pa_threaded_mainloop_lock(loop);
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-            pa_threaded_mainloop_unlock(loop);
+        if (loop == nullptr) {
+            return;
         }
-        if (loop != nullptr) {
-            pa_threaded_mainloop_stop(loop);
+        pa_threaded_mainloop_lock(loop);
+        if (retry != nullptr) {
+            pa_threaded_mainloop_get_api(loop)->time_free(retry);
+            retry = nullptr;
         }
-        if (context != nullptr) {
-            pa_context_unref(context);
-        }
-        if (loop != nullptr) {
-            pa_threaded_mainloop_free(loop);
-        }
+        dropContext();
+        pa_threaded_mainloop_unlock(loop);
+        pa_threaded_mainloop_stop(loop);
+        pa_threaded_mainloop_free(loop);
     }
 
-    void connect(const std::string& clientName, const std::string& server) {
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void start() {
         loop = pa_threaded_mainloop_new();
         if (loop == nullptr) {
             return;
         }
+        if (pa_threaded_mainloop_start(loop) < 0) {
+            pa_threaded_mainloop_free(loop);
+            loop = nullptr;
+            return;
+        }
+        pa_threaded_mainloop_lock(loop);
+        connect();
+        pa_threaded_mainloop_unlock(loop);
+        std::unique_lock lock(mutex);
+        firstListDone.wait_for(lock, kFirstListWait, [this] { return settled; });
+    }
+
+    // Mainloop locked. Never spawns a server: the program only uses one that runs.
+    void connect() {
         context = pa_context_new(pa_threaded_mainloop_get_api(loop), clientName.c_str());
         if (context == nullptr) {
+            lose();
             return;
         }
         pa_context_set_state_callback(context, OnState, this);
         if (pa_context_connect(context, server.empty() ? nullptr : server.c_str(),
-                               PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-            pa_threaded_mainloop_start(loop) < 0) {
+                               PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            lose();
+        }
+    }
+
+    // Mainloop locked; not from the context's own callbacks, which may not free it.
+    void dropContext() {
+        if (context == nullptr) {
             return;
         }
-        std::unique_lock lock(mutex);
-        firstListDone.wait_for(lock, kFirstListWait, [this] { return settled; });
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    // Mainloop locked: the devices are gone until a later connection lists them again.
+    void lose() {
+        {
+            std::lock_guard lock(mutex);
+            sinks.clear();
+            defaultSink.clear();
+        }
+        settle();
+        if (retry == nullptr) {
+            timeval when;
+            pa_timeval_add(pa_gettimeofday(&when), kReconnectDelay);
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+            retry = api->time_new(api, &when, OnRetryTime, this);
+        }
+    }
+
+    static void OnRetryTime(pa_mainloop_api* api, pa_time_event* event, const timeval*,
+                            void* data) {
+        auto* self = static_cast<Connection*>(data);
+        api->time_free(event);
+        self->retry = nullptr;
+        self->dropContext();
+        self->connect();
     }
 
     // The device numbered `number`, counted in the server's order of sinks; mutex held.
@@ -145,6 +205,13 @@ struct PulseMixer::Connection {
             settled = true;
         }
         firstListDone.notify_all();
+    }
+
+    // Mainloop locked, from the user-interface thread.
+    void setSinkVolume(std::uint32_t index, const pa_cvolume& volume) {
+        if (context != nullptr && pa_context_get_state(context) == PA_CONTEXT_READY) {
+            Run(pa_context_set_sink_volume_by_index(context, index, &volume, nullptr, nullptr));
+        }
     }
 
     static void Run(pa_operation* operation) {
@@ -167,15 +234,9 @@ struct PulseMixer::Connection {
             Run(pa_context_get_sink_info_list(context, OnSinkInfo, self));
             break;
         case PA_CONTEXT_FAILED:
-        case PA_CONTEXT_TERMINATED: {
-            {
-                std::lock_guard lock(self->mutex);
-                self->sinks.clear();
-                self->defaultSink.clear();
-            }
-            self->settle();
+        case PA_CONTEXT_TERMINATED:
+            self->lose();
             break;
-        }
         default:
             break;
         }
@@ -216,8 +277,11 @@ struct PulseMixer::Connection {
         }
     }
 
+    const std::string clientName;
+    const std::string server;
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
+    pa_time_event* retry = nullptr; // the next connection attempt, while one is due
 
     std::mutex mutex;
     std::condition_variable firstListDone;
@@ -227,8 +291,8 @@ struct PulseMixer::Connection {
 };
 
 PulseMixer::PulseMixer(const std::string& clientName, const std::string& server)
-    : connection_(std::make_unique<Connection>()) {
-    connection_->connect(clientName, server);
+    : connection_(std::make_unique<Connection>(clientName, server)) {
+    connection_->start();
 }
 
 PulseMixer::~PulseMixer() = default;
@@ -270,10 +334,7 @@ void PulseMixer::setVolume(int number, std::uint32_t word) {
         sink->second.volume = volume;
     }
     pa_threaded_mainloop_lock(connection_->loop);
-    if (pa_context_get_state(connection_->context) == PA_CONTEXT_READY) {
-        Connection::Run(pa_context_set_sink_volume_by_index(connection_->context, index, &volume,
-                                                            nullptr, nullptr));
-    }
+    connection_->setSinkVolume(index, volume);
     pa_threaded_mainloop_unlock(connection_->loop);
 }
 

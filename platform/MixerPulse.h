@@ -4,6 +4,8 @@
 // devices are the sinks in the server's order, the default sink carries the master volume,
 // and a sink's volume word holds its front-left and front-right volumes. A background thread
 // keeps a copy of every sink up to date from the server's change events, so reads never wait.
+// While no server answers there are no devices; the background thread keeps knocking, once a
+// second, and lists the sinks of a server that has (re)started.
 
 #include "platform/Mixer.h"
 
@@ -21,7 +23,7 @@ class PulseMixer final : public Mixer {
 public:
     // Connects and waits (briefly) for the first list of sinks. `clientName` names the program
     // in the desktop's volume control; `server` overrides the sound server (empty: the usual
-    // one). Without a server there are no devices.
+    // one, never spawned for us). Without a server there are no devices, until one starts.
     explicit PulseMixer(const std::string& clientName, const std::string& server = {});
     ~PulseMixer() override;
     PulseMixer(const PulseMixer&) = delete;

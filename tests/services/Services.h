@@ -8,12 +8,40 @@
 // and libcups at their private sockets only: the PulseAudio server has one sink, "nullsink"
 // (the default), and CUPS has one queue, "PDF" (the default).
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
 
 namespace fbs::test {
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs a shell command, pipes and all, as the clients a person would use, in the C locale so
+// that their messages stay matchable. Standard error is kept with the output, for failure
+// reports; a command that wants only its output sends its errors elsewhere itself.
+inline CommandResult RunCommand(const std::string& command) {
+    std::FILE* pipe = ::popen(("export LC_ALL=C; { " + command + "\n} 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, "cannot run: " + command};
+    }
+    CommandResult result;
+    char buffer[512];
+    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        result.output.append(buffer, count);
+    }
+    result.status = ::pclose(pipe);
+    return result;
+}
+
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 // The script exports FBS_TEST_PULSE=1 / FBS_TEST_CUPS=1 only for servers that answered.
 inline bool ServiceRunning(const char* flag) {

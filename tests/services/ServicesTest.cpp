@@ -3,7 +3,6 @@
 #include "tests/platform/TemporaryFolder.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,29 +15,6 @@
 
 namespace fbs::test {
 namespace {
-
-struct CommandResult {
-    int status;
-    std::string output;
-};
-
-// The C locale keeps the client's messages matchable; stderr is kept for failure reports.
-CommandResult RunCommand(const std::string& command) {
-    std::FILE* pipe = ::popen(("LC_ALL=C " + command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, "cannot run: " + command};
-    }
-    std::string output;
-    char buffer[512];
-    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, count);
-    }
-    return {::pclose(pipe), output};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 std::optional<std::filesystem::path> FindPrintedFile(const std::string& title) {
     // cups-pdf creates the folder with its first job.

@@ -3,27 +3,18 @@
 // pactl, run against the private test server, to see from outside what the program's sound
 // code did: streams that appear, volumes that change.
 
+#include "tests/services/Services.h"
+
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
 
 namespace fbs::test {
 
-// Standard output of a command in the C locale; empty when it cannot run.
+// A command's standard output alone, for reading values out of.
 inline std::string CommandOutput(const std::string& command) {
-    std::FILE* pipe = ::popen(("LC_ALL=C " + command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return {};
-    }
-    std::string output;
-    char buffer[512];
-    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, count);
-    }
-    ::pclose(pipe);
-    return output;
+    return RunCommand("{ " + command + "\n} 2>/dev/null").output;
 }
 
 // One line per playback stream, with the name of the client that plays it.

@@ -12,10 +12,6 @@
 namespace fbs::test {
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 class PulseMixerTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -1,6 +1,7 @@
 #include "platform/FluidSynthMidiOut.h"
 #include "platform/MixerPulse.h"
 #include "platform/WavePlayerPulse.h"
+#include "sound/MasterVolume.h"
 #include "sound/Playback.h"
 #include "tests/platform/TemporaryFolder.h"
 #include "tests/services/Services.h"
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +23,28 @@
 namespace fbs::test {
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+// Sets an environment variable for a scope and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name_(name) {
+        if (const char* previous = std::getenv(name))
+            previous_ = previous;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
 
 // A PulseAudio server on a socket in a folder of its own, with one null sink.
 class OwnPulseServer {
@@ -106,7 +127,7 @@ protected:
     OwnPulseServer server;
 };
 
-TEST_F(PulseServerGoesAway, TheVolumeDevicesDisappearAndTheSliderStopsWithoutWaiting) {
+TEST_F(PulseServerGoesAway, TheVolumeDevicesDisappearAndComeBackWithTheRestartedServer) {
     PulseMixer mixer("Fretboardsmith", server.address());
     ASSERT_EQ(mixer.deviceCount(), 1);
 
@@ -115,6 +136,28 @@ TEST_F(PulseServerGoesAway, TheVolumeDevicesDisappearAndTheSliderStopsWithoutWai
     EXPECT_EQ(mixer.device(0), std::nullopt);
     EXPECT_EQ(mixer.volume(0), 0u);
     mixer.setVolume(0, VolumeWord(100, 100));
+
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(Eventually([&] { return mixer.deviceCount() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return FindVolumeDevice(mixer) == 0; }))
+        << "the new server's default sink carries the master volume again";
+    mixer.setVolume(0, VolumeWord(0x4000, 0xC000));
+    const std::string left = "front-left: " + std::to_string(PulseVolumeFromLevel(0x4000)) + " ";
+    const std::string right = "front-right: " + std::to_string(PulseVolumeFromLevel(0xC000)) + " ";
+    std::string volume;
+    EXPECT_TRUE(Eventually([&] {
+        volume = server.pactl("get-sink-volume ownsink");
+        return Contains(volume, left) && Contains(volume, right);
+    })) << volume;
+}
+
+TEST_F(PulseServerGoesAway, AMixerMadeBeforeTheServerStartsFindsItOnceItAnswers) {
+    server.kill();
+    PulseMixer mixer("Fretboardsmith", server.address());
+    EXPECT_EQ(mixer.deviceCount(), 0);
+
+    ASSERT_TRUE(server.start());
+    EXPECT_TRUE(Eventually([&] { return mixer.deviceCount() == 1; }));
 }
 
 TEST_F(PulseServerGoesAway, SoundEffectsFallSilentAndPlayOnTheRestartedServer) {
@@ -131,12 +174,13 @@ TEST_F(PulseServerGoesAway, SoundEffectsFallSilentAndPlayOnTheRestartedServer) {
         << "the next sound plays on the new server: " << server.streams();
 }
 
-TEST_F(PulseServerGoesAway, TheSynthesiserGoesSilentAndClosesWithoutHanging) {
-    ::setenv("PULSE_SERVER", server.address().c_str(), 1);
+// The synthesiser's driver finds its server as every libpulse client does, so the variable
+// stays set while the driver may come back.
+TEST_F(PulseServerGoesAway, TheSynthesiserFallsSilentAndPlaysOnTheRestartedServer) {
+    const ScopedVariable pulseServer("PULSE_SERVER", server.address());
     auto output = std::make_unique<FluidSynthMidiOut>();
     FluidSynthMidiOut& synth = *output;
     const int result = synth.open();
-    ::unsetenv("PULSE_SERVER");
     if (result == midi_result::kError)
         GTEST_SKIP() << synth.errorText(result);
     ASSERT_EQ(synth.audioDriver(), "pulseaudio");
@@ -147,6 +191,30 @@ TEST_F(PulseServerGoesAway, TheSynthesiserGoesSilentAndClosesWithoutHanging) {
 
     server.kill();
     PlayChordNotes(playback, Settings{}, kOpenENotes);
+    EXPECT_EQ(synth.open(), midi_result::kNoError) << "the output stays open while it is silent";
+
+    ASSERT_TRUE(server.start());
+    EXPECT_TRUE(Eventually([&] {
+        PlayChordNotes(playback, Settings{}, kOpenENotes);
+        return Contains(server.streams(), "FluidSynth");
+    })) << "the next chord plays on the new server: "
+        << server.streams();
+    SilenceNotes(playback);
+    CloseMidiOutput(playback);
+}
+
+TEST_F(PulseServerGoesAway, TheSynthesiserClosesWithoutHangingWhileTheServerIsAway) {
+    const ScopedVariable pulseServer("PULSE_SERVER", server.address());
+    auto output = std::make_unique<FluidSynthMidiOut>();
+    const int result = output->open();
+    if (result == midi_result::kError)
+        GTEST_SKIP() << output->errorText(result);
+    Playback playback{std::move(output)};
+    PlayChordNotes(playback, Settings{}, kOpenENotes);
+
+    server.kill();
+    for (int chord = 0; chord < 3; ++chord)
+        PlayChordNotes(playback, Settings{}, kOpenENotes);
     SilenceNotes(playback);
     CloseMidiOutput(playback);
 }

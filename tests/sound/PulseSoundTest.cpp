@@ -14,10 +14,6 @@
 namespace fbs::test {
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 TEST(PulseSound, SynthesiserPlaysAsAPulseAudioStreamUntilClosed) {
     FBS_REQUIRE_PULSE();
     auto output = std::make_unique<FluidSynthMidiOut>();
