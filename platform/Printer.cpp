@@ -36,7 +36,11 @@ PainterSurface paperSurface(QPainter& painter) {
 } // namespace
 
 QString PrintFailureMessage(const PrintOutput& output) {
-    return QStringLiteral("Error printing to:\n\n") + output.destination();
+    QString message = QStringLiteral("Error printing to:\n\n") + output.destination();
+    const QString reason = output.failureReason();
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    return message;
 }
 
 PrinterJobs::PrinterJobs(QPrinter& printer)
@@ -46,9 +50,18 @@ PrinterJobs::~PrinterJobs() {
     EndDoc();
 }
 
+bool PrinterJobs::begin() {
+    // Asked before every page: a queue can be removed between the pages of one Print command.
+    if (QPrinterInfo::printerInfo(printer_.printerName()).isNull()) {
+        vanished_ = true;
+        return false;
+    }
+    return painter_.begin(&printer_);
+}
+
 Surface* PrinterJobs::StartPage() {
     EndDoc();
-    if (failed_ || !painter_.begin(&printer_)) {
+    if (failed_ || !begin()) {
         failed_ = true;
         return nullptr;
     }
@@ -73,6 +86,12 @@ std::optional<RuntimeError> PrinterJobs::Finish() {
 
 QString PrinterJobs::destination() const {
     return printer_.printerName();
+}
+
+QString PrinterJobs::failureReason() const {
+    return vanished_ ? QStringLiteral("The printer is no longer available; choose another with "
+                                      "Setup.")
+                     : QString();
 }
 
 PdfFileOutput::PdfFileOutput(const QString& title, const QPageSize& pageSize,
@@ -141,12 +160,6 @@ QPageSize DefaultPdfPageSize() {
 QtSystemPrinter::QtSystemPrinter()
     : printer_(QPrinter::HighResolution) {}
 
-bool QtSystemPrinter::hasPrinter() const {
-    // Without a print system the printer quietly becomes a PDF printer with no file.
-    return printer_.outputFormat() == QPrinter::NativeFormat &&
-           !QPrinterInfo::printerInfo(printer_.printerName()).isNull();
-}
-
 int QtSystemPrinter::Orientation() const {
     return printer_.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
@@ -160,16 +173,16 @@ bool QtSystemPrinter::ShowPrinter(QWidget* parent) {
 
 std::unique_ptr<PrintOutput> QtSystemPrinter::Open(const QString& jobName,
                                                    PdfFileOutput::PathChooser choosePdfPath) {
-    if (hasPrinter()) {
+    // Without a print system the printer quietly becomes a PDF printer with no file; a native
+    // printer always has a name, even once its queue is gone, and the jobs then say so.
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
         printer_.setDocName(jobName);
         // The print window counts the copies; the set-up dialog's own count would multiply them.
         printer_.setCopyCount(1);
         return std::make_unique<PrinterJobs>(printer_);
     }
-    const QPageSize pageSize = printer_.outputFormat() == QPrinter::PdfFormat
-                                   ? printer_.pageLayout().pageSize()
-                                   : DefaultPdfPageSize();
-    return std::make_unique<PdfFileOutput>(jobName, pageSize, std::move(choosePdfPath));
+    return std::make_unique<PdfFileOutput>(jobName, printer_.pageLayout().pageSize(),
+                                           std::move(choosePdfPath));
 }
 
 } // namespace fbs

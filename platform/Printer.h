@@ -39,13 +39,16 @@ public:
     virtual bool cancelled() const = 0;
     // The printer's name or the file's path, for messages.
     virtual QString destination() const = 0;
+    // A line that tells the user more than the error number does; empty when there is none.
+    virtual QString failureReason() const { return {}; }
 };
 
 // The lines the error report opens with when an output failed.
 QString PrintFailureMessage(const PrintOutput& output);
 
 // Every page is a print job of its own, the way the spooler has always received this
-// program's pages.
+// program's pages. A printer that has left the print system fails the page instead of taking
+// it: the spooler would drop that job without a word.
 class PrinterJobs final : public PrintOutput {
 public:
     explicit PrinterJobs(QPrinter& printer);
@@ -56,12 +59,16 @@ public:
     std::optional<RuntimeError> Finish() override;
     bool cancelled() const override { return false; }
     QString destination() const override;
+    QString failureReason() const override;
 
 private:
+    bool begin();
+
     QPrinter& printer_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;
     bool failed_ = false;
+    bool vanished_ = false;
 };
 
 // All pages of one Print command in one PDF file. The file is built in memory and put in place
@@ -111,7 +118,8 @@ public:
     // The printer set-up dialog; false when the user cancelled it.
     virtual bool ShowPrinter(QWidget* parent) = 0;
     // The output of one Print command, named jobName in the printer's queue: the printer, or,
-    // when the system has none, a PDF file whose path choosePdfPath asks for.
+    // when the system has none, a PDF file whose path choosePdfPath asks for. A printer that
+    // was chosen and has since been removed stays the output, and fails with a reason.
     virtual std::unique_ptr<PrintOutput> Open(const QString& jobName,
                                               PdfFileOutput::PathChooser choosePdfPath) = 0;
 };
@@ -127,8 +135,6 @@ public:
                                       PdfFileOutput::PathChooser choosePdfPath) override;
 
 private:
-    bool hasPrinter() const;
-
     QPrinter printer_;
 };
 

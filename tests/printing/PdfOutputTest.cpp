@@ -4,7 +4,6 @@
 #include "tests/services/Services.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -103,41 +102,23 @@ class PrinterJobsOnCups : public testing::Test {
 protected:
     void SetUp() override {
         FBS_REQUIRE_CUPS();
-        // A personal default printer in ~/.cups/lpoptions would win over the server's.
-        oldHome_ = qgetenv("HOME");
-        qputenv("HOME", QByteArray::fromStdString(home_.path().string()));
+        home_.emplace();
     }
     void TearDown() override {
-        if (!oldHome_.isNull())
-            qputenv("HOME", oldHome_);
-        for (const std::filesystem::path& file : printedFiles())
+        for (const std::filesystem::path& file : PrintedFiles(job))
             std::filesystem::remove(file);
-    }
-
-    std::vector<std::filesystem::path> printedFiles() const {
-        std::vector<std::filesystem::path> files;
-        std::error_code missingFolder;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(PdfOutputFolder(), missingFolder)) {
-            if (entry.path().filename().string().starts_with(job.toStdString()))
-                files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        return files;
     }
 
     // The files of the job once the queue is empty and all have arrived.
     std::vector<std::filesystem::path> waitForFiles(std::size_t count) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
-            QProcess lpstat;
-            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
-            lpstat.waitForFinished();
-            if (lpstat.readAllStandardOutput().isEmpty() && printedFiles().size() >= count)
-                return printedFiles();
+            if (RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")}) == QString() &&
+                PrintedFiles(job).size() >= count)
+                return PrintedFiles(job);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return printedFiles();
+        return PrintedFiles(job);
     }
 
     const QString job = QStringLiteral("fbs-printing-%1-%2")
@@ -145,8 +126,7 @@ protected:
                             .arg(QDateTime::currentMSecsSinceEpoch());
 
 private:
-    TemporaryFolder home_;
-    QByteArray oldHome_;
+    std::optional<CupsTestHome> home_;
 };
 
 TEST_F(PrinterJobsOnCups, EveryChartPageIsAJobOfItsOwn) {

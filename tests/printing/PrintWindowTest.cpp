@@ -7,15 +7,19 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace fbs::test {
 namespace {
@@ -351,6 +355,70 @@ TEST_F(PrintWindow, SetupOpensThePrinterDialogAndCloseClosesTheWindow) {
     EXPECT_TRUE(messages.shown.isEmpty());
     QTest::keyClick(window->cmd[frmPrint::CloseButton], Qt::Key_C);
     EXPECT_FALSE(window->isVisible());
+}
+
+// The real printer on the private CUPS server, with a queue of the test's own that Setup can
+// choose.
+class PrintWindowOnCups : public PrintWindow {
+protected:
+    void SetUp() override {
+        FBS_REQUIRE_CUPS();
+        home_.emplace();
+        session.printer = std::make_unique<QtSystemPrinter>();
+        // Any device the server accepts: nothing may reach it.
+        const std::optional<QString> devices =
+            RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-v"), QStringLiteral("PDF")});
+        ASSERT_TRUE(devices);
+        const QString device = devices->section(QStringLiteral(": "), 1).trimmed();
+        ASSERT_TRUE(RunCupsTool(
+            QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), queue, QStringLiteral("-v"), device, QStringLiteral("-E")}));
+    }
+    void TearDown() override {
+        if (home_)
+            RunCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+    }
+
+    // Setup, answered by choosing `name` in the printer dialog.
+    void chooseInSetup(frmPrint& window, const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->findText(name));
+            ASSERT_EQ(printers->currentText(), name);
+            dialog->accept();
+        });
+        window.cmd[frmPrint::SetupButton]->click();
+    }
+
+    const QString queue = QStringLiteral("fbs-vanishing-%1").arg(::getpid());
+    const QString job = QStringLiteral("fbs-vanished-%1-%2.gcc")
+                            .arg(::getpid())
+                            .arg(QDateTime::currentMSecsSinceEpoch());
+
+private:
+    std::optional<CupsTestHome> home_;
+};
+
+TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted) {
+    state.DocumentFileName = QStringLiteral("/home/player/") + job;
+    const auto window = open(ChartEntries(3), job);
+    chooseInSetup(*window, queue);
+    ASSERT_TRUE(RunCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
+    window->cmd[frmPrint::PrintButton]->click();
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text.toStdString(),
+              "Error printing to:\n\n" + queue.toStdString() +
+                  "\nThe printer is no longer available; choose another with Setup.\n\n"
+                  "Visual Basic error : 482 - Printer error");
+    EXPECT_EQ(messages.shown[0].style, msg::Critical);
+    EXPECT_EQ(messages.shown[0].caption, Caption);
+    EXPECT_TRUE(files->shown.isEmpty()) << "asked for a PDF file instead";
+    EXPECT_EQ(RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")}), QString());
+    EXPECT_TRUE(PrintedFiles(job).empty());
 }
 
 } // namespace
