@@ -4,6 +4,7 @@
 #include "tests/sound/RecordingMidiOut.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -17,6 +18,9 @@ namespace {
 
 constexpr double kSampleRate = 44100;
 constexpr double kOnsetLevel = 1e-4;
+// The onsets and tunings below hold for the soundfont the project installs. A machine that also
+// has a larger GM soundfont would play that one, whose samples start later and sit elsewhere.
+const std::filesystem::path kInstalledSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // The words of a chord, replayed at their recorded times; the n-th struck note goes to
 // channel n, everything else to all six.
@@ -95,6 +99,9 @@ TEST(RenderedChord, OpenEStrikesSixStringsInOrderAtTheirPitches) {
     FluidSynthConfig config;
     config.sampleRate = kSampleRate;
     config.audioGroups = kStringCount;
+    if (std::filesystem::exists(kInstalledSoundFont)) {
+        config.soundFont = kInstalledSoundFont;
+    }
     FluidSynthEngine engine(config);
     if (!engine.ready()) {
         GTEST_SKIP() << engine.failure();
