@@ -46,25 +46,11 @@ private:
     MessageResponder* previous_;
 };
 
-struct ExportRequest {
-    QString output;
-    QString chartFile;
-    int copies = 1;
-    PrintChoice choice;
-};
-
 struct NumberOption {
     QString name;
     int low;
     int high;
     int* value;
-};
-
-class UsageError {
-public:
-    explicit UsageError(QString text)
-        : text(std::move(text)) {}
-    QString text;
 };
 
 } // namespace
@@ -99,10 +85,10 @@ void readNumber(const QCommandLineParser& parser, const NumberOption& option) {
     bool ok = false;
     const int value = parser.value(option.name).toInt(&ok);
     if (!ok || value < option.low || value > option.high) {
-        throw UsageError(QStringLiteral("--%1 takes a number from %2 to %3")
-                             .arg(option.name)
-                             .arg(option.low)
-                             .arg(option.high));
+        throw ExportUsageError{QStringLiteral("--%1 takes a number from %2 to %3")
+                                   .arg(option.name)
+                                   .arg(option.low)
+                                   .arg(option.high)};
     }
     *option.value = value;
 }
@@ -123,17 +109,18 @@ int chosenDocument(const QCommandLineParser& parser) {
         }
     }
     if (choices != 1) {
-        throw UsageError(QStringLiteral("give one chord-chart document, or one of --blank-chart, "
-                                        "--manuscript and --tablature"));
+        throw ExportUsageError{QStringLiteral("give one chord-chart document, or one of "
+                                              "--blank-chart, --manuscript and --tablature")};
     }
     return chosen;
 }
 
+// Throws ExportUsageError at the first value that is wrong.
 ExportRequest readRequest(const QCommandLineParser& parser) {
     ExportRequest request;
     request.output = parser.value(ExportOption);
     if (request.output.isEmpty())
-        throw UsageError(QStringLiteral("--export-pdf needs the name of the PDF file"));
+        throw ExportUsageError{QStringLiteral("--export-pdf needs the name of the PDF file")};
     PrintChoice& choice = request.choice;
     choice.document = chosenDocument(parser);
     if (choice.document == CurrentDocument) {
@@ -150,8 +137,8 @@ ExportRequest readRequest(const QCommandLineParser& parser) {
     readNumber(parser, {QStringLiteral("first-staff"), 1, 8, &choice.measuresOnFirstStaff});
     choice.title = parser.value(QStringLiteral("title")).trimmed();
     if (choice.title.size() > kLongestPrintTitle) {
-        throw UsageError(
-            QStringLiteral("--title takes at most %1 characters").arg(kLongestPrintTitle));
+        throw ExportUsageError{
+            QStringLiteral("--title takes at most %1 characters").arg(kLongestPrintTitle)};
     }
     return request;
 }
@@ -207,11 +194,18 @@ bool PreparePdfExport(const QCommandLineParser& parser) {
     return true;
 }
 
-int RunPdfExport(const QCommandLineParser& parser) {
+std::variant<ExportRequest, ExportUsageError> ReadExportRequest(const QCommandLineParser& parser) {
     try {
-        return exportPdf(readRequest(parser));
-    } catch (const UsageError& error) {
-        writeError(QStringLiteral("fretboardsmith: ") + error.text);
+        return readRequest(parser);
+    } catch (const ExportUsageError& error) {
+        return error;
+    }
+}
+
+int RunPdfExport(const QCommandLineParser& parser) {
+    const std::variant<ExportRequest, ExportUsageError> read = ReadExportRequest(parser);
+    if (const auto* error = std::get_if<ExportUsageError>(&read)) {
+        writeError(QStringLiteral("fretboardsmith: ") + error->text);
         writeError(QStringLiteral("usage: fretboardsmith --export-pdf OUT.pdf FILE.gcc "
                                   "[--left-handed] [--right-margin] [--copies N] [--intensity N]"));
         writeError(QStringLiteral("       fretboardsmith --export-pdf OUT.pdf --blank-chart | "
@@ -219,6 +213,7 @@ int RunPdfExport(const QCommandLineParser& parser) {
                                   "[--title TEXT] [--right-margin] [--copies N] [--intensity N]"));
         return BadCommandLine;
     }
+    return exportPdf(std::get<ExportRequest>(read));
 }
 
 } // namespace fbs

@@ -10,9 +10,27 @@
 //
 // The pages are those the print window prints; all of them go into the one file.
 
+#include "present/Pages.h"
+
+#include <QString>
+#include <variant>
+
 class QCommandLineParser;
 
 namespace fbs {
+
+// An export as the command line asks for it, with every value within the print window's ranges.
+struct ExportRequest {
+    QString output;    // the PDF file
+    QString chartFile; // the chord-chart document, when one is printed
+    int copies = 1;
+    PrintChoice choice;
+};
+
+// Why a command line cannot be exported, in the words the program prints after its name.
+struct ExportUsageError {
+    QString text;
+};
 
 // Declares the export's options on the program's parser; the document is its positional
 // argument.
@@ -22,6 +40,9 @@ void AddExportOptions(QCommandLineParser& parser);
 // exists: the export then runs on the offscreen platform (unless one was chosen), so that it
 // needs no display.
 bool PreparePdfExport(const QCommandLineParser& parser);
+
+// The export's options of a parsed command line, checked; reads no file and prints nothing.
+std::variant<ExportRequest, ExportUsageError> ReadExportRequest(const QCommandLineParser& parser);
 
 // Runs the export that the parsed command line describes. Returns the exit status: 0 written,
 // 1 the document could not be printed (its messages went to standard error and no file was

@@ -1,9 +1,6 @@
 // The command line over any arguments (the input split at NUL bytes): the program's options
-// as the export declares them and the MIDI output's, the MIDI choice, and the document named
-// on the command line as start-up opens it.
-//
-// The export's own checks of its values run only inside a whole export, which writes a PDF,
-// so they are not reached here.
+// as the export declares them and the MIDI output's, the export's checks of their values, the
+// MIDI choice, and the document named on the command line as start-up opens it.
 
 #include "app/Export.h"
 #include "fuzz/OpenProgram.h"
@@ -12,6 +9,7 @@
 #include <QCommandLineParser>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -23,6 +21,22 @@ QStringList argumentsOf(const std::uint8_t* data, std::size_t size) {
     for (const QByteArray& argument : bytes.split('\0'))
         arguments.append(QString::fromLocal8Bit(argument));
     return arguments;
+}
+
+// An export the checks let through must hold only what the print window could hold, or the
+// pages would be drawn from values nobody meant.
+void checkExportRequest(const std::variant<fbs::ExportRequest, fbs::ExportUsageError>& read) {
+    const auto* request = std::get_if<fbs::ExportRequest>(&read);
+    if (request == nullptr)
+        return;
+    const fbs::PrintChoice& choice = request->choice;
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (request->output.isEmpty() || !within(request->copies, 1, 10) ||
+        !within(choice.document, fbs::CurrentDocument, fbs::TablaturePaper) ||
+        !within(choice.chordIntensity, 1, 5) || !within(choice.manuscriptIntensity, 1, 5) ||
+        !within(choice.measuresPerStaff, 1, 8) || !within(choice.measuresOnFirstStaff, 1, 8) ||
+        choice.title.size() > fbs::kLongestPrintTitle)
+        std::abort();
 }
 
 } // namespace
@@ -40,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fbs::AddExportOptions(parser);
     if (!parser.parse(argumentsOf(data, size)))
         return 0;
+    checkExportRequest(fbs::ReadExportRequest(parser));
     fbs::ChosenMidiOut(parser.value(QStringLiteral("soundfont")).toStdString(),
                        parser.value(QStringLiteral("midi-port")).toStdString(), nullptr);
     if (parser.positionalArguments().isEmpty())

@@ -167,6 +167,95 @@ INSTANTIATE_TEST_SUITE_P(
                             2,
                             "--title takes at most 75 characters"}));
 
+// The options' own checks, before any file is read: each refusal names the option and its range.
+struct OptionRefusal {
+    QStringList arguments;
+    QString error;
+};
+
+void PrintTo(const OptionRefusal& refusal, std::ostream* out) {
+    *out << refusal.arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+class RefusedOptions : public testing::TestWithParam<OptionRefusal> {};
+
+TEST_P(RefusedOptions, SayWhichValueIsWrong) {
+    QCommandLineParser parser;
+    const std::variant<ExportRequest, ExportUsageError> read =
+        ReadExportRequest(parsed(parser, GetParam().arguments));
+    const auto* error = std::get_if<ExportUsageError>(&read);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->text.toStdString(), GetParam().error.toStdString());
+}
+
+QStringList exporting(const QStringList& arguments) {
+    return QStringList{QStringLiteral("--export-pdf"), QStringLiteral("out.pdf")} + arguments;
+}
+
+const QString OneDocument = QStringLiteral(
+    "give one chord-chart document, or one of --blank-chart, --manuscript and --tablature");
+const QString Copies = QStringLiteral("--copies takes a number from 1 to 10");
+const QString Intensity = QStringLiteral("--intensity takes a number from 1 to 5");
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, RefusedOptions,
+    testing::Values(
+        OptionRefusal{{QStringLiteral("--export-pdf="), QStringLiteral("--blank-chart")},
+                      QStringLiteral("--export-pdf needs the name of the PDF file")},
+        OptionRefusal{exporting({}), OneDocument},
+        OptionRefusal{exporting({QStringLiteral("a.gcc"), QStringLiteral("b.gcc")}), OneDocument},
+        OptionRefusal{exporting({QStringLiteral("--manuscript"), QStringLiteral("--tablature")}),
+                      OneDocument},
+        OptionRefusal{exporting({QStringLiteral("a.gcc"), QStringLiteral("--copies=0")}), Copies},
+        OptionRefusal{exporting({QStringLiteral("a.gcc"), QStringLiteral("--copies=two")}), Copies},
+        OptionRefusal{exporting({QStringLiteral("a.gcc"), QStringLiteral("--copies=")}), Copies},
+        OptionRefusal{exporting({QStringLiteral("--blank-chart"), QStringLiteral("--intensity=0")}),
+                      Intensity},
+        OptionRefusal{exporting({QStringLiteral("--blank-chart"), QStringLiteral("--intensity=6")}),
+                      Intensity},
+        OptionRefusal{exporting({QStringLiteral("--tablature"), QStringLiteral("--measures=9")}),
+                      QStringLiteral("--measures takes a number from 1 to 8")},
+        OptionRefusal{exporting({QStringLiteral("--tablature"), QStringLiteral("--first-staff=0")}),
+                      QStringLiteral("--first-staff takes a number from 1 to 8")},
+        // Checked in order: the first wrong value is the one named.
+        OptionRefusal{exporting({QStringLiteral("a.gcc"), QStringLiteral("--intensity=9"),
+                                 QStringLiteral("--copies=11")}),
+                      Copies},
+        OptionRefusal{exporting({QStringLiteral("--manuscript"), QStringLiteral("--title"),
+                                 QString(76, QLatin1Char('T'))}),
+                      QStringLiteral("--title takes at most 75 characters")}));
+
+TEST(ExportOptions, AcceptTheirLimitsAndFillWhatTheyLeaveOut) {
+    QCommandLineParser staves;
+    const std::variant<ExportRequest, ExportUsageError> read = ReadExportRequest(
+        parsed(staves, exporting({QStringLiteral("--tablature"), QStringLiteral("--measures=8"),
+                                  QStringLiteral("--intensity=5"), QStringLiteral("--copies=10"),
+                                  QStringLiteral("--right-margin"), QStringLiteral("--title"),
+                                  QStringLiteral(" %1 ").arg(QString(75, QLatin1Char('T')))})));
+    const auto* request = std::get_if<ExportRequest>(&read);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->output, QStringLiteral("out.pdf"));
+    EXPECT_EQ(request->copies, 10);
+    EXPECT_EQ(request->choice.document, TablaturePaper);
+    EXPECT_EQ(request->choice.margin, kMarginRight);
+    EXPECT_EQ(request->choice.measuresOnFirstStaff, 8); // follows --measures unless given
+    EXPECT_EQ(request->choice.manuscriptIntensity, 5);
+    EXPECT_EQ(request->choice.title, QString(75, QLatin1Char('T')));
+
+    QCommandLineParser chart;
+    const std::variant<ExportRequest, ExportUsageError> chartRead = ReadExportRequest(
+        parsed(chart, exporting({QStringLiteral("songs/blues.gcc"), QStringLiteral("--left-handed"),
+                                 QStringLiteral("--intensity=3")})));
+    const auto* chartRequest = std::get_if<ExportRequest>(&chartRead);
+    ASSERT_NE(chartRequest, nullptr);
+    EXPECT_EQ(chartRequest->chartFile, QStringLiteral("songs/blues.gcc"));
+    EXPECT_EQ(chartRequest->choice.fileTitle, QStringLiteral("blues.gcc"));
+    EXPECT_EQ(chartRequest->choice.fingering, 1);
+    EXPECT_EQ(chartRequest->choice.margin, kMarginLeft);
+    EXPECT_EQ(chartRequest->choice.chordIntensity, 3);
+    EXPECT_EQ(chartRequest->copies, 1);
+}
+
 TEST(ExportCommandLine, IsRecognisedBeforeTheApplicationStarts) {
     QCommandLineParser exporting;
     QCommandLineParser opening;
