@@ -7,6 +7,10 @@ namespace {
 
 constexpr const char* kBusyMessage = "is used by another application";
 
+// Between tries to bring back an audio driver whose sound server went away: each try is a
+// refused connection of a millisecond or two, and a chord sent meanwhile costs one at most.
+constexpr std::chrono::milliseconds kAudioRetryGap{200};
+
 std::string WithoutTrailingNewline(std::string text) {
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -52,6 +56,8 @@ int FluidSynthMidiOut::open() {
 int FluidSynthMidiOut::startAudio() {
     QuietAlsaLibrary quiet;
     FluidSynthLogCollector log;
+    // A driver that stopped before this one started is not this output's concern.
+    driverWatch_.forget();
     std::string failures;
     bool busy = false;
     for (const std::string& name : audioDrivers_) {

@@ -18,10 +18,6 @@ namespace fbs {
 inline constexpr int kSynthPeriodSize = 128;
 inline constexpr int kSynthPeriods = 3;
 
-// Between tries to bring back an audio driver whose sound server went away: each try is a
-// refused connection of a millisecond or two, so a chord sent meanwhile costs one at most.
-inline constexpr std::chrono::milliseconds kAudioRetryGap{200};
-
 // When the sound server goes away the output stays open but falls silent, dropping what it is
 // sent; a later message brings the same driver back once the server answers again.
 class FluidSynthMidiOut final : public MidiOut {
