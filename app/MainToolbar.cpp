@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/SystemColors.h"
 #include "present/cls3DboxMaker.h"
 
@@ -80,8 +81,7 @@ void MainToolbar::BuildToolbar() {
 void MainToolbar::createButton(int index, const QFont& captionFont) {
     const auto i = static_cast<std::size_t>(index);
     imgTBB[i] = new QWidget(toolBar_);
-    imgTBB[i]->setGeometry(pixels(faceLeft(index)), pixels(FaceTop), pixels(FaceWidth),
-                           pixels(FaceHeight));
+    imgTBB[i]->setGeometry(twipsRect(faceLeft(index), FaceTop, FaceWidth, FaceHeight));
     imgTBB[i]->setMouseTracking(true);
     imgTBB[i]->installEventFilter(this);
 
@@ -118,8 +118,7 @@ void MainToolbar::placeCaption(int index, const QString& caption) {
     const int textWidth = QFontMetrics(box->font()).horizontalAdvance(caption);
     const int width = twips(textWidth) + CaptionSpare;
     captionLeft_[i] = centredLeft(faceLeft(index), width);
-    box->setGeometry(pixels(captionLeft_[i]), pixels(FaceTop + CaptionDrop), pixels(width),
-                     pixels(CaptionHeight));
+    box->setGeometry(twipsRect(captionLeft_[i], FaceTop + CaptionDrop, width, CaptionHeight));
     box->setText(caption);
 }
 

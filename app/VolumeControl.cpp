@@ -4,7 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pointer.h"
 #include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -80,9 +80,8 @@ void OpenVolumeControl(QWidget* mainWindow, const ProgramStarter& start) {
     const QSize screen = ScreenSizeTwips();
     const int side = screen.width() / 2;
     mainWindow->setWindowState(Qt::WindowNoState);
-    mainWindow->setGeometry(pixels(screen.width() - (side + CornerMargin)),
-                            pixels(screen.height() - (side + CornerMargin)), pixels(side),
-                            pixels(side));
+    mainWindow->setGeometry(twipsRect(screen.width() - (side + CornerMargin),
+                                      screen.height() - (side + CornerMargin), side, side));
 }
 
 } // namespace fbs

@@ -5,6 +5,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/AccessKey.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "sound/Playback.h"
 
 #include <QEvent>
@@ -24,10 +25,6 @@ constexpr int TitleLeft = 600;
 constexpr int TitleTop = 450;
 constexpr int ShadowOffset = 30;
 constexpr int MinimumColourDepth = 8; // 2^8 = 256 colours
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 QLabel* titleLabel(QWidget* parent, const QColor& color, int left, int top) {
     auto* label = new QLabel(ProgramTitle.toUpper(), parent);

@@ -20,6 +20,7 @@
 #include "platform/Pointer.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/PictureStore.h"
 #include "present/frmOptions.h"
 #include "present/frmPrint.h"
@@ -142,7 +143,7 @@ bool frmMain::checkSingleInstance() {
 
 void frmMain::setUpWindow() {
     setWindowTitle(ProgramTitle);
-    setGeometry(pixels(300), pixels(300), pixels(4800), pixels(3600));
+    setGeometry(twipsRect(300, 300, 4800, 3600));
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

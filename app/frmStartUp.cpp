@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 
 #include <QLabel>
 
@@ -28,8 +29,8 @@ frmStartUp::frmStartUp(QWidget* parent)
     labCaption->setGeometry(0, pixels(CaptionTop), width(), labCaption->sizeHint().height());
 
     pbMeter = new PictureBox(this);
-    pbMeter->setGeometry(pixels(MeterSideMargin), pixels(MeterTop),
-                         pixels(FormWidth - 2 * MeterSideMargin), pixels(MeterHeight));
+    pbMeter->setGeometry(
+        twipsRect(MeterSideMargin, MeterTop, FormWidth - 2 * MeterSideMargin, MeterHeight));
     pbMeter->setBackColor(palette().color(QPalette::Base));
     pbMeter->hide();
 

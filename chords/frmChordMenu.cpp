@@ -5,6 +5,7 @@
 #include "chords/Formulas.h"
 #include "platform/AccessKey.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/SystemColors.h"
 
 #include <QFontDatabase>
@@ -21,10 +22,6 @@ constexpr int FormWidth = 9180;
 constexpr int FormHeight = 2055;
 const std::array<const char*, 13> RootCaptions{"",      "A", "A#/Bb", "B",     "C", "C#/Db", "D",
                                                "D#/Eb", "E", "F",     "F#/Gb", "G", "G#/Ab"};
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 QFrame* separator(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
     auto* line = new QFrame(parent);

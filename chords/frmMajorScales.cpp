@@ -3,6 +3,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/AccessKey.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -30,10 +31,6 @@ const std::array<const char*, 9> LineText{
     "  G#   A    A#   B    C    C#   D    D#   E    F    F#   G",
     "  A    Bb   B    C    Db   D    Eb   E    F    Gb   G    Ab",
 };
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/ColorPalette.h"
 #include "present/cls3DboxMaker.h"
 #include "sound/Playback.h"
@@ -68,10 +69,6 @@ const std::array<const char*, frmViewer::ButtonCount> ToolTips{
 const QColor Rosewood(64, 0, 0);
 const QColor LightGrey(192, 192, 192);
 const QColor DarkGrey(128, 128, 128);
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 QString fromStd(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

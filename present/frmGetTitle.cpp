@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/AccessKey.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/Pages.h"
 
 #include <QLabel>
@@ -11,14 +12,6 @@
 #include <QPushButton>
 
 namespace fbs {
-
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
-
-} // namespace
 
 frmGetTitle::frmGetTitle(QString& title, QWidget* parent)
     : QDialog(parent)

@@ -5,6 +5,7 @@
 #include "platform/AccessKey.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/PictureStore.h"
 #include "present/frmPalette.h"
 
@@ -26,10 +27,6 @@ constexpr int FrameHeight = 1035;
 constexpr int ButtonTop = 2460;
 constexpr int ButtonWidth = 1560;
 constexpr int ButtonHeight = 435;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 // The option a stored value selects. The viewer draws rosewood, twelve strings and the left
 // hand only for 1, so any other value (from a hand-edited file) shows as the first option.

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/SystemColors.h"
 
 #include <QFrame>
@@ -49,10 +50,6 @@ constexpr std::array<BoxGroup, 3> BoxGroups{{
     {FirstSystemEntry, LastSystemEntry, 9, "Your System's Current Color Settings:"},
     {LastSystemEntry + 1, PaletteEntryCount - 1, 5, "More Colors:"},
 }};
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 bool isSystemEntry(int entry) {
     return entry >= FirstSystemEntry && entry <= LastSystemEntry;

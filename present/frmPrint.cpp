@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "present/frmGetTitle.h"
 
 #include <QFileInfo>
@@ -33,10 +34,6 @@ constexpr int ButtonHeight = 435;
 constexpr int Landscape = 2;
 
 const QString Untitled = QStringLiteral("Untitled");
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 // The name cut from the right until it fits, without a "." just before the dots.
 QString fittedFileName(const QString& name, const QFontMetrics& metrics) {

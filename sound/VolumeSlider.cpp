@@ -2,6 +2,7 @@
 
 #include "platform/Mixer.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "sound/MasterVolume.h"
 #include "sound/VolumeSteps.h"
 
@@ -68,8 +69,7 @@ VolumeSlider::VolumeSlider(Mixer* mixer, QWidget* parent)
     setMouseTracking(true);
     imgSlider = new QLabel(this);
     imgSlider->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgSlider->setGeometry(pixels(KnobLeft), pixels(kKnobTravel), pixels(KnobWidth),
-                           pixels(KnobHeight));
+    imgSlider->setGeometry(twipsRect(KnobLeft, kKnobTravel, KnobWidth, KnobHeight));
     showKnob(false);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/AccessKey.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "sound/ModalTool.h"
 #include "sound/PatchList.h"
 #include "sound/Playback.h"
@@ -40,10 +41,6 @@ constexpr int ToolTipGap = 60;
 constexpr int CascadePositions = 25;
 constexpr int CascadePerPosition = 4; // hundredths of a second
 constexpr ChordNotes TestChord{40, 47, 52, 56, 59, 64};
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/Mixer.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "sound/ModalTool.h"
 #include "sound/SoundEffects.h"
 #include "sound/VolumeSlider.h"
@@ -38,10 +39,6 @@ constexpr int ButtonHeight = 420;
 // Where the volume word is printed: after two empty lines, and after one more.
 constexpr int VolumeLine = 2;
 constexpr int HexLine = 4;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 QString VolumeListEntry(int step) {
     const std::int32_t word = lVolData()[0][static_cast<std::size_t>(step)];

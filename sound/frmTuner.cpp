@@ -6,6 +6,7 @@
 #include "platform/AccessKey.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/TwipsRect.h"
 #include "sound/ModalTool.h"
 #include "sound/NoteFrequency.h"
 #include "sound/PatchList.h"
@@ -70,10 +71,6 @@ const std::array<const char*, 11> ToolTips{
 
 const QColor Face(192, 192, 192);
 const QColor Shadow(128, 128, 128);
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 bool IsString(int index) {
     return index >= 1 && index <= kStringCount;
