@@ -5,13 +5,13 @@
 // the chord's list name padded to 15 characters, that is also the order of the list names the
 // chord list shows. Saving writes the entries in this order; printing prints them so.
 
+#include "present/ChartPaging.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fbs {
-
-inline constexpr int kChordsPerPage = 25;
 
 class ChordChart {
 public:
@@ -35,7 +35,7 @@ public:
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // Pages of the printed chart, 25 chords to a page.
-    int Pages() const { return (Count() + kChordsPerPage - 1) / kChordsPerPage; }
+    int Pages() const { return ChartPageCount(Count()); }
     const std::vector<std::string>& Entries() const { return entries_; }
     // The list name of a line: the entry's first 15 characters, trimmed.
     std::string Name(int line) const;

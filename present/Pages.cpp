@@ -155,10 +155,6 @@ void printChartHeading(Surface& page, int pageNumber, int pages, const ChartPage
 
 } // namespace
 
-int ChartPageCount(int chords) {
-    return chords <= 0 ? 0 : (chords + kChordsPerChartPage - 1) / kChordsPerChartPage;
-}
-
 QString PrintedChordName(const std::string& entry) {
     const std::string_view listName = std::string_view(entry).substr(0, kListNameWidth);
     const std::string_view name = listName.substr(0, listName.find('('));

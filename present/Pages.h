@@ -5,6 +5,7 @@
 // top-left corner of the printable area, and every text is laid out at a fixed pitch of 144
 // twips a character and 240 twips a line, so no page ever measures its font.
 
+#include "present/ChartPaging.h"
 #include "present/Surface.h"
 
 #include <QString>
@@ -27,7 +28,6 @@ public:
 
 inline constexpr int kMarginLeft = 720; // room for binding on the left
 inline constexpr int kMarginRight = 0;  // content at the printable area's left edge
-inline constexpr int kChordsPerChartPage = 25;
 inline constexpr int kManuscriptLines = 5;
 inline constexpr int kTablatureLines = 6;
 inline constexpr int kLongestPrintTitle = 75;
@@ -76,9 +76,6 @@ QString PrintJobName(int document, const QString& documentTitle);
 // page. False when the printer stopped.
 bool PrintCopy(PagePrinter& printer, const PrintChoice& choice,
                const std::vector<std::string>& entries);
-
-// Pages needed for a number of chords.
-int ChartPageCount(int chords);
 
 // The chord name an entry is printed with: its list name without the alternative number.
 QString PrintedChordName(const std::string& entry);
