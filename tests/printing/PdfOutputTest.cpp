@@ -1,7 +1,7 @@
 #include "platform/Printer.h"
 #include "tests/platform/TemporaryFolder.h"
+#include "tests/printing/CupsFixtures.h"
 #include "tests/printing/PrintFixtures.h"
-#include "tests/services/Services.h"
 
 #include <QDateTime>
 #include <chrono>

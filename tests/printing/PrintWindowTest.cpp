@@ -2,6 +2,7 @@
 #include "platform/Twips.h"
 #include "present/frmGetTitle.h"
 #include "present/frmPrint.h"
+#include "tests/printing/CupsFixtures.h"
 #include "tests/printing/PrintFixtures.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedResponder.h"
