@@ -1,9 +1,11 @@
 #include "sound/VolumeSlider.h"
 
 #include "platform/Mixer.h"
+#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/TwipsRect.h"
 #include "sound/MasterVolume.h"
+#include "sound/ModalTool.h"
 #include "sound/VolumeSteps.h"
 
 #include <QLabel>
@@ -16,6 +18,10 @@ namespace {
 
 // How far the pointer may stray from the knob while dragging it, in twips.
 constexpr int DragReach = 240;
+
+constexpr int FrameWidth = 1200;
+constexpr int FrameHeight = 1620;
+constexpr int TrackTop = 240;
 
 const QColor Face(192, 192, 192);
 const QColor Shadow(128, 128, 128);
@@ -162,6 +168,22 @@ void VolumeSlider::mouseReleaseEvent(QMouseEvent* event) {
         return;
     showKnob(false);
     dragging_ = false;
+}
+
+FramedVolumeSlider AddFramedVolumeSlider(Mixer* mixer, QWidget* window, int left, int top) {
+    auto* frame = new PictureBox(window);
+    frame->setGeometry(twipsRect(left, top, FrameWidth, FrameHeight));
+    auto* slider = new VolumeSlider(mixer, frame);
+    slider->move(pixels((FrameWidth - VolumeSlider::TrackWidth) / 2), pixels(TrackTop));
+
+    cls3DboxMaker box = SoundWindowBox();
+    box.setColorScheme(1);
+    box.setBorderType(0);
+    box.setBorderBevelWidth(2);
+    box.setWidth(FrameWidth - 45);
+    box.setHeight(FrameHeight - 45);
+    frame->draw([&](Surface& surface) { box.DrawBorder(surface); });
+    return {frame, slider};
 }
 
 } // namespace fbs

@@ -13,6 +13,7 @@ class QLabel;
 namespace fbs {
 
 class Mixer;
+class PictureBox;
 
 // How often the windows look at the volume. The mixer keeps the value current from the
 // server's change events, so a tick only reads a cached word; one frame is as often as the
@@ -74,5 +75,15 @@ private:
     int dragStartY_ = 0;
     int dragStartTop_ = 0;
 };
+
+// The slider in its frame, as the chord properties and diagnostics windows show it.
+struct FramedVolumeSlider {
+    PictureBox* frame;
+    VolumeSlider* slider;
+};
+
+// A 1200 x 1620 twip frame at (left, top) twips in `window`, with a raised border, and the
+// track centred in it 240 twips below its top.
+FramedVolumeSlider AddFramedVolumeSlider(Mixer* mixer, QWidget* window, int left, int top);
 
 } // namespace fbs

@@ -33,9 +33,7 @@ constexpr int ScrollBarWidth = 2880;
 constexpr int RowHeight = 255;
 constexpr int ValueLeft = 3240;
 constexpr int ParentLeft = 4320;
-constexpr int ParentWidth = 1200;
-constexpr int ParentHeight = 1620;
-constexpr int TrackTop = 240;
+constexpr int ParentTop = 120;
 constexpr int ToolTipGap = 60;
 
 constexpr int CascadePositions = 25;
@@ -45,7 +43,7 @@ constexpr ChordNotes TestChord{40, 47, 52, 56, 59, 64};
 } // namespace
 
 frmChordProperties::frmChordProperties(AppState& state, QWidget* parent)
-    : QDialog(parent)
+    : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Chord Properties"));
     setMouseTracking(true);
@@ -116,20 +114,12 @@ void frmChordProperties::createButtons() {
 }
 
 void frmChordProperties::createVolumeSlider() {
-    pbParent = new PictureBox(this);
-    pbParent->setGeometry(twipsRect(ParentLeft, 120, ParentWidth, ParentHeight));
+    const FramedVolumeSlider framed =
+        AddFramedVolumeSlider(state_.mixer.get(), this, ParentLeft, ParentTop);
+    pbParent = framed.frame;
+    pbVol = framed.slider;
     pbParent->setMouseTracking(true);
     pbParent->installEventFilter(this);
-    pbVol = new VolumeSlider(state_.mixer.get(), pbParent);
-    pbVol->move(pixels((ParentWidth - VolumeSlider::TrackWidth) / 2), pixels(TrackTop));
-
-    cls3DboxMaker box = SoundWindowBox();
-    box.setColorScheme(1);
-    box.setBorderType(0);
-    box.setBorderBevelWidth(2);
-    box.setWidth(ParentWidth - 45);
-    box.setHeight(ParentHeight - 45);
-    pbParent->draw([&](Surface& surface) { box.DrawBorder(surface); });
 
     labToolTip = new ToolTipBox(this);
     labToolTip->setText(QStringLiteral(" System master volume "));
@@ -192,17 +182,6 @@ bool frmChordProperties::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pbParent && event->type() == QEvent::MouseMove)
         return true;
     return QDialog::eventFilter(watched, event);
-}
-
-bool frmChordProperties::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        SilenceNotes(state_.playback);
-    return QDialog::event(event);
-}
-
-void frmChordProperties::done(int result) {
-    SilenceNotes(state_.playback);
-    QDialog::done(result);
 }
 
 void ShowChordProperties(AppState& state, QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "sound/SilencingDialog.h"
+
 #include <array>
 
 class QLabel;
@@ -20,7 +21,7 @@ class VolumeSlider;
 // "Chord Properties": how chords are played (the delay before a chord, the cascade between
 // strings, the instrument) and, when there is a master-volume device, the system volume.
 // Every change takes effect at once in the settings; Test plays an open E chord with them.
-class frmChordProperties : public QDialog {
+class frmChordProperties : public SilencingDialog {
     Q_OBJECT
 public:
     frmChordProperties(AppState& state, QWidget* parent = nullptr);
@@ -43,10 +44,7 @@ public:
     // The open E chord the Test button plays, after "Public Delay".
     void Test();
 
-    void done(int result) override;
-
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -28,8 +28,6 @@ constexpr int FormWidth = 6900;
 constexpr int FormHeight = 5040;
 constexpr int SideLeft = 120;
 constexpr int SideWidth = 1200;
-constexpr int ParentHeight = 1620;
-constexpr int TrackTop = 240;
 constexpr int MainLeft = 1800;
 constexpr int MainWidth = 4980;
 constexpr int ButtonTop = 4440;
@@ -131,17 +129,10 @@ void frmDiagnostics::createControls() {
 }
 
 void frmDiagnostics::createSlider() {
-    pbParent = new PictureBox(this);
-    pbParent->setGeometry(twipsRect(SideLeft, 120, SideWidth, ParentHeight));
-    pbVol = new VolumeSlider(state_.mixer.get(), pbParent);
-    pbVol->move(pixels((SideWidth - VolumeSlider::TrackWidth) / 2), pixels(TrackTop));
-    cls3DboxMaker box = SoundWindowBox();
-    box.setColorScheme(1);
-    box.setBorderType(0);
-    box.setBorderBevelWidth(2);
-    box.setWidth(SideWidth - 45);
-    box.setHeight(ParentHeight - 45);
-    pbParent->draw([&](Surface& drawing) { box.DrawBorder(drawing); });
+    const FramedVolumeSlider framed =
+        AddFramedVolumeSlider(state_.mixer.get(), this, SideLeft, 120);
+    pbParent = framed.frame;
+    pbVol = framed.slider;
 
     timVol = new QTimer(this);
     timVol->setInterval(kVolumePollInterval);

@@ -129,7 +129,7 @@ bool InsideFace(const QWidget* face, const QMouseEvent* event) {
 } // namespace
 
 frmTuner::frmTuner(AppState& state, QWidget* parent)
-    : QDialog(parent)
+    : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Tuner"));
     setMouseTracking(true);
@@ -412,17 +412,6 @@ bool frmTuner::eventFilter(QObject* watched, QEvent* event) {
 void frmTuner::mouseMoveEvent(QMouseEvent* event) {
     forgetToolTip();
     QDialog::mouseMoveEvent(event);
-}
-
-bool frmTuner::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        SilenceNotes(state_.playback);
-    return QDialog::event(event);
-}
-
-void frmTuner::done(int result) {
-    SilenceNotes(state_.playback);
-    QDialog::done(result);
 }
 
 void ShowTuner(AppState& state, QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "sound/SilencingDialog.h"
+
 #include <QPixmap>
 #include <array>
 
@@ -19,7 +20,7 @@ class VolumeSlider;
 // "Tuner": a reference tone for each open string in standard tuning, on the instrument the
 // user picks, with the string's name and frequency. Choosing a string sounds it; start sounds
 // the chosen string again and stop silences it, both as soon as they are pressed.
-class frmTuner : public QDialog {
+class frmTuner : public SilencingDialog {
     Q_OBJECT
 public:
     // Buttons by their design numbers: strings 1-6, start 7, stop 8; the volume track is 10.
@@ -53,10 +54,7 @@ public:
     QPushButton* cmd = nullptr;
     QTimer* timVolume = nullptr;
 
-    void done(int result) override;
-
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

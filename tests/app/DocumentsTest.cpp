@@ -72,6 +72,19 @@ protected:
 
     QString caption() const { return mainWindow.windowTitle(); }
 
+    // The one message shown is this critical one, captioned with the program title; an empty
+    // text means no message at all.
+    void expectCriticalMessage(const QString& text) {
+        if (text.isEmpty()) {
+            EXPECT_TRUE(responder.shown.isEmpty());
+            return;
+        }
+        ASSERT_EQ(responder.shown.size(), 1);
+        EXPECT_EQ(responder.shown[0].text, text);
+        EXPECT_EQ(responder.shown[0].style, msg::Critical);
+        EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
+    }
+
     test::TemporaryFolder folder;
     AppState state;
     test::ScriptedResponder responder;
@@ -192,14 +205,7 @@ TEST_F(DocumentsTest, ValidationRefusesOtherFilesWithTheirMessages) {
         responder.shown.clear();
         EXPECT_EQ(documents.ValidateChartFile(path), c.message.isEmpty())
             << c.message.toStdString();
-        if (c.message.isEmpty()) {
-            EXPECT_TRUE(responder.shown.isEmpty());
-            continue;
-        }
-        ASSERT_EQ(responder.shown.size(), 1);
-        EXPECT_EQ(responder.shown[0].text, c.message);
-        EXPECT_EQ(responder.shown[0].style, msg::Critical);
-        EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
+        expectCriticalMessage(c.message);
     }
 
     responder.shown.clear();
@@ -286,13 +292,7 @@ TEST_F(DocumentsTest, ACommandLineFileWithoutTheExtensionIsRefused) {
         state.commandLineFile = c.commandLine;
         documents.OpenCommandLineFile();
         EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
-        if (c.message.isEmpty()) {
-            EXPECT_TRUE(responder.shown.isEmpty());
-            continue;
-        }
-        ASSERT_EQ(responder.shown.size(), 1);
-        EXPECT_EQ(responder.shown[0].text, c.message);
-        EXPECT_EQ(responder.shown[0].style, msg::Critical);
+        expectCriticalMessage(c.message);
     }
 }
 
@@ -384,10 +384,8 @@ protected:
         responder.shown.clear();
         documents.Save();
         EXPECT_EQ(FolderContents(file.parent_path()), before);
-        ASSERT_EQ(responder.shown.size(), 1);
-        EXPECT_EQ(responder.shown[0].text, QStringLiteral("Error writing:\n\n") + qPath(file) +
-                                               QStringLiteral("\n\nVisual Basic error : ") + error);
-        EXPECT_EQ(responder.shown[0].style, msg::Critical);
+        expectCriticalMessage(QStringLiteral("Error writing:\n\n") + qPath(file) +
+                              QStringLiteral("\n\nVisual Basic error : ") + error);
         EXPECT_TRUE(state.DocumentChanged);
 
         responder.shown.clear();

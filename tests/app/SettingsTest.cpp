@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "tests/app/FirstRunSettings.h"
 #include "tests/platform/TemporaryFolder.h"
 
 #include <climits>
@@ -14,22 +15,7 @@ using test::WriteWholeFile;
 constexpr std::string_view section = "Fretboardsmith 3.2";
 constexpr std::string_view programPath = "/opt/fretboardsmith/";
 
-const std::string firstRunFile = "[Fretboardsmith 3.2]\n"
-                                 "Background Color=31\n"
-                                 "Chord Cascade=0\n"
-                                 "Chord Print Intensity=1\n"
-                                 "Fingering=0\n"
-                                 "Manuscript Print Intensity=1\n"
-                                 "Most Recent Path=/opt/fretboardsmith/\n"
-                                 "Public Delay=0\n"
-                                 "Public Patch=0\n"
-                                 "Show Toolbar=0\n"
-                                 "Show Tool Tips=0\n"
-                                 "Skip Opening Help Reminder=0\n"
-                                 "Strings=0\n"
-                                 "Text Color=34\n"
-                                 "Tuner Patch=0\n"
-                                 "Wood=0\n";
+const std::string firstRunFile = test::FirstRunSettingsFile(programPath);
 
 class SettingsTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "platform/PictureBox.h"
+#include "tests/app/FirstRunSettings.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/FileSizeLimit.h"
 
@@ -130,25 +131,8 @@ TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {
     ASSERT_NE(window, nullptr);
     window->close();
 
-    const QByteArray expected = "[Fretboardsmith 3.2]\n"
-                                "Background Color=31\n"
-                                "Chord Cascade=0\n"
-                                "Chord Print Intensity=1\n"
-                                "Fingering=0\n"
-                                "Manuscript Print Intensity=1\n"
-                                "Most Recent Path=" +
-                                state.programPath.toUtf8() +
-                                "\n"
-                                "Public Delay=0\n"
-                                "Public Patch=0\n"
-                                "Show Toolbar=0\n"
-                                "Show Tool Tips=0\n"
-                                "Skip Opening Help Reminder=0\n"
-                                "Strings=0\n"
-                                "Text Color=34\n"
-                                "Tuner Patch=0\n"
-                                "Wood=0\n";
-    EXPECT_EQ(QByteArray::fromStdString(test::ReadWholeFile(folder / "FS.INI")), expected);
+    EXPECT_EQ(test::ReadWholeFile(folder / "FS.INI"),
+              test::FirstRunSettingsFile(state.programPath.toStdString()));
 }
 
 TEST_F(StartUp, ClosingOntoAFullDiskLeavesTheOldSettingsFileAsItWas) {

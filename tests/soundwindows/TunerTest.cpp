@@ -127,8 +127,13 @@ TEST_F(TunerTest, ANewPatchIsStoredAndHeardAtOnceButTheSameOneIsNot) {
     EXPECT_EQ(midi->words(), ToneWords(40, 45));
 }
 
-TEST_F(TunerTest, ClosingSilencesTheTone) {
+TEST_F(TunerTest, ComingBackToTheWindowOrClosingItSilencesTheTone) {
     press(2, centre(2));
+    midi->sent.clear();
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(tuner.get(), &activation);
+    EXPECT_EQ(midi->words(), SilenceWords());
+
     midi->sent.clear();
     QTest::keyClick(tuner->cmd, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_FALSE(tuner->isVisible());
