@@ -8,6 +8,7 @@
 #include "chords/frmChordMenu.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/ToolTipBox.h"
 #include "platform/Twips.h"
 #include "platform/TwipsRect.h"
 #include "present/ColorPalette.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace fbs {
 
@@ -41,7 +41,6 @@ constexpr int LeftHandStripLeft = -45;
 constexpr int ButtonWidth = 630;
 constexpr int ButtonHeight = 510;
 constexpr int ButtonLeft = 60;
-constexpr int ToolTipHeight = 255;
 constexpr int ToolTipGap = 120;
 
 const std::array<int, 7> StrStatLeft{0, 2835, 2595, 2355, 2115, 1875, 1635};
@@ -202,25 +201,7 @@ void frmViewer::createToolbar() {
         tbb[index]->installEventFilter(this);
     }
 
-    pbToolTip = new QFrame(this);
-    pbToolTip->setFrameShape(QFrame::Box);
-    setColors(pbToolTip, QColor(255, 255, 225), Qt::black);
-    labToolTip = new QLabel(pbToolTip);
-    pbToolTip->hide();
-    timTTon = new QTimer(this);
-    timTTon->setInterval(400);
-    timTToff = new QTimer(this);
-    timTToff->setInterval(4000);
-    connect(timTTon, &QTimer::timeout, this, [this] {
-        pbToolTip->show();
-        pbToolTip->raise();
-        timTTon->stop();
-    });
-    connect(timTToff, &QTimer::timeout, this, [this] {
-        pbToolTip->hide();
-        timTTon->stop();
-        timTToff->stop();
-    });
+    pbToolTip = new ToolTipBox(this);
 
     // The chord menu, properties, tuner and volume buttons are usable from the start.
     for (int i : {ChordMenu, ChordProperties, Tuner, VolumeControl})
@@ -617,24 +598,17 @@ void frmViewer::offerToolTip(int index) {
     if (index == lastToolTip_)
         return;
     const QWidget* face = tbb[static_cast<std::size_t>(index)];
-    pbToolTip->hide();
-    labToolTip->setText(face->property("Tag").toString());
-    labToolTip->adjustSize();
-    labToolTip->setGeometry(0, 0, labToolTip->width(), pixels(ToolTipHeight));
-    pbToolTip->resize(labToolTip->size());
+    pbToolTip->setText(face->property("Tag").toString());
     const int top = pbToolBar->y() + face->y() + face->height() / 2 - pbToolTip->height() / 2;
     const int left = state_.settings.Fingering == 1
                          ? pbToolBar->x() + pbToolBar->width() + pixels(ToolTipGap)
                          : pbToolBar->x() - pbToolTip->width() - pixels(ToolTipGap);
     pbToolTip->move(left, top);
-    timTTon->start();
-    timTToff->start();
+    pbToolTip->offer();
 }
 
 void frmViewer::EraseToolTip() {
-    pbToolTip->hide();
-    timTTon->stop();
-    timTToff->stop();
+    pbToolTip->erase();
     lastToolTip_ = -1;
 }
 

@@ -7,14 +7,13 @@
 #include <array>
 
 class QDialog;
-class QFrame;
 class QLabel;
-class QTimer;
 
 namespace fbs {
 
 struct AppState;
 class PictureBox;
+class ToolTipBox;
 class frmChordMenu;
 
 // The chord viewer: the fingerboard with the shown fingering, its name, inversion, formula
@@ -79,10 +78,7 @@ public:
     PictureBox* pbToolBar = nullptr;
     std::array<QWidget*, ButtonCount> tbb{};
     std::array<QLabel*, ButtonCount> imgVUtbbPic{};
-    QFrame* pbToolTip = nullptr;
-    QLabel* labToolTip = nullptr;
-    QTimer* timTTon = nullptr;
-    QTimer* timTToff = nullptr;
+    ToolTipBox* pbToolTip = nullptr;
 
 signals:
     void addChordRequested();

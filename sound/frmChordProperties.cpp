@@ -4,12 +4,12 @@
 #include "app/WindowPlacement.h"
 #include "platform/AccessKey.h"
 #include "platform/PictureBox.h"
+#include "platform/ToolTipBox.h"
 #include "platform/Twips.h"
 #include "platform/TwipsRect.h"
 #include "sound/ModalTool.h"
 #include "sound/PatchList.h"
 #include "sound/Playback.h"
-#include "sound/ToolTipBox.h"
 #include "sound/VolumeSlider.h"
 
 #include <QEvent>

@@ -5,13 +5,13 @@
 #include "chords/MusicTables.h"
 #include "platform/AccessKey.h"
 #include "platform/PictureBox.h"
+#include "platform/ToolTipBox.h"
 #include "platform/Twips.h"
 #include "platform/TwipsRect.h"
 #include "sound/ModalTool.h"
 #include "sound/NoteFrequency.h"
 #include "sound/PatchList.h"
 #include "sound/Playback.h"
-#include "sound/ToolTipBox.h"
 #include "sound/VolumeSlider.h"
 
 #include <QEvent>

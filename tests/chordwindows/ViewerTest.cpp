@@ -1,12 +1,14 @@
 #include "chords/ChordShape.h"
 #include "chords/frmChordMenu.h"
 #include "platform/PictureBox.h"
+#include "platform/ToolTipBox.h"
 #include "sound/Playback.h"
 #include "tests/chordwindows/ViewerFixture.h"
 #include "tests/support/RecordingSurface.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace fbs::test {
 namespace {
@@ -102,6 +104,53 @@ TEST_F(Viewer, APressReleasedOffTheButtonRunsNothing) {
     QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(state.chord.CurrentAlternative, 2);
     EXPECT_FALSE(viewer->isButtonPressed(B::UpTheNeck));
+}
+
+// The pointer moving over `widget` with no button held.
+void hover(QWidget* widget, QPoint at = {5, 5}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
+    ToolTipBox* tip = viewer->pbToolTip;
+    QWidget* play = viewer->tbb[B::Play];
+    hover(play);
+    EXPECT_FALSE(tip->timTTon->isActive()) << "tool tips are off";
+
+    state.settings.ShowToolTips = 1;
+    hover(play);
+    EXPECT_FALSE(tip->timTTon->isActive())
+        << "the button offered last is not offered again, even after the setting changed";
+    hover(viewer.get());
+    hover(play);
+    EXPECT_TRUE(tip->timTTon->isActive());
+    EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Plays the chord "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
+    EXPECT_FALSE(tip->timTTon->isActive());
+    EXPECT_TRUE(tip->timTToff->isActive());
+    EXPECT_EQ(tip->x() + tip->width() + 8, viewer->pbToolBar->x())
+        << "120 twips left of the toolbar, on the board's side";
+    EXPECT_NEAR(tip->geometry().center().y(), play->mapTo(viewer.get(), play->rect().center()).y(),
+                1);
+    hover(play, {6, 6});
+    EXPECT_TRUE(tip->isVisible()) << "moving on over the same button leaves the tip";
+
+    QTest::mousePress(play, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(tip->isVisible()) << "a press hides the tip";
+    EXPECT_FALSE(tip->timTToff->isActive());
+    QTest::mouseRelease(play, Qt::LeftButton, {}, QPoint(5, 5));
+
+    state.settings.Fingering = 1;
+    viewer->MirrorViewer();
+    hover(viewer->pbToolBar);
+    hover(viewer->tbb[B::Tuner]);
+    EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Displays the Tuner window "));
+    EXPECT_EQ(tip->x(), viewer->pbToolBar->x() + viewer->pbToolBar->width() + 8)
+        << "left-handed, the toolbar and the board change sides and so does the tip";
+    hover(viewer.get());
+    EXPECT_FALSE(tip->timTTon->isActive()) << "the background erases the tip";
 }
 
 TEST_F(Viewer, EnharmonicSwapRewritesNameNotesAndScale) {

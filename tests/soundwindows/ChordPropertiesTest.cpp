@@ -1,5 +1,5 @@
 #include "platform/PictureBox.h"
-#include "sound/ToolTipBox.h"
+#include "platform/ToolTipBox.h"
 #include "sound/VolumeSlider.h"
 #include "sound/frmChordProperties.h"
 #include "tests/soundwindows/SoundWindowFixture.h"

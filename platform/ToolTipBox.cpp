@@ -1,4 +1,4 @@
-#include "sound/ToolTipBox.h"
+#include "platform/ToolTipBox.h"
 
 #include "platform/Twips.h"
 
