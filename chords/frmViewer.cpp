@@ -87,6 +87,17 @@ void setColors(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
+// QLabel repaints on every setPixmap, even of the same picture, and a new chord leaves most
+// of the viewer's pictures as they were: only a picture that really changed is handed over.
+void showPicture(QLabel* label, const QImage& picture) {
+    constexpr const char* ShownPicture = "shownPicture";
+    const QVariant shown = label->property(ShownPicture);
+    if (shown.isValid() && shown.toLongLong() == picture.cacheKey())
+        return;
+    label->setPixmap(QPixmap::fromImage(picture));
+    label->setProperty(ShownPicture, picture.cacheKey());
+}
+
 } // namespace
 
 frmViewer::frmViewer(AppState& state, QWidget* parent)
@@ -264,8 +275,7 @@ void frmViewer::MirrorViewer() {
     }
     for (int k = 1; k <= 6; ++k) {
         StrStat[static_cast<std::size_t>(k)]->clear();
-        labVoice[static_cast<std::size_t>(k)]->setPixmap(
-            QPixmap::fromImage(state_.pictures.intervalPicture(10)));
+        showPicture(labVoice[static_cast<std::size_t>(k)], state_.pictures.intervalPicture(10));
     }
     refreshButtonPicture(ChordMenu);
     refreshButtonPicture(Play);
@@ -387,8 +397,8 @@ void frmViewer::showFingering(const std::string& shape) {
         const int string = stringInColumn(c);
         StrStat[static_cast<std::size_t>(7 - c)]->setText(
             fromStd(StringMarks(ShapeStringMark(shape, string))));
-        labVoice[static_cast<std::size_t>(7 - c)]->setPixmap(
-            QPixmap::fromImage(state_.pictures.intervalPicture(ShapeIntervalCode(shape, string))));
+        showPicture(labVoice[static_cast<std::size_t>(7 - c)],
+                    state_.pictures.intervalPicture(ShapeIntervalCode(shape, string)));
         for (int r = 1; r <= 5; ++r) {
             QLabel* finger = labFinger[static_cast<std::size_t>(6 * (r - 1) + c)];
             const int digit = ShapeFinger(shape, r, string);
@@ -428,7 +438,7 @@ void frmViewer::refreshButtonPicture(int index) {
     else
         picture = pictures.imgVuTBBon[index];
     QLabel* holder = imgVUtbbPic[static_cast<std::size_t>(index)];
-    holder->setPixmap(QPixmap::fromImage(picture));
+    showPicture(holder, picture);
     holder->resize(picture.size());
     const QRect face = tbb[static_cast<std::size_t>(index)]->geometry();
     const QPoint resting = face.center() - QPoint(picture.width() / 2, picture.height() / 2);
