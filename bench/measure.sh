@@ -24,7 +24,7 @@ google_benchmark() {
 
 google_benchmark program_bench
 google_benchmark printing_bench
-google_benchmark sound_bench
+FBS_BENCH_SOUNDFONT=$small_soundfont google_benchmark sound_bench
 
 echo "measure: start-up" >&2
 "$here/startup.sh" "$bin/fretboardsmith" offscreen-small "$repetitions" "$small_soundfont" \

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -17,10 +18,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr ChordNotes kOpenE{40, 47, 52, 56, 59, 64};
 
+// The soundfont the figures are for (bench/measure.sh names the small one), not whichever the
+// machine's default GM soundfont happens to be.
+FluidSynthConfig BenchConfig() {
+    FluidSynthConfig config;
+    if (const char* soundFont = std::getenv("FBS_BENCH_SOUNDFONT"))
+        config.soundFont = soundFont;
+    return config;
+}
+
 // Start-up cost of the output: making the synthesiser and loading the soundfont.
 void BM_LoadSynthesiser(benchmark::State& state) {
     for (auto _ : state) {
-        FluidSynthEngine engine{FluidSynthConfig{}};
+        FluidSynthEngine engine{BenchConfig()};
         if (!engine.ready()) {
             state.SkipWithError(engine.failure().c_str());
             return;
@@ -33,7 +43,7 @@ BENCHMARK(BM_LoadSynthesiser)->Unit(benchmark::kMillisecond);
 // The whole open as the program does it, audio connection included.
 void BM_OpenMidiOutput(benchmark::State& state) {
     for (auto _ : state) {
-        FluidSynthMidiOut output;
+        FluidSynthMidiOut output{BenchConfig()};
         const int result = output.open();
         if (result != midi_result::kNoError) {
             state.SkipWithError(output.errorText(result).c_str());
@@ -99,7 +109,7 @@ bool WaitForSound(const WatchedSynth& watched, Clock::duration patience) {
 // From PlayChordNotes (cascade 0) to string 6's first sample leaving the synthesiser into
 // the audio stream, with the program's period size; PulseAudio then holds one more period.
 void BM_ChordToAudioStream(benchmark::State& state) {
-    FluidSynthEngine engine{FluidSynthConfig{}};
+    FluidSynthEngine engine{BenchConfig()};
     if (!engine.ready()) {
         state.SkipWithError(engine.failure().c_str());
         return;
