@@ -20,10 +20,6 @@
 namespace fbs::test {
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 class PulseWindowsTest : public SoundWindowFixture {
 protected:
     void SetUp() override {
