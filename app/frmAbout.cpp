@@ -9,6 +9,7 @@
 #include "sound/Playback.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -26,12 +27,25 @@ constexpr int TitleTop = 450;
 constexpr int ShadowOffset = 30;
 constexpr int MinimumColourDepth = 8; // 2^8 = 256 colours
 
+constexpr int TitlePointSize = 26;
+constexpr int SmallestTitlePointSize = 8;
+
+// The title's font as large as it is designed, but never wider than the room right of the
+// title's left edge (with as much margin on the right): fonts differ from desktop to desktop.
+QFont titleFont(QFont font, const QString& title) {
+    const int room = pixels(FormWidth - 2 * TitleLeft);
+    font.setBold(true);
+    for (int size = TitlePointSize; size >= SmallestTitlePointSize; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(title) <= room)
+            break;
+    }
+    return font;
+}
+
 QLabel* titleLabel(QWidget* parent, const QColor& color, int left, int top) {
     auto* label = new QLabel(ProgramTitle.toUpper(), parent);
-    QFont font = label->font();
-    font.setPointSize(26);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(titleFont(label->font(), label->text()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);

@@ -115,6 +115,10 @@ TEST(About, ShowsTheTitleWithItsShadowAndPlaysItsChordWhenActive) {
     EXPECT_EQ(about.labTitle->text(), QStringLiteral("FRETBOARDSMITH"));
     EXPECT_EQ(about.labTitleShadow->text(), QStringLiteral("FRETBOARDSMITH"));
     EXPECT_EQ((about.labTitleShadow->pos() - about.labTitle->pos()) * 15, QPoint(30, 30));
+    for (const QLabel* title : {about.labTitle, about.labTitleShadow}) {
+        const int right = title->x() + title->fontMetrics().horizontalAdvance(title->text());
+        EXPECT_LT(right, about.width()) << "the title is cut off at the window's edge";
+    }
     EXPECT_EQ(about.labVersion->text(), QStringLiteral("Version: 3.2"));
 
     about.show();
