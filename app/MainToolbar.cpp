@@ -166,18 +166,21 @@ bool MainToolbar::eventFilter(QObject* watched, QEvent* event) {
     const int index = faceIndex(watched);
     if (index < 0)
         return QObject::eventFilter(watched, event);
-    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    // Every event of the face passes here (paints, enters, ...); only mouse events are ours.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (mouse == nullptr)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        buttonDown(index, mouse);
+        buttonDown(index, *mouse);
         return true;
     case QEvent::MouseMove:
-        buttonMove(index, mouse);
+        buttonMove(index, *mouse);
         return true;
     case QEvent::MouseButtonRelease:
-        buttonUp(index, mouse);
-        if (mouse.button() == Qt::LeftButton)
+        buttonUp(index, *mouse);
+        if (mouse->button() == Qt::LeftButton)
             buttonClick(index);
         return true;
     default:
