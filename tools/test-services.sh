@@ -6,13 +6,18 @@
 #   tools/test-services.sh run DIR CMD... start, run CMD with DIR/env.sh applied, always stop;
 #                                         exits with CMD's status
 #
+# A server that does not come up makes start and run fail (status 1, before CMD runs), naming
+# the server and its log: a test run without its servers would test nothing. A developer who
+# really wants to run without them sets FBS_ALLOW_MISSING_SERVICES=1; the tests that need an
+# absent server then report themselves as skipped, and run says which server was absent.
+#
 # Both servers live entirely below DIR/state (runtime folder, sockets, configuration, spool,
 # logs; DIR/state links to a folder in /tmp when DIR's path is too long for a socket), so a
 # test run on a desktop never reaches the user's own sound server or printers. DIR/env.sh
 # points clients at the private sockets even when a server failed to come up: a test then sees
 # "connection refused" instead of the user's real volume or printers. FBS_TEST_PULSE=1 and
 # FBS_TEST_CUPS=1 are exported only for servers that answered; tests that need one skip without
-# it. A server that fails is reported on stderr and never makes start fail.
+# it.
 #
 # Printed PDFs: when root, the queue "PDF" uses the cups-pdf backend, which reads its
 # configuration only from /etc/cups/cups-pdf.conf (the path is compiled in), so its output goes
@@ -143,7 +148,8 @@ EOF
     pid=$(cat "$DIR/pulse.pid")
     # shellcheck disable=SC2046
     if ! wait_until "$pid" env $(pulse_client_env) pactl info; then
-        log "PulseAudio test server did not come up; its logs are in $STATE/pulse:"
+        log "PulseAudio test server did not come up; its log is $STATE/pulse/pulse.log" \
+            "(and $STATE/pulse/output.log):"
         tail -n 5 "$STATE/pulse/pulse.log" "$STATE/pulse/output.log" >&2 2>/dev/null
         return 1
     fi
@@ -252,7 +258,8 @@ start_cups() {
     local pid
     pid=$(cat "$DIR/cups.pid")
     if ! wait_until "$pid" cups_is_running; then
-        log "CUPS test server did not come up; its logs are in $STATE/cups:"
+        log "CUPS test server did not come up; its log is $STATE/cups/log/error_log" \
+            "(and $STATE/cups/output.log):"
         tail -n 5 "$STATE/cups/log/error_log" "$STATE/cups/output.log" >&2 2>/dev/null
         return 1
     fi
@@ -295,8 +302,23 @@ start() {
     [ "$pulse_ok" = 1 ] || stop_one pulse
     [ "$cups_ok" = 1 ] || stop_one cups
     write_env "$pulse_ok" "$cups_ok"
-    log "PulseAudio: $([ "$pulse_ok" = 1 ] && echo running || echo absent)," \
-        "CUPS: $([ "$cups_ok" = 1 ] && echo running || echo absent); source $DIR/env.sh"
+    ABSENT=
+    [ "$pulse_ok" = 1 ] || ABSENT="PulseAudio"
+    [ "$cups_ok" = 1 ] || ABSENT="${ABSENT:+$ABSENT and }CUPS"
+    if [ -z "$ABSENT" ]; then
+        log "PulseAudio and CUPS running; source $DIR/env.sh"
+        return 0
+    fi
+    if [ "${FBS_ALLOW_MISSING_SERVICES:-}" = 1 ]; then
+        log "without $ABSENT (FBS_ALLOW_MISSING_SERVICES=1): the tests that need it skip"
+        return 0
+    fi
+    [ "$pulse_ok" = 1 ] ||
+        log "FAILED: the PulseAudio test server did not start; its log is $STATE/pulse/pulse.log"
+    [ "$cups_ok" = 1 ] ||
+        log "FAILED: the CUPS test server did not start; its log is $STATE/cups/log/error_log"
+    log "the tests need their servers; FBS_ALLOW_MISSING_SERVICES=1 runs without them"
+    return 1
 }
 
 stop_one() {
@@ -323,12 +345,17 @@ stop() {
 run() {
     trap stop EXIT
     trap 'exit 130' INT TERM
-    start
+    start || exit 1
+    local status=0
     (
         # shellcheck disable=SC1091
         . "$DIR/env.sh"
         "$@"
-    )
+    ) || status=$?
+    [ -z "$ABSENT" ] ||
+        log "ran without $ABSENT (FBS_ALLOW_MISSING_SERVICES=1): the tests that need it are" \
+            "listed above under \"The following tests did not run\""
+    return "$status"
 }
 
 [ $# -ge 2 ] || usage
@@ -337,6 +364,7 @@ mkdir -p "$2" || exit 1
 DIR=$(cd "$2" && pwd -P)
 STATE=$(cd "$DIR/state" 2>/dev/null && pwd -P) || STATE=$DIR/state
 PDF_DIR=
+ABSENT=
 shift 2
 case $command in
 start | stop)

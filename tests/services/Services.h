@@ -2,7 +2,8 @@
 
 // The private PulseAudio and CUPS servers that tools/test-services.sh starts for the test run.
 // A test that needs one starts with FBS_REQUIRE_PULSE() or FBS_REQUIRE_CUPS(): without the
-// server it is reported as skipped, with the reason, instead of failing or passing unchecked.
+// server it fails, saying so, unless the developer has opted out of the servers with
+// FBS_ALLOW_MISSING_SERVICES=1; then it is reported as skipped, with the reason.
 //
 // With the servers running, the test's environment (from the script's env.sh) points libpulse
 // and libcups at their private sockets only: the PulseAudio server has one sink, "nullsink"
@@ -49,6 +50,8 @@ inline bool ServiceRunning(const char* flag) {
     return value != nullptr && std::string_view(value) == "1";
 }
 
+inline bool MissingServicesAllowed() { return ServiceRunning("FBS_ALLOW_MISSING_SERVICES"); }
+
 // Where a job printed on the "PDF" queue arrives, as a file whose name starts with the job's
 // title (characters other than letters, digits, '.', '_' and '-' may be replaced); empty
 // without the CUPS server.
@@ -59,13 +62,16 @@ inline std::filesystem::path PdfOutputFolder() {
 
 } // namespace fbs::test
 
-// Macros, not functions: GTEST_SKIP() has to return from the test body itself.
+// Macros, not functions: GTEST_SKIP() and FAIL() have to return from the test body itself.
 #define FBS_REQUIRE_SERVICE(flag, server)                                                          \
     do {                                                                                           \
-        if (!fbs::test::ServiceRunning(flag))                                                      \
-            GTEST_SKIP() << server " test server not running: " flag " is not set (run the "       \
-                                   "tests through tools/test-services.sh, or source the env.sh "   \
-                                   "its start command writes)";                                    \
+        if (!fbs::test::ServiceRunning(flag)) {                                                    \
+            if (fbs::test::MissingServicesAllowed())                                               \
+                GTEST_SKIP() << server " test server not running (FBS_ALLOW_MISSING_SERVICES=1)";  \
+            FAIL() << server " test server not running: " flag " is not set (run the tests "       \
+                              "through ./test or tools/test-services.sh, or set "                  \
+                              "FBS_ALLOW_MISSING_SERVICES=1 to skip what needs it)";               \
+        }                                                                                          \
     } while (false)
 
 #define FBS_REQUIRE_PULSE() FBS_REQUIRE_SERVICE("FBS_TEST_PULSE", "PulseAudio")
