@@ -5,6 +5,7 @@
 #include "platform/FluidSynthMidiOut.h"
 #include "platform/MidiOutChoice.h"
 #include "tests/platform/TemporaryFolder.h"
+#include "tests/sound/SoundFonts.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -88,11 +89,9 @@ TEST_F(SoundFontSearch, WithoutAUsableSoundFontTheOutputFailsToOpenAndSaysWhy) {
 }
 
 TEST(FluidSynthMidiOut, NoAudioDriverGivesTheNoDriverResult) {
+    FBS_REQUIRE_SOUNDFONT();
     FluidSynthMidiOut output({}, {"no-such-driver"});
     const int result = output.open();
-    if (result == midi_result::kError) {
-        GTEST_SKIP() << output.errorText(result);
-    }
     EXPECT_EQ(result, midi_result::kNoDriver);
     EXPECT_NE(output.errorText(result).find("no-such-driver"), std::string::npos)
         << output.errorText(result);

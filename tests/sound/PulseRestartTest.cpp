@@ -7,7 +7,9 @@
 #include "tests/services/Services.h"
 #include "tests/sound/OpenE.h"
 #include "tests/sound/Pactl.h"
+#include "tests/sound/SoundFonts.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -177,12 +179,12 @@ TEST_F(PulseServerGoesAway, SoundEffectsFallSilentAndPlayOnTheRestartedServer) {
 // The synthesiser's driver finds its server as every libpulse client does, so the variable
 // stays set while the driver may come back.
 TEST_F(PulseServerGoesAway, TheSynthesiserFallsSilentAndPlaysOnTheRestartedServer) {
+    FBS_REQUIRE_SOUNDFONT();
     const ScopedVariable pulseServer("PULSE_SERVER", server.address());
     auto output = std::make_unique<FluidSynthMidiOut>();
     FluidSynthMidiOut& synth = *output;
     const int result = synth.open();
-    if (result == midi_result::kError)
-        GTEST_SKIP() << synth.errorText(result);
+    ASSERT_EQ(result, midi_result::kNoError) << synth.errorText(result);
     ASSERT_EQ(synth.audioDriver(), "pulseaudio");
     Playback playback{std::move(output)};
     PlayChordNotes(playback, Settings{}, kOpenENotes);
@@ -204,19 +206,24 @@ TEST_F(PulseServerGoesAway, TheSynthesiserFallsSilentAndPlaysOnTheRestartedServe
 }
 
 TEST_F(PulseServerGoesAway, TheSynthesiserClosesWithoutHangingWhileTheServerIsAway) {
+    FBS_REQUIRE_SOUNDFONT();
     const ScopedVariable pulseServer("PULSE_SERVER", server.address());
     auto output = std::make_unique<FluidSynthMidiOut>();
     const int result = output->open();
-    if (result == midi_result::kError)
-        GTEST_SKIP() << output->errorText(result);
-    Playback playback{std::move(output)};
+    ASSERT_EQ(result, midi_result::kNoError) << output->errorText(result);
+    // The cascade's own pauses cost nothing here, so all the time measured is the output's.
+    Playback playback{std::move(output), [](double) {}};
     PlayChordNotes(playback, Settings{}, kOpenENotes);
 
     server.kill();
+    const auto start = std::chrono::steady_clock::now();
     for (int chord = 0; chord < 3; ++chord)
         PlayChordNotes(playback, Settings{}, kOpenENotes);
     SilenceNotes(playback);
     CloseMidiOutput(playback);
+    // A wait for the lost server would be one of libpulse's timeouts, five seconds or more.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "three chords, the silencing and the close waited for the lost server";
 }
 
 } // namespace

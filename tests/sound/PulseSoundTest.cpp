@@ -6,6 +6,7 @@
 #include "tests/services/Services.h"
 #include "tests/sound/OpenE.h"
 #include "tests/sound/Pactl.h"
+#include "tests/sound/SoundFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,10 @@ namespace {
 
 TEST(PulseSound, SynthesiserPlaysAsAPulseAudioStreamUntilClosed) {
     FBS_REQUIRE_PULSE();
+    FBS_REQUIRE_SOUNDFONT();
     auto output = std::make_unique<FluidSynthMidiOut>();
     FluidSynthMidiOut& synth = *output;
     const int result = synth.open();
-    if (result == midi_result::kError) {
-        GTEST_SKIP() << synth.errorText(result);
-    }
     ASSERT_EQ(result, midi_result::kNoError) << synth.errorText(result);
     EXPECT_EQ(synth.audioDriver(), "pulseaudio");
     EXPECT_FALSE(synth.soundFont().empty());

@@ -2,6 +2,7 @@
 #include "sound/Playback.h"
 #include "tests/sound/OpenE.h"
 #include "tests/sound/RecordingMidiOut.h"
+#include "tests/sound/SoundFonts.h"
 
 #include <cmath>
 #include <filesystem>
@@ -96,6 +97,7 @@ double Cents(double hz, int note) {
 }
 
 TEST(RenderedChord, OpenEStrikesSixStringsInOrderAtTheirPitches) {
+    FBS_REQUIRE_SOUNDFONT();
     FluidSynthConfig config;
     config.sampleRate = kSampleRate;
     config.audioGroups = kStringCount;
@@ -103,9 +105,7 @@ TEST(RenderedChord, OpenEStrikesSixStringsInOrderAtTheirPitches) {
         config.soundFont = kInstalledSoundFont;
     }
     FluidSynthEngine engine(config);
-    if (!engine.ready()) {
-        GTEST_SKIP() << engine.failure();
-    }
+    ASSERT_TRUE(engine.ready()) << engine.failure();
     ManualClock clock;
     auto output = std::make_unique<RecordingMidiOut>(clock);
     RecordingMidiOut& recorder = *output;
@@ -150,6 +150,7 @@ struct WordsCase {
 
 // A held flute note (program 73) shows what each word does to the sound.
 TEST(RenderedChord, EveryKindOfWordReachesTheSynthesiser) {
+    FBS_REQUIRE_SOUNDFONT();
     FluidSynthConfig config;
     config.sampleRate = kSampleRate;
     constexpr std::uint32_t kFlute = 192 + 256 * 73;
@@ -165,9 +166,7 @@ TEST(RenderedChord, EveryKindOfWordReachesTheSynthesiser) {
     for (const WordsCase& c : cases) {
         SCOPED_TRACE(c.what);
         FluidSynthEngine engine(config);
-        if (!engine.ready()) {
-            GTEST_SKIP() << engine.failure();
-        }
+        ASSERT_TRUE(engine.ready()) << engine.failure();
         std::vector<std::vector<float>> start;
         std::vector<std::vector<float>> end;
         for (std::uint32_t word : c.atStart) {

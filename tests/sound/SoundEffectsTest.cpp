@@ -3,6 +3,7 @@
 #include "platform/WavePlayerPulse.h"
 #include "tests/sound/Pactl.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -33,9 +34,15 @@ TEST(SoundEffects, EverySoundIsAShortWaveFileInTheMediaFolder) {
 }
 
 TEST(SoundEffects, WithoutASoundServerNothingPlaysAndNothingHangs) {
-    PulseWavePlayer player("Fretboardsmith", "unix:/nonexistent/pulse/native");
-    PlayWaveFile(player, kMediaFolder, kChordAddedSound);
-    PlayWaveFile(player, kMediaFolder, kChordRemovedSound);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        PulseWavePlayer player("Fretboardsmith", "unix:/nonexistent/pulse/native");
+        PlayWaveFile(player, kMediaFolder, kChordAddedSound);
+        PlayWaveFile(player, kMediaFolder, kChordRemovedSound);
+    } // the player's end waits for its worker to give up both sounds
+    // A wait for the missing server would be one of libpulse's timeouts, five seconds or more.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "playing without a sound server waited";
 }
 
 } // namespace
