@@ -9,6 +9,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/FileSizeLimit.h"
 #include "tests/platform/TemporaryFolder.h"
+#include "tests/support/WithoutRoot.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -405,14 +406,14 @@ TEST_F(FailedSave, OnAFullDisk) {
 }
 
 TEST_F(FailedSave, InAReadOnlyFolder) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root; the other failures cover the guarantee";
     const auto file = folder / "chart.gcc";
     saveDocument(file, test::DistinctEntries(3));
     changeDocument();
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
-    expectSaveFails(file, QStringLiteral("70 - Permission denied"));
-    ::chmod(folder.path().c_str(), 0700);
+    test::RunWithoutRoot(folder.path(), [&] {
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+        expectSaveFails(file, QStringLiteral("70 - Permission denied"));
+        ::chmod(folder.path().c_str(), 0700);
+    });
 }
 
 TEST_F(FailedSave, OntoAFolderOrIntoAVanishedOne) {

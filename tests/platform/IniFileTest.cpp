@@ -2,6 +2,7 @@
 
 #include "tests/platform/FileSizeLimit.h"
 #include "tests/platform/TemporaryFolder.h"
+#include "tests/support/WithoutRoot.h"
 
 #include <climits>
 #include <csignal>
@@ -227,13 +228,12 @@ TEST_F(IniFileFailedSaveTest, DiskFullHalfWay) {
 }
 
 TEST_F(IniFileFailedSaveTest, ReadOnlyFolder) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root; the other failures cover the guarantee";
-    }
     WriteWholeFile(file, "[Main]\nKey=old\n");
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
-    expectSaveFails(file, errors::permissionDenied().number);
-    ::chmod(folder.path().c_str(), 0700);
+    test::RunWithoutRoot(folder.path(), [&] {
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+        expectSaveFails(file, errors::permissionDenied().number);
+        ::chmod(folder.path().c_str(), 0700);
+    });
 }
 
 } // namespace
