@@ -269,12 +269,9 @@ TEST_F(Viewer, PlayStrikesTheSoundingStringsAndAddAsksTheList) {
         if ((word & 0xF0) == 0x90 && (word >> 16) != 0)
             noteOns.push_back(word);
     }
-    const auto sounding = SoundingNotes(ShownShape(state.chord));
-    std::vector<std::uint32_t> expected;
-    for (int note : sounding) {
-        if (note > 0)
-            expected.push_back(NoteOnWord(note, kNoteVelocity));
-    }
+    // E2 B2 E3 G#3 B3 E4, low string first, at full velocity (0x7F).
+    const std::vector<std::uint32_t> expected{0x7F2890, 0x7F2F90, 0x7F3490,
+                                              0x7F3890, 0x7F3B90, 0x7F4090};
     EXPECT_EQ(noteOns, expected);
 
     int added = 0;
