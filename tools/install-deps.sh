@@ -12,9 +12,10 @@ build_packages="qt6-base-dev cmake make g++ pkg-config fonts-dejavu-core
 
 # tools/test-services.sh drives cupsd, lpadmin/lpstat and pactl directly, and its
 # unprivileged PDF printer converts with ghostscript; name them rather than rely on
-# what the bigger packages happen to pull in.
-test_packages="$build_packages libgtest-dev pulseaudio-utils
-    cups cups-daemon cups-client printer-driver-cups-pdf ghostscript
+# what the bigger packages happen to pull in. A full test run also builds the benchmarks
+# (Google Benchmark) and the fuzz targets (clang with its libFuzzer runtime).
+test_packages="$build_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    pulseaudio-utils cups cups-daemon cups-client printer-driver-cups-pdf ghostscript
     xvfb xauth x11-apps imagemagick poppler-utils sox time
     desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl libxml2-utils"
 
