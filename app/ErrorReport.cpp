@@ -8,7 +8,7 @@ namespace fbs {
 
 namespace {
 
-// Non-negative numbers are written with a leading blank, as the classic Str$ did.
+// Non-negative numbers are written with a leading blank, where a minus sign would stand.
 QString numberText(int number) {
     return number >= 0 ? QStringLiteral(" %1").arg(number) : QString::number(number);
 }
@@ -19,8 +19,8 @@ QString ErrorReportText(const QString& message, const RuntimeError& failure) {
     QString text = message;
     if (!text.isEmpty())
         text += QStringLiteral("\n\n");
-    return text + QStringLiteral("Visual Basic error :") + numberText(failure.number) +
-           QStringLiteral(" - ") + QString::fromStdString(failure.description);
+    return text + QStringLiteral("Error :") + numberText(failure.number) + QStringLiteral(" - ") +
+           QString::fromStdString(failure.description);
 }
 
 int ReportError(const QString& message, int style, const RuntimeError& failure) {

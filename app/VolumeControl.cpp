@@ -26,14 +26,14 @@ QString describeStartResult(int result) {
         {3, QStringLiteral("Path not found.")},
         {5, QStringLiteral("Attempt to dynamically link to task.")},
         {6, QStringLiteral("Library requires separate data segments for each task.")},
-        {10, QStringLiteral("Incorrect Windows version.")},
-        {11, QStringLiteral("Non-Windows .EXE file.")},
+        {10, QStringLiteral("Incorrect system version.")},
+        {11, QStringLiteral("Not a program file of this system.")},
         {12, QStringLiteral("OS/2 application.")},
         {13, QStringLiteral("DOS 4.0 application.")},
-        {14, QStringLiteral("Unknown .EXE type.")},
-        {15, QStringLiteral("Attempt to load an .EXE file created for an earlier") +
-                 QStringLiteral(" version of Windows.")},
-        {16, QStringLiteral("Attempt to load a second .EXE containing multiple,") +
+        {14, QStringLiteral("Unknown program file type.")},
+        {15, QStringLiteral("Attempt to load a program file created for an earlier") +
+                 QStringLiteral(" version of the system.")},
+        {16, QStringLiteral("Attempt to load a second program file containing multiple,") +
                  QStringLiteral(" writeable data segments.")},
         {17, QStringLiteral("Attempt to load a second instance linked to a") +
                  QStringLiteral(" nonsharable DLL.")},
@@ -47,11 +47,15 @@ QString describeStartResult(int result) {
 } // namespace
 
 ProgramStart StartFirstFound(const QStringList& candidates) {
-    for (const QString& name : candidates) {
-        const QString program = QStandardPaths::findExecutable(name);
+    for (const QString& commandLine : candidates) {
+        QStringList arguments = QProcess::splitCommand(commandLine);
+        if (arguments.isEmpty())
+            continue;
+        const QString program = QStandardPaths::findExecutable(arguments.takeFirst());
         if (program.isEmpty())
             continue;
-        return {name, QProcess::startDetached(program, {}) ? StartedResult : NotFoundResult};
+        return {commandLine,
+                QProcess::startDetached(program, arguments) ? StartedResult : NotFoundResult};
     }
     return {candidates.value(0), NotFoundResult};
 }
@@ -63,8 +67,8 @@ bool CheckProgramStart(const QString& commandLine, int result) {
         result >= 0 ? QStringLiteral(" %1").arg(result) : QString::number(result);
     RestoreDefaultPointer();
     ShowMessage(QStringLiteral("Error running command line:\n\n") + commandLine +
-                    QStringLiteral("\n\nWinExec error :") + number + QStringLiteral(" - ") +
-                    describeStartResult(result),
+                    QStringLiteral("\n\nCould not start the program :") + number +
+                    QStringLiteral(" - ") + describeStartResult(result),
                 msg::Exclamation, ProgramTitle);
     return false;
 }
@@ -72,8 +76,9 @@ bool CheckProgramStart(const QString& commandLine, int result) {
 void OpenVolumeControl(QWidget* mainWindow, const ProgramStarter& start) {
     const ProgramStart started = start(VolumeControlPrograms);
     if (!CheckProgramStart(started.commandLine, started.result)) {
-        ShowMessage(QStringLiteral("Please install the Microsoft Volume Control (Sndvol32.exe)") +
-                        QStringLiteral(" from your Windows installation disk."),
+        ShowMessage(QStringLiteral("Please install the PulseAudio Volume Control (pavucontrol)") +
+                        QStringLiteral(" from your distribution's packages, for example with:") +
+                        QStringLiteral("\n\nsudo apt install pavucontrol"),
                     msg::Information, ProgramTitle);
         return;
     }

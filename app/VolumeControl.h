@@ -8,19 +8,23 @@ class QWidget;
 
 namespace fbs {
 
-// Starting the desktop's volume control. Results follow the classic program-start codes:
-// 32 and above is success, 2 means the program was not found.
+// Starting the desktop's volume control. Results are program-start codes: 32 and above is
+// success, 2 means the program was not found.
 struct ProgramStart {
     QString commandLine;
     int result = 0;
 };
 
-// The volume controls tried, in order; the first one found on the PATH is started detached.
+// The volume controls tried, in order, as command lines; the first whose program is on the
+// PATH is started detached. pavucontrol first: it is what the package recommends.
 inline const QStringList VolumeControlPrograms{
     QStringLiteral("pavucontrol"), QStringLiteral("pavucontrol-qt"),
-    QStringLiteral("mate-volume-control"), QStringLiteral("xfce4-mixer")};
+    QStringLiteral("pwvucontrol"), QStringLiteral("gnome-control-center sound"),
+    QStringLiteral("kmix"),        QStringLiteral("mate-volume-control"),
+    QStringLiteral("xfce4-mixer")};
 
-// Starts a program by name from the PATH, detached; tests pass their own starter.
+// Starts the first command line whose program is on the PATH, detached; tests pass their own
+// starter.
 using ProgramStarter = std::function<ProgramStart(const QStringList& candidates)>;
 ProgramStart StartFirstFound(const QStringList& candidates);
 

@@ -1,5 +1,6 @@
 #include "app/frmBugFix.h"
 
+#include "app/Program.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
@@ -7,7 +8,7 @@ namespace fbs {
 
 frmBugFix::frmBugFix(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(ProgramTitle);
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     resize(1, 1);
 }

@@ -110,8 +110,7 @@ void frmMain::buildFileMenu() {
     mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
     QMenu* mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuTools->addAction(QStringLiteral("&Microsoft Volume Control"), this,
-                        &frmMain::ToolsVolumeControl);
+    mnuTools->addAction(QStringLiteral("&Volume Control"), this, &frmMain::ToolsVolumeControl);
     mnuTools->addSeparator();
     mnuTools->addAction(QStringLiteral("&Options..."), this, &frmMain::ToolsOptions);
 
@@ -136,7 +135,7 @@ bool frmMain::checkSingleInstance() {
     RestoreDefaultPointer();
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
     ShowMessage(ProgramTitle + QStringLiteral(" (") + executable +
-                    QStringLiteral(".EXE) is already running!"),
+                    QStringLiteral(") is already running!"),
                 msg::Critical, ProgramTitle);
     return false;
 }

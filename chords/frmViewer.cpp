@@ -62,7 +62,7 @@ const std::array<const char*, frmViewer::ButtonCount> ToolTips{
     " Adds the displayed chord to the list ",
     " Displays the Chord Properties window ",
     " Displays the Tuner window ",
-    " Displays the Microsoft Volume Control ",
+    " Displays the Volume Control ",
 };
 
 const QColor Rosewood(64, 0, 0);

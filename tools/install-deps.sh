@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages that building (build) or building and testing (test) needs,
-# but only those that are missing, so a second run costs one dpkg query.
+# Installs the Debian packages that building (build), building and running (run) or building
+# and testing (test) needs, but only those that are missing, so a second run costs one dpkg
+# query.
 #
-#   tools/install-deps.sh [build|test]     (default: build)
+#   tools/install-deps.sh [build|run|test]     (default: build)
 set -eu
 
 # make is only a recommendation of cmake, and installs here skip recommendations.
@@ -19,12 +20,16 @@ test_packages="$build_packages libgtest-dev libbenchmark-dev clang libclang-rt-1
     xvfb xauth x11-apps imagemagick poppler-utils sox time
     desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl libxml2-utils"
 
+# Running the program also wants the desktop volume control its Tools menu starts.
+run_packages="$build_packages pavucontrol"
+
 kind=${1:-build}
 case "$kind" in
 build) wanted=$build_packages ;;
+run) wanted=$run_packages ;;
 test) wanted=$test_packages ;;
 *)
-    echo "usage: $0 [build|test]" >&2
+    echo "usage: $0 [build|run|test]" >&2
     exit 2
     ;;
 esac

@@ -179,7 +179,7 @@ TEST_F(DocumentsTest, ValidationRefusesOtherFilesWithTheirMessages) {
     const auto file = folder / "chart.gcc";
     const QString path = qPath(file);
     const QString errorValidating = QStringLiteral("Error validating:\n\n") + path +
-                                    QStringLiteral("\n\nVisual Basic error : ");
+                                    QStringLiteral("\n\nError : ");
     struct Case {
         std::string bytes;
         QString message; // empty: accepted
@@ -242,7 +242,7 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
 
         ASSERT_EQ(responder.shown.size(), 2);
         EXPECT_EQ(responder.shown[1].text, QStringLiteral("Error reading:\n\n") + qPath(file) +
-                                               QStringLiteral("\n\nVisual Basic error : ") +
+                                               QStringLiteral("\n\nError : ") +
                                                c.error);
         EXPECT_EQ(responder.shown[1].style, msg::Critical);
         EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
@@ -386,7 +386,7 @@ protected:
         documents.Save();
         EXPECT_EQ(FolderContents(file.parent_path()), before);
         expectCriticalMessage(QStringLiteral("Error writing:\n\n") + qPath(file) +
-                              QStringLiteral("\n\nVisual Basic error : ") + error);
+                              QStringLiteral("\n\nError : ") + error);
         EXPECT_TRUE(state.DocumentChanged);
 
         responder.shown.clear();

@@ -19,17 +19,17 @@ TEST(ErrorReport, AppendsNumberAndDescriptionToTheCallersLines) {
     };
     const Case cases[] = {
         {QStringLiteral("Error reading:\n\n/tmp/a.gcc"), errors::inputPastEnd(), msg::Critical,
-         QStringLiteral("Error reading:\n\n/tmp/a.gcc\n\nVisual Basic error : 62 - Input past end "
+         QStringLiteral("Error reading:\n\n/tmp/a.gcc\n\nError : 62 - Input past end "
                         "of file"),
          msg::Critical},
         {QString(), errors::fileNotFound(), msg::Exclamation,
-         QStringLiteral("Visual Basic error : 53 - File not found"), msg::Exclamation},
+         QStringLiteral("Error : 53 - File not found"), msg::Exclamation},
         // A drive that is not ready offers Retry and Cancel.
         {QStringLiteral("x"), errors::diskNotReady(), msg::Critical,
-         QStringLiteral("x\n\nVisual Basic error : 71 - Disk not ready"),
+         QStringLiteral("x\n\nError : 71 - Disk not ready"),
          msg::Critical + msg::RetryCancel},
         {QString(), RuntimeError{-5, "Odd"}, msg::Critical,
-         QStringLiteral("Visual Basic error :-5 - Odd"), msg::Critical},
+         QStringLiteral("Error :-5 - Odd"), msg::Critical},
     };
     for (const Case& c : cases) {
         test::ScriptedResponder responder;

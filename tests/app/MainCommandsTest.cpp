@@ -5,10 +5,14 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/sound/RecordingMidiOut.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace fbs {
 namespace {
@@ -33,8 +37,7 @@ TEST_F(MainCommands, MenusAreAsTabled) {
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Tools"));
-    EXPECT_EQ(menuItems(menus[1]->menu()),
-              (QStringList{"&Microsoft Volume Control", "-", "&Options..."}));
+    EXPECT_EQ(menuItems(menus[1]->menu()), (QStringList{"&Volume Control", "-", "&Options..."}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(menuItems(menus[2]->menu()),
               (QStringList{"&Help Topics", "-", "Major &Scales", "-", "&About Fretboardsmith"}));
@@ -73,18 +76,61 @@ TEST(VolumeControl, AFailedStartExplainsItselfAndLeavesTheWindowAlone) {
     });
     ASSERT_EQ(responder.shown.size(), 2);
     EXPECT_EQ(responder.shown[0].text,
-              QStringLiteral("Error running command line:\n\npavucontrol\n\nWinExec error : 2 - "
-                             "A necessary file was not found."));
+              QStringLiteral("Error running command line:\n\npavucontrol\n\nCould not start the "
+                             "program : 2 - A necessary file was not found."));
     EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
     EXPECT_EQ(responder.shown[1].text,
-              QStringLiteral("Please install the Microsoft Volume Control (Sndvol32.exe) from "
-                             "your Windows installation disk."));
+              QStringLiteral("Please install the PulseAudio Volume Control (pavucontrol) from "
+                             "your distribution's packages, for example with:\n\n"
+                             "sudo apt install pavucontrol"));
     EXPECT_EQ(responder.shown[1].style, msg::Information);
     EXPECT_EQ(window.geometry(), QRect(10, 10, 300, 200));
 
     responder.shown.clear();
     EXPECT_FALSE(CheckProgramStart(QStringLiteral("x"), 7));
     EXPECT_TRUE(responder.shown[0].text.endsWith(QStringLiteral(" 7 - Unknown error.")));
+}
+
+// The volume controls a desktop may have, found on a PATH of the test's own, where each
+// program only notes how it was started.
+TEST(VolumeControl, StartsTheFirstControlOnThePathWithItsArguments) {
+    const struct {
+        QStringList installed;
+        QString started; // empty: none
+        QString arguments;
+    } cases[] = {
+        {{}, {}, {}},
+        {{"kmix", "pavucontrol"}, "pavucontrol", ""},
+        {{"kmix", "gnome-control-center"}, "gnome-control-center sound", "sound"},
+        {{"xfce4-mixer", "pwvucontrol"}, "pwvucontrol", ""},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed.join(' ').toStdString());
+        QTemporaryDir folder;
+        for (const QString& program : c.installed) {
+            QFile script(folder.filePath(program));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\necho \"$*\" > \"$0.started\"\n");
+            script.setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        }
+        qputenv("PATH", folder.path().toLocal8Bit());
+        const ProgramStart start = StartFirstFound(VolumeControlPrograms);
+        qputenv("PATH", path);
+        if (c.started.isEmpty()) {
+            EXPECT_EQ(start.result, 2);
+            EXPECT_EQ(start.commandLine, "pavucontrol");
+            continue;
+        }
+        EXPECT_GE(start.result, 32);
+        EXPECT_EQ(start.commandLine, c.started);
+        const QString note = folder.filePath(c.started.section(' ', 0, 0) + ".started");
+        for (int wait = 0; wait < 500 && QFileInfo(note).size() == 0; ++wait)
+            QTest::qWait(10);
+        QFile started(note);
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        EXPECT_EQ(started.readAll().trimmed(), c.arguments.toLocal8Bit());
+    }
 }
 
 TEST(VolumeControl, AStartedControlGetsTheRightHalfOfTheScreen) {

@@ -34,7 +34,7 @@ TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
         EXPECT_EQ(responder.shown[0].text,
                   QStringLiteral("Can't find ") + name + QStringLiteral(" in ") +
                       QDir::currentPath() +
-                      QStringLiteral("\n\nCan't continue!\n\nVisual Basic error : 53 - File "
+                      QStringLiteral("\n\nCan't continue!\n\nError : 53 - File "
                                      "not found"));
         EXPECT_EQ(responder.shown[0].style, msg::Critical);
         EXPECT_FALSE(QFile::exists(state.settingsFile));
@@ -49,7 +49,7 @@ TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
 
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text,
-              QStringLiteral("Fretboardsmith (app_tests.EXE) is already running!"));
+              QStringLiteral("Fretboardsmith (app_tests) is already running!"));
     EXPECT_EQ(responder.shown[0].style, msg::Critical);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
     EXPECT_FALSE(QFile::exists(state.settingsFile));

@@ -343,7 +343,7 @@ TEST_F(PrintWindow, PrinterThatCannotStartIsReportedInsteadOfTheClosingMessage) 
     window->cmd[frmPrint::PrintButton]->click();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Error printing to:\n\nRecorder\n\n"
-                                                     "Visual Basic error : 482 - Printer error"));
+                                                     "Error : 482 - Printer error"));
     EXPECT_EQ(messages.shown[0].style, msg::Critical);
 }
 
@@ -414,7 +414,7 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
     EXPECT_EQ(messages.shown[0].text.toStdString(),
               "Error printing to:\n\n" + queue.toStdString() +
                   "\nThe printer is no longer available; choose another with Setup.\n\n"
-                  "Visual Basic error : 482 - Printer error");
+                  "Error : 482 - Printer error");
     EXPECT_EQ(messages.shown[0].style, msg::Critical);
     EXPECT_EQ(messages.shown[0].caption, Caption);
     EXPECT_TRUE(files->shown.isEmpty()) << "asked for a PDF file instead";
