@@ -174,6 +174,8 @@ TEST_F(InstalledCopy, PutsEveryFileWhereTheDesktopLooksForIt) {
         QStringLiteral("share/mime/packages/fretboardsmith.xml"),
         QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + QStringLiteral(".svg"),
         QStringLiteral("share/man/man1/fretboardsmith.1.gz"),
+        QStringLiteral("share/doc/fretboardsmith/copyright"),
+        QStringLiteral("share/doc/fretboardsmith/changelog.gz"),
     };
     for (const QString& file : expected)
         EXPECT_TRUE(QFileInfo(prefix() + file).isFile()) << file.toStdString();
@@ -184,7 +186,7 @@ TEST_F(InstalledCopy, PutsEveryFileWhereTheDesktopLooksForIt) {
         QStringLiteral("bin/fretboardsmith"),   QStringLiteral("share/fretboardsmith/"),
         QStringLiteral("share/applications/"),  QStringLiteral("share/metainfo/"),
         QStringLiteral("share/mime/packages/"), QStringLiteral("share/icons/hicolor/"),
-        QStringLiteral("share/man/man1/"),
+        QStringLiteral("share/man/man1/"),      QStringLiteral("share/doc/fretboardsmith/"),
     };
     QDirIterator files(prefix(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
