@@ -19,6 +19,9 @@ test_packages="$build_packages libgtest-dev libbenchmark-dev clang libclang-rt-1
     pulseaudio-utils cups cups-daemon cups-client printer-driver-cups-pdf ghostscript
     xvfb xauth x11-apps imagemagick poppler-utils sox time
     desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl libxml2-utils"
+# The package test makes the .deb with cpack, which needs dpkg-shlibdeps (dpkg-dev) and file,
+# and judges it with lintian.
+test_packages="$test_packages dpkg-dev file lintian"
 
 # Running the program also wants the desktop volume control its Tools menu starts.
 run_packages="$build_packages pavucontrol"
