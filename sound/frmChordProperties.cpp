@@ -40,6 +40,16 @@ constexpr int CascadePositions = 25;
 constexpr int CascadePerPosition = 4; // hundredths of a second
 constexpr ChordNotes TestChord{40, 47, 52, 56, 59, 64};
 
+// A left press on the patch list's current row: it changes no row, so the list reports no
+// choice, yet it is a click on the list all the same.
+bool PressOnCurrentRow(const QListWidget* list, const QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* press = static_cast<const QMouseEvent*>(event);
+    const int row = list->indexAt(press->position().toPoint()).row();
+    return press->button() == Qt::LeftButton && row >= 0 && row == list->currentRow();
+}
+
 } // namespace
 
 frmChordProperties::frmChordProperties(AppState& state, QWidget* parent)
@@ -97,6 +107,7 @@ void frmChordProperties::createPatchList() {
     lbPatch = new QListWidget(this);
     lbPatch->setGeometry(twipsRect(ControlLeft, 1700, ValueLeft + 720 - ControlLeft, 1000));
     FillPatchList(lbPatch, state_.settings.PublicPatch);
+    lbPatch->viewport()->installEventFilter(this);
     connect(lbPatch, &QListWidget::currentRowChanged, this, &frmChordProperties::patchChosen);
 }
 
@@ -178,9 +189,12 @@ void frmChordProperties::mouseMoveEvent(QMouseEvent* event) {
 }
 
 // The frame round the track is neither background nor track: the tool tip stays as it is.
+// Every click on the patch list silences the chord, on the patch already chosen too.
 bool frmChordProperties::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pbParent && event->type() == QEvent::MouseMove)
         return true;
+    if (watched == lbPatch->viewport() && PressOnCurrentRow(lbPatch, event))
+        patchChosen(lbPatch->currentRow());
     return QDialog::eventFilter(watched, event);
 }
 

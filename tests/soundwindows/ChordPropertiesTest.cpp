@@ -100,6 +100,28 @@ TEST_F(ChordPropertiesTest, ChoosingAPatchSilencesAndStoresItWithoutPlaying) {
     EXPECT_EQ(midi->words(), SilenceWords());
 }
 
+TEST_F(ChordPropertiesTest, EveryClickOnThePatchListSilencesOnceAndStoresThePatch) {
+    const struct {
+        int selected, clicked;
+    } cases[] = {
+        {24, 24}, // the patch already chosen: the row does not change
+        {24, 23},
+        {0, 0},
+        {200, 127}, // a hand-edited patch shows as the last row; a click on it stores it
+    };
+    for (const auto& c : cases) {
+        state.settings.PublicPatch = c.selected;
+        frmChordProperties window(state);
+        open(window);
+        QListWidgetItem* item = window.lbPatch->item(c.clicked);
+        window.lbPatch->scrollToItem(item);
+        QTest::mouseClick(window.lbPatch->viewport(), Qt::LeftButton, {},
+                          window.lbPatch->visualItemRect(item).center());
+        EXPECT_EQ(state.settings.PublicPatch, c.clicked);
+        EXPECT_EQ(midi->words(), SilenceWords()) << c.selected << " clicked " << c.clicked;
+    }
+}
+
 TEST_F(ChordPropertiesTest, TestWaitsTheDelayThenStrumsOpenEWithTheCascade) {
     const struct {
         int delay, cascade, patch;
