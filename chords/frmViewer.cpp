@@ -98,6 +98,17 @@ void showPicture(QLabel* label, const QImage& picture) {
     label->setProperty(ShownPicture, picture.cacheKey());
 }
 
+// Takes the fingering off the board: no finger digits, no string marks, and the blank degree
+// picture under every string.
+void clearFingering(frmViewer& viewer, const QImage& blankDegree) {
+    for (int n = 1; n <= 30; ++n)
+        viewer.labFinger[static_cast<std::size_t>(n)]->hide();
+    for (int k = 1; k <= 6; ++k) {
+        viewer.StrStat[static_cast<std::size_t>(k)]->clear();
+        showPicture(viewer.labVoice[static_cast<std::size_t>(k)], blankDegree);
+    }
+}
+
 } // namespace
 
 frmViewer::frmViewer(AppState& state, QWidget* parent)
@@ -271,12 +282,8 @@ void frmViewer::MirrorViewer() {
         QLabel* finger = labFinger[static_cast<std::size_t>(n)];
         setColors(finger, leftHanded ? DarkGrey : QColor(Qt::white),
                   leftHanded ? QColor(Qt::white) : QColor(Qt::black));
-        finger->hide();
     }
-    for (int k = 1; k <= 6; ++k) {
-        StrStat[static_cast<std::size_t>(k)]->clear();
-        showPicture(labVoice[static_cast<std::size_t>(k)], state_.pictures.intervalPicture(10));
-    }
+    clearFingering(*this, state_.pictures.intervalPicture(10));
     refreshButtonPicture(ChordMenu);
     refreshButtonPicture(Play);
     if (state_.chord.CurrentRoot != 0)
@@ -293,6 +300,8 @@ void frmViewer::ClearViewer() {
         FormulaResult[static_cast<std::size_t>(i)]->clear();
     }
     labPosition->hide();
+    // The previous chord's fingering would otherwise stay drawn under the empty captions.
+    clearFingering(*this, state_.pictures.intervalPicture(10));
     for (QLabel* alt : labAlt)
         alt->hide();
     for (int i = DownTheNeck; i <= AddToList; ++i)

@@ -308,6 +308,29 @@ TEST_P(ViewerFingering, ShowsTheFingeringForEitherHand) {
     }
 }
 
+// What a new document leaves on the board: no numeral, no marks, no fingers, blank degrees.
+const char* const kEmptyBoard = "position -\n"
+                                "marks                    \n"
+                                "row 1    .  .  .  .  .  .\n"
+                                "row 2    .  .  .  .  .  .\n"
+                                "row 3    .  .  .  .  .  .\n"
+                                "row 4    .  .  .  .  .  .\n"
+                                "row 5    .  .  .  .  .  .\n"
+                                "degrees  -  -  -  -  -  -\n";
+
+TEST_P(ViewerFingering, ClearingTakesTheFingeringOffTheBoardForEitherHand) {
+    for (int fingering : {0, 1}) {
+        SCOPED_TRACE(fingering == 1 ? "left-handed" : "right-handed");
+        setHand(fingering);
+        ASSERT_NO_FATAL_FAILURE(find(GetParam()));
+        viewer->ClearViewer();
+        EXPECT_EQ(shown(), kEmptyBoard);
+        // Switching hands with no chord chosen draws nothing either.
+        setHand(1 - fingering);
+        EXPECT_EQ(shown(), kEmptyBoard);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(KnownChords, ViewerFingering, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FingeringCase>& info) {
                              return std::string(info.param.name);
