@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 
 namespace fbs {
 
@@ -50,6 +51,27 @@ constexpr int ToolbarHeight = 660;
 constexpr int ClockRightMargin = 135;
 constexpr int ViewerPictureSteps = 10;
 constexpr int ToolbarPictureSteps = 4;
+
+// Runs `moved` whenever the pointer moves over `area` itself (not over a window in it).
+class PointerMoves final : public QObject {
+public:
+    PointerMoves(QWidget* area, std::function<void()> moved)
+        : QObject(area)
+        , moved_(std::move(moved)) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove)
+            moved_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> moved_;
+};
 } // namespace
 
 frmMain::frmMain(AppState& state, frmStartUp* startUp)
@@ -297,6 +319,8 @@ void frmMain::loadChordWindows() {
     connect(viewer_, &frmViewer::addChordRequested, chordList_, &frmChordList::AddChordToList);
     connect(chordList_, &frmChordList::showChordRequested, viewer_, &frmViewer::ShowChord);
     connect(chordList_, &frmChordList::activateViewerRequested, this, &frmMain::focusViewer);
+    // The viewer's tool tip goes when the pointer moves over the main window's free area.
+    new PointerMoves(mdiArea->viewport(), [this] { viewer_->EraseToolTip(); });
 
     documents_ = std::make_unique<Documents>(state_, *this, *chordList_);
     documents_->clearViewer = [this] { viewer_->ClearViewer(); };

@@ -511,7 +511,8 @@ bool frmViewer::eventFilter(QObject* watched, QEvent* event) {
 void frmViewer::buttonMousePress(int index, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    EraseToolTip();
+    // Only hidden: the pointer is still on this button, whose tip was offered already.
+    pbToolTip->erase();
     if (!isButtonEnabled(index))
         return;
     press_.press();

@@ -1,6 +1,7 @@
 #include "app/VolumeControl.h"
 #include "app/frmAbout.h"
 #include "chords/frmViewer.h"
+#include "platform/ToolTipBox.h"
 #include "sound/Playback.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/sound/RecordingMidiOut.h"
@@ -8,11 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 namespace fbs {
 namespace {
@@ -65,6 +69,34 @@ TEST_F(MainCommands, ModalCommandsDisableTheChordWindowsExceptOptions) {
     EXPECT_EQ(enabledWhileOpen, (QList<bool>{false, true, false}));
     EXPECT_TRUE(viewerWindow->isEnabled());
     EXPECT_TRUE(window->isMaximized());
+}
+
+TEST_F(MainCommands, MovingOverTheFreeAreaErasesTheViewersToolTip) {
+    writeSettings("Show Tool Tips=1\nSkip Opening Help Reminder=1\n");
+    const auto window = start();
+    ASSERT_NE(window, nullptr);
+    frmViewer* viewer = window->viewer();
+    QWidget* play = viewer->tbb[frmViewer::Play];
+    QWidget* area = window->mdiArea->viewport();
+    // A corner of the area that no chord window covers.
+    std::optional<QPoint> free;
+    for (const QPoint corner : {area->rect().bottomLeft(), area->rect().bottomRight(),
+                                area->rect().topRight(), area->rect().topLeft()}) {
+        const QPoint inside = corner + QPoint(corner.x() == 0 ? 2 : -2, corner.y() == 0 ? 2 : -2);
+        if (area->childAt(inside) == nullptr)
+            free = inside;
+    }
+    ASSERT_TRUE(free.has_value());
+
+    // Twice: an erased tip is offered again when the pointer comes back.
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        QTest::mouseMove(play, play->rect().center());
+        ASSERT_TRUE(viewer->pbToolTip->timTTon->isActive()) << "the play button's tip is offered";
+        QTest::mouseMove(area, *free);
+        EXPECT_FALSE(viewer->pbToolTip->timTTon->isActive());
+        EXPECT_FALSE(viewer->pbToolTip->isVisible());
+    }
 }
 
 TEST(VolumeControl, AFailedStartExplainsItselfAndLeavesTheWindowAlone) {

@@ -153,6 +153,26 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
     EXPECT_FALSE(tip->timTTon->isActive()) << "the background erases the tip";
 }
 
+TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
+    choose(2, 4);
+    state.settings.ShowToolTips = 1;
+    ToolTipBox* tip = viewer->pbToolTip;
+    for (int button : {B::Play, B::DownTheNeck}) { // enabled, disabled at the first alternative
+        SCOPED_TRACE(button);
+        QWidget* face = viewer->tbb[static_cast<std::size_t>(button)];
+        hover(viewer.get());
+        hover(face);
+        ASSERT_TRUE(tip->timTTon->isActive());
+        QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(tip->isVisible());
+        EXPECT_FALSE(tip->timTTon->isActive());
+
+        hover(face, {6, 6});
+        EXPECT_FALSE(tip->timTTon->isActive()) << "the tip of this button was offered already";
+        EXPECT_FALSE(tip->isVisible());
+    }
+}
+
 TEST_F(Viewer, EnharmonicSwapRewritesNameNotesAndScale) {
     choose(2, 4);
     viewer->clickButton(B::Enharmonic);
