@@ -12,11 +12,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace fbs {
 namespace {
 
-// How far the pointer may stray from the knob while dragging it, in twips.
+// How far the pointer may stray sideways from the knob while dragging it, in twips.
 constexpr int DragReach = 240;
 
 constexpr int FrameWidth = 1200;
@@ -89,16 +90,20 @@ void VolumeSlider::SyncKnobToVolume() {
         moveKnob(top);
 }
 
+// The knob follows every pointer position while the button is held, however far one move
+// jumps; only a pointer that strays far to the side of the knob is not followed until it
+// comes back. A pointer beyond either end leaves the knob at that end, so a quick flick reaches
+// full volume or silence as a slow drag would.
 void VolumeSlider::DragKnob(Qt::MouseButtons buttons, QPoint pointer) {
     if (!(buttons & Qt::LeftButton) || !dragging_)
         return;
     const QRect knob = knobTwips();
-    const QRect reach = knob.adjusted(-DragReach, -DragReach, DragReach, DragReach);
-    if (!Inside(pointer, reach))
+    if (pointer.x() < knob.left() - DragReach ||
+        pointer.x() >= knob.left() + knob.width() + DragReach)
         return;
-    const int top = dragStartTop_ - (dragStartY_ - pointer.y());
+    const int top = std::clamp(dragStartTop_ - (dragStartY_ - pointer.y()), 0, kKnobTravel);
     const std::optional<int> step = VolumeStepAtKnobTop(top);
-    if (!step)
+    if (!step || top == knobTop())
         return;
     moveKnob(top);
     imgSlider->repaint();

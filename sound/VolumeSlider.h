@@ -42,8 +42,8 @@ public:
     // Moves the knob to the master volume's step; a word between steps leaves it where it is.
     void SyncKnobToVolume();
     // One pointer movement over the track (twips): while the left button drags the knob and
-    // the pointer stays near it, the knob follows the pointer in whole steps and each step
-    // sets the master volume.
+    // the pointer has not strayed far to its side, the knob follows the pointer in whole steps,
+    // stopping at the ends, and each new step sets the master volume.
     void DragKnob(Qt::MouseButtons buttons, QPoint pointer);
 
     int knobTop() const; // twips from the top of the track

@@ -38,7 +38,7 @@ TEST_F(PulseWindowsTest, DraggingTheKnobSetsTheSinkVolume) {
 
     const QPoint knob = slider->imgSlider->geometry().center();
     SendMouse(slider, QEvent::MouseButtonPress, knob, Qt::LeftButton, Qt::LeftButton);
-    // In small moves, as a hand drags: the knob only follows a pointer that stays near it.
+    // In small moves, as a hand drags.
     for (int dy = 6; dy <= 54; dy += 6)
         SendMouse(slider, QEvent::MouseMove, knob + QPoint(0, dy), Qt::NoButton, Qt::LeftButton);
     SendMouse(slider, QEvent::MouseButtonRelease, knob + QPoint(0, 54), Qt::LeftButton,

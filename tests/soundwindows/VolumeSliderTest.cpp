@@ -43,7 +43,7 @@ TEST_F(VolumeSliderTest, TheKnobShowsTheStepOfTheMasterVolume) {
     } cases[] = {
         {0x00000000, 960}, {0xFFFFFFFF, 0},  {0x28282828, 810},
         {0x7F7F7F7F, 480}, {0x80008000, -1}, {0x83838383, 465},
-        {0x0000FFFF, 960}, {0xFFFF0000, 15},  {0x7F7F8000, -1},
+        {0x0000FFFF, 960}, {0xFFFF0000, 15}, {0x7F7F8000, -1},
     };
     for (const auto& c : cases) {
         setMaster(0x40404040);
@@ -90,6 +90,33 @@ TEST_F(VolumeSliderTest, TheKnobStopsAtTheEndsAndIgnoresAPointerFarAway) {
     drag(start + QPoint(15, 2)); // 15 pixels right is within 240 twips of the knob's edge
     EXPECT_EQ(slider->knobTop(), 45);
     release(start);
+}
+
+TEST_F(VolumeSliderTest, AFastDragIsFollowedInWholeStepsUpToTheEnds) {
+    const struct {
+        std::uint32_t start;
+        std::vector<int> moves; // pixels from where the knob was grabbed, one event each
+        int top;
+        std::vector<std::uint32_t> written;
+    } cases[] = {
+        {0x00000000, {-30}, 510, {0x78787878}},
+        {0x00000000, {-100}, 0, {0xFFFFFFFF}}, // past the top: the knob stops there
+        {0xFFFFFFFF, {40}, 600, {0x60606060}},
+        {0xFFFFFFFF, {200, 300}, 960, {0x00000000}}, // past the bottom, then further
+        {0x7F7F7F7F, {-20, 40}, 960, {0xCFCFCFCF, 0x00000000}},
+    };
+    for (const auto& c : cases) {
+        setMaster(c.start);
+        slider->SyncKnobToVolume();
+        mixer->written.clear();
+        const QPoint grabbed = onKnob();
+        press(grabbed);
+        for (int dy : c.moves)
+            drag(grabbed + QPoint(0, dy));
+        release(grabbed + QPoint(0, c.moves.back()));
+        EXPECT_EQ(slider->knobTop(), c.top) << std::hex << c.start;
+        EXPECT_EQ(mixer->written, c.written) << std::hex << c.start;
+    }
 }
 
 TEST_F(VolumeSliderTest, APressBesideTheKnobOrWithAnotherButtonDoesNothing) {
