@@ -337,7 +337,9 @@ void frmMain::loadChordWindows() {
 
 void frmMain::centreViewer() {
     // The main window's area lies below the toolbar, so centring in it keeps the viewer
-    // clear of the toolbar too.
+    // clear of the toolbar too. A toolbar just shown or hidden must have given or taken its
+    // room first, or the viewer is centred in the area as it was.
+    centralWidget()->layout()->activate();
     CenterWindow(mdiArea, viewerWindow_);
 }
 

@@ -1,11 +1,14 @@
 #include "app/VolumeControl.h"
 #include "app/frmAbout.h"
 #include "chords/frmViewer.h"
+#include "platform/PictureBox.h"
 #include "platform/ToolTipBox.h"
+#include "present/frmOptions.h"
 #include "sound/Playback.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/sound/RecordingMidiOut.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <optional>
 
 namespace fbs {
@@ -69,6 +73,35 @@ TEST_F(MainCommands, ModalCommandsDisableTheChordWindowsExceptOptions) {
     EXPECT_EQ(enabledWhileOpen, (QList<bool>{false, true, false}));
     EXPECT_TRUE(viewerWindow->isEnabled());
     EXPECT_TRUE(window->isMaximized());
+}
+
+// How far the viewer's middle stands from the middle of the main window's area, once the
+// window has taken its new layout.
+int viewerOffCentre(const frmMain& window) {
+    QCoreApplication::processEvents();
+    const QWidget* viewerWindow = window.viewer()->parentWidget();
+    return viewerWindow->geometry().center().y() - window.mdiArea->viewport()->rect().center().y();
+}
+
+TEST_F(MainCommands, TheShowToolbarOptionCentresTheViewerInTheAreaLeftBelowTheToolbar) {
+    writeSettings("Show Toolbar=1\nSkip Opening Help Reminder=1\n");
+    const auto window = start();
+    ASSERT_NE(window, nullptr);
+    ASSERT_LE(std::abs(viewerOffCentre(*window)), 1);
+    state.runModal = [](QDialog& dialog) {
+        auto& options = dynamic_cast<frmOptions&>(dialog);
+        options.show();
+        QCheckBox* toolbar = options.CheckBox[1];
+        // On the box itself: the check box is wider than its caption.
+        QTest::mouseClick(toolbar, Qt::LeftButton, {}, QPoint(5, toolbar->height() / 2));
+        return int(QDialog::Accepted);
+    };
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "toolbar shown again" : "toolbar hidden");
+        window->ToolsOptions();
+        EXPECT_EQ(window->pbToolBar->isVisible(), shown);
+        EXPECT_LE(std::abs(viewerOffCentre(*window)), 1);
+    }
 }
 
 TEST_F(MainCommands, MovingOverTheFreeAreaErasesTheViewersToolTip) {
