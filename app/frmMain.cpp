@@ -267,6 +267,8 @@ void frmMain::FirstActivation() {
         pbToolBar->show();
         pbToolBar->repaint();
     }
+    // Start-up may still show the busy pointer; from the About window on, the user is asked.
+    RestoreDefaultPointer();
     HelpAbout();
     chordListWindow_->show();
     viewerWindow_->show();

@@ -1,10 +1,13 @@
+#include "app/ChartFile.h"
 #include "platform/PictureBox.h"
 #include "tests/app/FirstRunSettings.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/FileSizeLimit.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLockFile>
 #include <QTest>
@@ -98,6 +101,54 @@ TEST_F(StartUp, WithoutHelpTopicsYesReportsThatHelpCouldNotRun) {
     ASSERT_EQ(responder.shown.size(), 2);
     EXPECT_EQ(responder.shown[1].text, QStringLiteral("Could not run Help!"));
     EXPECT_EQ(responder.shown[1].style, msg::Exclamation);
+}
+
+// What the pointer looks like: the busy pointer or the default one.
+QString pointerShown() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor
+               ? QStringLiteral("busy pointer")
+               : QStringLiteral("default pointer");
+}
+
+// Notes the pointer over every message that waits for an answer, then lets the script answer.
+class PointerAtMessages final : public MessageResponder {
+public:
+    explicit PointerAtMessages(QStringList& waits)
+        : waits_(waits)
+        , script_(SetMessageResponder(this)) {}
+    ~PointerAtMessages() override { SetMessageResponder(script_); }
+
+    int answer(const MessageRequest& request) override {
+        waits_.append(request.caption + QStringLiteral(": ") + pointerShown());
+        return script_->answer(request);
+    }
+
+private:
+    QStringList& waits_;
+    MessageResponder* script_;
+};
+
+TEST_F(StartUp, NoWindowOrMessageOfStartUpWaitsUnderTheBusyPointer) {
+    // The document on the command line holds no chords, so opening it says so.
+    test::WriteWholeFile(folder / "empty.gcc", *WriteChartDocument({}));
+    state.commandLineFile = test::qPath(folder / "empty.gcc");
+    QStringList waits;
+    state.runModal = [&](QDialog& window) {
+        waits.append(window.windowTitle() + QStringLiteral(": ") + pointerShown());
+        return int(QDialog::Accepted);
+    };
+    const PointerAtMessages watch(waits);
+    responder.will(msg::No);
+
+    const auto window = start();
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(waits.join(QStringLiteral("; ")).toStdString(),
+              "About Fretboardsmith: default pointer; F1 for Help!: default pointer; "
+              "Fretboardsmith: default pointer");
+    EXPECT_EQ(responder.shown.last().text, QStringLiteral("This file contains no chords."));
+    EXPECT_EQ(pointerShown().toStdString(), "default pointer");
 }
 
 TEST_F(StartUp, ClockRunsOnlyWithTheToolbarAndRewritesOncePerMinute) {
