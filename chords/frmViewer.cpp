@@ -73,10 +73,10 @@ QString fromStd(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void setTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 void setColors(QWidget* widget, const QColor& background, const QColor& text) {
@@ -246,6 +246,10 @@ void frmViewer::ApplyColors() {
     for (QLabel* alt : labAlt)
         setTextColor(alt, text);
     setTextColor(labPosition, text);
+    // The name and formula panels and the scale strip stand open on the background: every
+    // caption in them takes the text colour too.
+    for (QWidget* holder : {NameLabel->parentWidget(), FormulaNum[1]->parentWidget(), pbScale})
+        setTextColor(holder, text);
 }
 
 void frmViewer::DrawFingerboard() {

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "platform/Screen.h"
+#include "platform/ToolTipBox.h"
 #include "platform/Twips.h"
 #include "present/frmPalette.h"
 #include "tests/chordwindows/ViewerFixture.h"
@@ -131,6 +132,39 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
     press(*palette, 16 + 4);
     EXPECT_EQ(windowColor(viewer.get()),
               QGuiApplication::palette().color(QPalette::Active, QPalette::Window));
+}
+
+// The texts of the viewer's captions that are drawn straight on its background, each checked
+// to show `color`; labels in a filled box of their own (finger digits, the tool tip) keep theirs.
+QStringList expectCaptionsOnTheBackgroundIn(const frmViewer& viewer, const QColor& color) {
+    QStringList checked;
+    for (const QLabel* label : viewer.findChildren<QLabel*>()) {
+        bool ownBackground = !label->pixmap().isNull();
+        for (const QWidget* w = label; w != &viewer && !ownBackground; w = w->parentWidget())
+            ownBackground = w->autoFillBackground();
+        if (ownBackground)
+            continue;
+        EXPECT_EQ(textColor(label), color) << label->text().toStdString();
+        checked << label->text();
+    }
+    return checked;
+}
+
+TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
+    state.settings.TextColor = 12;
+    viewer = std::make_unique<frmViewer>(state);
+    viewer->show();
+    choose(4, 1);
+    const QStringList atLoad = expectCaptionsOnTheBackgroundIn(*viewer, QColor(255, 0, 0));
+    for (const char* text : {"Name:", "Formula:", "R", "13", " of "})
+        EXPECT_TRUE(atLoad.contains(QLatin1String(text))) << text;
+
+    const auto palette = open();
+    palette->OptionButton[1]->click();
+    press(*palette, 14);
+    EXPECT_EQ(expectCaptionsOnTheBackgroundIn(*viewer, QColor(255, 255, 0)).size(), atLoad.size());
+    EXPECT_EQ(textColor(viewer->labFinger[1]), QColor(Qt::black)) << "the digits keep theirs";
+    EXPECT_EQ(textColor(viewer->pbToolTip), QColor(Qt::black));
 }
 
 TEST_F(Palette, ARightClickChangesNothing) {
