@@ -60,6 +60,8 @@ public:
     // when saving failed, so that nothing unsaved is thrown away.
     bool AskSaveChanges();
     void UpdateMainCaption();
+    // The file title as the caption, the save question and the print heading show it.
+    QString documentTitle() const;
     // Opens the document named on the command line, if any (once, at start-up).
     void OpenCommandLineFile();
 
@@ -71,8 +73,6 @@ public:
 private:
     bool isUntitled() const;
     void setDocumentFileName(const QString& name);
-    // The file title as the caption and the save question show it.
-    QString documentTitle() const;
     void resetForNewDocument();
     void readFailed(const RuntimeError& failure);
     // The folder the file dialogs start in: the most recent one while it exists.

@@ -406,7 +406,7 @@ void frmMain::FilePrint() {
     SilenceNotes(state_.playback);
     DisableChordWindows();
     frmPrint window(state_, printSession_,
-                    {chordList_->chart().Entries(), FileTitle(state_.DocumentFileName)}, this);
+                    {chordList_->chart().Entries(), documents_->documentTitle()}, this);
     state_.runModal(window);
     restoreChordWindowFocus();
 }

@@ -5,14 +5,16 @@
 #include "app/ProgramMain.h"
 #include "app/frmMain.h"
 #include "chords/frmChordList.h"
+#include "present/frmPrint.h"
 #include "tests/app/ChordEntries.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/platform/FileSizeLimit.h"
 #include "tests/platform/TemporaryFolder.h"
-#include "tests/support/WithoutRoot.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/WithoutRoot.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,8 +180,8 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
 TEST_F(DocumentsTest, ValidationRefusesOtherFilesWithTheirMessages) {
     const auto file = folder / "chart.gcc";
     const QString path = qPath(file);
-    const QString errorValidating = QStringLiteral("Error validating:\n\n") + path +
-                                    QStringLiteral("\n\nError : ");
+    const QString errorValidating =
+        QStringLiteral("Error validating:\n\n") + path + QStringLiteral("\n\nError : ");
     struct Case {
         std::string bytes;
         QString message; // empty: accepted
@@ -242,8 +244,7 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
 
         ASSERT_EQ(responder.shown.size(), 2);
         EXPECT_EQ(responder.shown[1].text, QStringLiteral("Error reading:\n\n") + qPath(file) +
-                                               QStringLiteral("\n\nError : ") +
-                                               c.error);
+                                               QStringLiteral("\n\nError : ") + c.error);
         EXPECT_EQ(responder.shown[1].style, msg::Critical);
         EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
         EXPECT_EQ(caption(), QStringLiteral("Untitled - Fretboardsmith"));
@@ -465,6 +466,46 @@ TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOver
     responder.will(msg::No);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ReadWholeFile(file).size(), 13 * kChartRecordSize) << "closed without saving";
+}
+
+QAction* fileCommand(const frmMain& window, const QString& text) {
+    for (QAction* item : window.menuBar()->actions().constFirst()->menu()->actions()) {
+        if (item->text() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+// The print window names the document as the caption does: the file on the command line in
+// capitals, a file saved under a name of the user's as it was typed.
+TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
+    const auto file = folder / "blues.gcc";
+    WriteWholeFile(file, *WriteChartDocument(test::DistinctEntries(3)));
+    state.commandLineFile = qPath(file);
+    const auto window = start();
+    ASSERT_NE(window, nullptr);
+    QString printed;
+    state.runModal = [&](QDialog& shown) {
+        if (const auto* print = dynamic_cast<frmPrint*>(&shown))
+            printed = print->labFileName->text();
+        return int(QDialog::Accepted);
+    };
+    QAction* print = fileCommand(*window, QStringLiteral("&Print..."));
+    ASSERT_NE(print, nullptr);
+    const struct {
+        const char* savedAs; // nullptr: as opened
+        std::string name;
+    } cases[] = {{nullptr, "BLUES.GCC"}, {"Blues Again.gcc", "Blues Again.gcc"}};
+    for (const auto& c : cases) {
+        if (c.savedAs != nullptr) {
+            dialog->will(qPath(folder / c.savedAs));
+            fileCommand(*window, QStringLiteral("Save &As..."))->trigger();
+        }
+        printed.clear();
+        print->trigger();
+        EXPECT_EQ(window->windowTitle().toStdString(), c.name + " - Fretboardsmith");
+        EXPECT_EQ(printed.toStdString(), c.name);
+    }
 }
 
 TEST_F(ProgramWithDocument, TheFileMenuOffersTheDocumentCommands) {
