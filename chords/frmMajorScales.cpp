@@ -8,7 +8,9 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace fbs {
 
@@ -17,6 +19,9 @@ namespace {
 constexpr int FormWidth = 8175;
 constexpr int FormHeight = 3885;
 constexpr int LineHeight = 225;
+constexpr int LineLeft = 480;
+constexpr int KeyCount = 12;
+constexpr int FieldWidth = 5; // characters per note in a scale line, after two leading blanks
 
 // Degrees 1-8 from the bottom up: a whole step is 450 twips, a half step (3-4, 7-8) 225.
 const std::array<int, 9> LineTop{0, 2940, 2490, 2040, 1815, 1365, 915, 465, 240};
@@ -32,6 +37,29 @@ const std::array<const char*, 9> LineText{
     "  A    Bb   B    C    Db   D    Eb   E    F    Gb   G    Ab",
 };
 
+// The framed column of key k (0 for A up to 11 for Ab).
+QRect keyBox(int k) {
+    return twipsRect(LineLeft + 600 * k, 240, 615, 2940);
+}
+
+// A scale line keeps its text of five-character fields, but writes each note centred in its
+// key's box: the desktop's fixed font is rarely as wide as a box is for five characters.
+class ScaleLineLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int k = 0; k < KeyCount; ++k) {
+            const QString note = text().mid(2 + FieldWidth * k, FieldWidth).trimmed();
+            const QRect box = keyBox(k);
+            style()->drawItemText(&painter, QRect(box.x() - x(), 0, box.width(), height()),
+                                  Qt::AlignCenter, palette(), isEnabled(), note, foregroundRole());
+        }
+    }
+};
+
 } // namespace
 
 frmMajorScales::frmMajorScales(QWidget* parent)
@@ -40,16 +68,16 @@ frmMajorScales::frmMajorScales(QWidget* parent)
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < KeyCount; ++k) {
         Shape[static_cast<std::size_t>(k)] = new QFrame(this);
         Shape[static_cast<std::size_t>(k)]->setFrameShape(QFrame::Box);
-        Shape[static_cast<std::size_t>(k)]->setGeometry(twipsRect(480 + 600 * k, 240, 615, 2940));
+        Shape[static_cast<std::size_t>(k)]->setGeometry(keyBox(k));
     }
     for (int degree = 1; degree <= 8; ++degree) {
         const auto d = static_cast<std::size_t>(degree);
-        ScaleLine[d] = new QLabel(QString::fromLatin1(LineText[d]), this);
+        ScaleLine[d] = new ScaleLineLabel(QString::fromLatin1(LineText[d]), this);
         ScaleLine[d]->setFont(fixed);
-        ScaleLine[d]->setGeometry(twipsRect(480, LineTop[d], 7215, LineHeight));
+        ScaleLine[d]->setGeometry(twipsRect(LineLeft, LineTop[d], 7215, LineHeight));
         for (int side = 0; side < 2; ++side) {
             QLabel* number = new QLabel(QString::number(degree), this);
             number->setGeometry(twipsRect(side == 0 ? 120 : 7800, LineTop[d], 240, LineHeight));
