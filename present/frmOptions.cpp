@@ -96,6 +96,11 @@ void frmOptions::createButtons() {
     cmd[1]->setDefault(true);
     for (QPushButton* button : cmd)
         EnableAccessKeyClick(button);
+    // Alt+C belongs to Close, as in every window, so Colors is underlined at L. Its key filter
+    // was made while the caption still marked C, so that C on the focused button clicks it as
+    // on Close; a second filter adds the underlined L.
+    cmd[0]->setText(QStringLiteral("Co&lors..."));
+    EnableAccessKeyClick(cmd[0]);
     connect(cmd[0], &QPushButton::clicked, this, &frmOptions::openPalette);
     connect(cmd[1], &QPushButton::clicked, this, &QDialog::reject);
 }

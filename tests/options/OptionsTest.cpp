@@ -229,7 +229,7 @@ TEST_F(Options, SwitchingHandsShowsTheChordAgainMirroredUnderTheHourglass) {
 
 TEST_F(Options, TheLetterCClicksEitherButton) {
     const auto options = open();
-    EXPECT_EQ(options->cmd[0]->text(), QStringLiteral("&Colors..."));
+    EXPECT_EQ(options->cmd[0]->text(), QStringLiteral("Co&lors..."));
     QString opened;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -244,6 +244,39 @@ TEST_F(Options, TheLetterCClicksEitherButton) {
     EXPECT_TRUE(options->isVisible());
     QTest::keyClick(options->cmd[1], Qt::Key_C, Qt::ShiftModifier);
     EXPECT_FALSE(options->isVisible());
+}
+
+TEST_F(Options, EachButtonHasAnAltKeyOfItsOwn) {
+    const struct {
+        Qt::Key key;
+        const char* opened; // the modal window the key opens, if any
+        bool staysOpen;
+    } cases[] = {
+        {Qt::Key_L, "Palette", true},
+        {Qt::Key_C, "", false},
+    };
+    for (const auto& c : cases) {
+        const auto options = open();
+        options->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(options.get()));
+        // An access key shows its button pressed before it clicks; a window that the click
+        // opens is noted and closed again.
+        QString opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != options.get()) {
+                opened = modal->windowTitle();
+                modal->close();
+            }
+        });
+        closer.start(10);
+        QTest::keyClick(options.get(), c.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty() || !options->isVisible(); }))
+            << "Alt+" << char(c.key) << " clicked nothing";
+        EXPECT_EQ(opened, QLatin1String(c.opened)) << "Alt+" << char(c.key);
+        EXPECT_EQ(options->isVisible(), c.staysOpen) << "Alt+" << char(c.key);
+    }
 }
 
 } // namespace
