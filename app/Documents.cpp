@@ -8,6 +8,7 @@
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 #include "platform/Pointer.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,11 +181,9 @@ bool Documents::ValidateChartFile(const QString& path) {
 }
 
 QString Documents::recentFolder() {
-    QString folder = QString::fromStdString(state_.settings.MostRecentPath);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = state_.programPath;
-        state_.settings.MostRecentPath = folder.toStdString();
-    }
+    const QString folder = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
+                                             state_.programPath);
+    state_.settings.MostRecentPath = folder.toStdString();
     return folder;
 }
 

@@ -27,6 +27,17 @@ bool holdsAll(const QString& folder, const QStringList& fileNames) {
     return true;
 }
 
+bool writableFolder(const QString& path) {
+    const QFileInfo folder(path);
+    return folder.isDir() && folder.isWritable();
+}
+
+QString userDocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return withSlash(!documents.isEmpty() && QDir(documents).exists() ? documents
+                                                                      : QDir::homePath());
+}
+
 } // namespace
 
 QString ProgramPath() {
@@ -42,8 +53,7 @@ QString DataFolderFor(const QStringList& fileNames) {
 }
 
 QString SettingsFilePath(const QString& programPath, const QString& configFolder) {
-    const QFileInfo folder(programPath);
-    if (folder.isDir() && folder.isWritable())
+    if (writableFolder(programPath))
         return withSlash(programPath) + QStringLiteral("FS.INI");
     return withSlash(configFolder) + QStringLiteral("fretboardsmith/FS.INI");
 }
@@ -51,6 +61,14 @@ QString SettingsFilePath(const QString& programPath, const QString& configFolder
 QString SettingsFilePath() {
     return SettingsFilePath(
         ProgramPath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+QString DialogStartFolder(const QString& recent, const QString& programPath) {
+    // The program's own folder is where a first run starts; an installed program cannot save
+    // there.
+    if (!recent.isEmpty() && recent != programPath && QDir(recent).exists())
+        return recent;
+    return writableFolder(programPath) ? programPath : userDocumentsFolder();
 }
 
 } // namespace fbs

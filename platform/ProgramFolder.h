@@ -19,4 +19,9 @@ QString SettingsFilePath();
 // The same rule, with its inputs spelt out, for tests.
 QString SettingsFilePath(const QString& programPath, const QString& configFolder);
 
+// The folder the open and save dialogs start in: the most recent one while it exists, else the
+// program's folder while the program may write there, else (an installed program) the user's
+// documents folder, or home when there is none.
+QString DialogStartFolder(const QString& recent, const QString& programPath);
+
 } // namespace fbs

@@ -8,6 +8,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Pointer.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "platform/TwipsRect.h"
 #include "present/frmGetTitle.h"
@@ -268,7 +269,8 @@ std::optional<QString> frmPrint::choosePdfPath(const QString& jobName) {
     dialog.Filter = QStringLiteral("PDF files (*.pdf)");
     dialog.DefaultExt = QStringLiteral("pdf");
     dialog.FileName = QFileInfo(jobName).completeBaseName() + QStringLiteral(".pdf");
-    dialog.InitDir = QString::fromStdString(state_.settings.MostRecentPath);
+    dialog.InitDir = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
+                                       state_.programPath);
     dialog.Flags =
         FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
     RestoreDefaultPointer();

@@ -377,6 +377,44 @@ TEST_F(DocumentsTest, AVanishedRecentFolderGivesWayToTheProgramFolder) {
     EXPECT_EQ(state.settings.MostRecentPath, state.programPath.toStdString());
 }
 
+// An installed program cannot write in its own folder: until the user has gone elsewhere, its
+// open and save dialogs start in the user's documents folder, or at home when there is none.
+TEST_F(DocumentsTest, AnInstalledProgramsDialogsStartInTheDocumentsFolderOrAtHome) {
+    const auto program = folder / "usr" / "bin";
+    const auto home = folder / "home";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(home);
+    state.programPath = qPath(program) + QLatin1Char('/');
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    test::RunWithoutRoot(folder.path(), [&] {
+        ASSERT_EQ(::chmod(program.c_str(), 0500), 0);
+        qputenv("HOME", home.c_str());
+        qputenv("XDG_CONFIG_HOME", (folder / "config").c_str()); // names no documents folder
+        const struct {
+            bool documentsFolder;
+            std::filesystem::path start;
+        } cases[] = {{true, home / "Documents"}, {false, home}};
+        for (const auto& c : cases) {
+            if (c.documentsFolder)
+                std::filesystem::create_directory(home / "Documents");
+            else
+                std::filesystem::remove(home / "Documents");
+            state.settings.MostRecentPath = state.programPath.toStdString(); // as on a first run
+            dialog->shown.clear();
+            documents.Open();
+            documents.SaveAs();
+            ASSERT_EQ(dialog->shown.size(), 2);
+            for (const test::ScriptedFileDialog::Shown& shown : dialog->shown)
+                EXPECT_EQ(shown.initDir.toStdString(), c.start.string() + "/")
+                    << (shown.save ? "save" : "open");
+        }
+        ::chmod(program.c_str(), 0700);
+    });
+    for (const auto& [name, old] : {std::pair{"HOME", oldHome}, {"XDG_CONFIG_HOME", oldConfig}})
+        old.isNull() ? qunsetenv(name) : qputenv(name, old);
+}
+
 class FailedSave : public DocumentsTest {
 protected:
     // Saving fails; the old file and its folder are as they were, the user is told, and the

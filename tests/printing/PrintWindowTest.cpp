@@ -332,6 +332,20 @@ TEST_F(PrintWindow, WithoutAPrinterEachPrintAsksForOnePdfFileAndLeavesTheDialogA
     EXPECT_EQ(messages.shown.size(), 1);
 }
 
+// The PDF file is chosen where the documents are: a recent folder that has gone gives way to
+// the program's folder, as it does for them.
+TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
+    const TemporaryFolder program;
+    state.programPath = QString::fromStdString(program.path().string()) + QLatin1Char('/');
+    state.settings.MostRecentPath = (program.path() / "gone").string() + "/";
+    printer->noPrinter = true;
+    const auto window = open();
+    window->obDocument[BlankChordChart]->click();
+    window->cmd[frmPrint::PrintButton]->click();
+    ASSERT_EQ(files->shown.size(), 1);
+    EXPECT_EQ(files->shown[0].initDir.toStdString(), state.programPath.toStdString());
+}
+
 TEST_F(PrintWindow, PrinterThatCannotStartIsReportedInsteadOfTheClosingMessage) {
     printer->refuseFromPage = 0;
     const auto window = open();
