@@ -2,11 +2,13 @@
 
 #include "platform/FileIo.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace fbs {
 
@@ -160,6 +162,12 @@ QPageSize DefaultPdfPageSize() {
 QtSystemPrinter::QtSystemPrinter()
     : printer_(QPrinter::HighResolution) {}
 
+bool QtSystemPrinter::HasPrinter() const {
+    // Without a print system, or with no printer in it, the printer quietly becomes a PDF
+    // printer with no file; a native printer always has a name, even once its queue is gone.
+    return printer_.outputFormat() == QPrinter::NativeFormat;
+}
+
 int QtSystemPrinter::Orientation() const {
     return printer_.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
@@ -168,14 +176,18 @@ bool QtSystemPrinter::ShowPrinter(QWidget* parent) {
     QPrintDialog dialog(&printer_, parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     dialog.setOptions({});
+    // Setup chooses the printer and its settings; printing is the print window's.
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
 std::unique_ptr<PrintOutput> QtSystemPrinter::Open(const QString& jobName,
                                                    PdfFileOutput::PathChooser choosePdfPath) {
-    // Without a print system the printer quietly becomes a PDF printer with no file; a native
-    // printer always has a name, even once its queue is gone, and the jobs then say so.
-    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+    // A printer whose queue has gone stays the output, and its jobs say so.
+    if (HasPrinter()) {
         printer_.setDocName(jobName);
         // The print window counts the copies; the set-up dialog's own count would multiply them.
         printer_.setCopyCount(1);

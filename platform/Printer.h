@@ -113,6 +113,8 @@ class SystemPrinter {
 public:
     virtual ~SystemPrinter() = default;
 
+    // False when the system has no printer: Print then writes a PDF file.
+    virtual bool HasPrinter() const = 0;
     // 1 portrait, 2 landscape, as the classic printer object numbered them.
     virtual int Orientation() const = 0;
     // The printer set-up dialog; false when the user cancelled it.
@@ -129,6 +131,7 @@ class QtSystemPrinter final : public SystemPrinter {
 public:
     QtSystemPrinter();
 
+    bool HasPrinter() const override;
     int Orientation() const override;
     bool ShowPrinter(QWidget* parent) override;
     std::unique_ptr<PrintOutput> Open(const QString& jobName,

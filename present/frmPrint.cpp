@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 namespace fbs {
 
@@ -259,8 +260,22 @@ void frmPrint::showIntensity() {
 }
 
 void frmPrint::setupPrinter() {
+    SystemPrinter& printer = session_.Printer();
+    if (!printer.HasPrinter()) {
+        offerPdfFile();
+        return;
+    }
     // Cancelling the dialog changes nothing, which is all that needs handling.
-    session_.Printer().ShowPrinter(this);
+    printer.ShowPrinter(this);
+}
+
+void frmPrint::offerPdfFile() {
+    const int answer =
+        ShowMessage(QStringLiteral("There is no printer on this computer, so Print saves the "
+                                   "pages in a PDF file.\n\nDo you want to choose the file now?"),
+                    msg::Question + msg::YesNo, ProgramTitle);
+    if (answer == msg::Yes)
+        pdfFile_ = choosePdfPath(PrintJobName(document_, printed_.fileTitle));
 }
 
 std::optional<QString> frmPrint::choosePdfPath(const QString& jobName) {
@@ -273,10 +288,7 @@ std::optional<QString> frmPrint::choosePdfPath(const QString& jobName) {
                                        state_.programPath);
     dialog.Flags =
         FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
-    RestoreDefaultPointer();
-    const bool chosen = dialog.ShowSave();
-    ShowHourglass();
-    return chosen ? std::optional<QString>(dialog.FileName) : std::nullopt;
+    return dialog.ShowSave() ? std::optional<QString>(dialog.FileName) : std::nullopt;
 }
 
 bool frmPrint::askAbortUntitled() {
@@ -344,8 +356,15 @@ void frmPrint::print() {
     }
 
     const QString name = PrintJobName(document_, printed_.fileTitle);
-    const std::unique_ptr<PrintOutput> output =
-        printer.Open(name, [this, name] { return choosePdfPath(name); });
+    // A file chosen in Setup serves this Print only: the next one asks again.
+    const std::unique_ptr<PrintOutput> output = printer.Open(name, [this, name] {
+        if (pdfFile_)
+            return std::exchange(pdfFile_, std::nullopt);
+        RestoreDefaultPointer();
+        const std::optional<QString> path = choosePdfPath(name);
+        ShowHourglass();
+        return path;
+    });
     bool aborted = false;
     for (int copy = 1; copy <= copies_; ++copy) {
         if (document_ == CurrentDocument && untitled() && askAbortUntitled()) {

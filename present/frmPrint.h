@@ -85,6 +85,7 @@ private:
     void setMeasureControlsEnabled(bool enabled);
     void showIntensity();
     void setupPrinter();
+    void offerPdfFile();
     void print();
     bool untitled() const;
     PrintChoice choice() const;
@@ -101,6 +102,8 @@ private:
     int margin_ = kMarginLeft;
     int measuresPerStaff_ = 1;
     int measuresOnFirstStaff_ = 1;
+    // Without a printer: the PDF file chosen in Setup, which the next Print writes.
+    std::optional<QString> pdfFile_;
 };
 
 } // namespace fbs

@@ -19,6 +19,7 @@ namespace fbs::test {
 // Everything one output received; it outlives the output itself.
 struct PrintRecord {
     std::deque<RecordingSurface> pages; // a deque keeps the surfaces handed out in place
+    QString pdfPath;                    // the PDF file it was to write, when there was no printer
     int endDocs = 0;
     int finishes = 0;
 };
@@ -36,9 +37,13 @@ public:
     std::optional<RuntimeError> failure;
 
     Surface* StartPage() override {
-        if (pages_ == 0 && choosePath && !choosePath()) {
-            cancelled_ = true;
-            return nullptr;
+        if (pages_ == 0 && choosePath) {
+            const std::optional<QString> path = choosePath();
+            if (!path) {
+                cancelled_ = true;
+                return nullptr;
+            }
+            record_.pdfPath = *path;
         }
         if (pages_ == refuseFromPage) {
             failure = printerError();
@@ -71,6 +76,7 @@ public:
     QStringList jobNames;
     PrintRecord record;
 
+    bool HasPrinter() const override { return !noPrinter; }
     int Orientation() const override { return orientation; }
     bool ShowPrinter(QWidget*) override {
         ++setupShown;

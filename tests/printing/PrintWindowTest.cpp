@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,9 @@ const QString AbortQuestion = QStringLiteral(
     "This document has not been saved and therefore has no filename associated with it.  If "
     "you would like a filename to appear at the top of each page of chords, abort the print "
     "operation and save the document.\n\nDo you want to abort?");
+const QString NoPrinterQuestion =
+    QStringLiteral("There is no printer on this computer, so Print saves the pages in a PDF "
+                   "file.\n\nDo you want to choose the file now?");
 const QString ClosingMessage =
     QStringLiteral("It may take a few seconds for printing to begin, however, you may now "
                    "continue your Fretboardsmith session.");
@@ -346,6 +350,61 @@ TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
     EXPECT_EQ(files->shown[0].initDir.toStdString(), state.programPath.toStdString());
 }
 
+// Setup without a printer: the answer to its question, the file chosen then, and the file the
+// next Print writes.
+struct NoPrinterSetupCase {
+    int answer;
+    std::optional<QString> chosen;
+    QString written;
+};
+
+class SetupWithoutAPrinter : public PrintWindow,
+                             public testing::WithParamInterface<NoPrinterSetupCase> {};
+
+// Not an empty printer list: Setup says there is no printer and offers the PDF file. A file
+// chosen there is what the next Print writes without asking again; the Print after asks.
+TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
+    const NoPrinterSetupCase& c = GetParam();
+    printer->noPrinter = true;
+    const auto window = open();
+    window->obDocument[BlankChordChart]->click();
+    messages.will(c.answer);
+    const int offered = c.answer == msg::Yes ? 1 : 0;
+    if (offered != 0)
+        files->will(c.chosen);
+    window->cmd[frmPrint::SetupButton]->click();
+
+    EXPECT_EQ(printer->setupShown, 0);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, NoPrinterQuestion);
+    EXPECT_EQ(messages.shown[0].style, msg::Question + msg::YesNo);
+    EXPECT_EQ(messages.shown[0].caption, Caption);
+    ASSERT_EQ(files->shown.size(), offered);
+    if (offered != 0) {
+        EXPECT_TRUE(files->shown[0].save);
+        EXPECT_EQ(files->shown[0].filter, QStringLiteral("PDF files (*.pdf)"));
+        EXPECT_EQ(files->shown[0].fileName, QStringLiteral("Blank Chord Chart.pdf"));
+    }
+    EXPECT_TRUE(printer->jobNames.isEmpty()) << "Setup printed";
+
+    files->will(QStringLiteral("/tmp/asked.pdf"));
+    window->cmd[frmPrint::PrintButton]->click();
+    EXPECT_EQ(printer->record.pdfPath, c.written);
+    EXPECT_EQ(printer->record.pages.size(), 1U);
+    const qsizetype asked = files->shown.size();
+    EXPECT_EQ(asked, offered + (c.chosen ? 0 : 1));
+    files->will(QStringLiteral("/tmp/again.pdf"));
+    window->cmd[frmPrint::PrintButton]->click();
+    EXPECT_EQ(files->shown.size(), asked + 1);
+}
+
+const NoPrinterSetupCase noPrinterSetupCases[] = {
+    {msg::Yes, QStringLiteral("/tmp/chart.pdf"), QStringLiteral("/tmp/chart.pdf")},
+    {msg::Yes, std::nullopt, QStringLiteral("/tmp/asked.pdf")},
+    {msg::No, std::nullopt, QStringLiteral("/tmp/asked.pdf")},
+};
+INSTANTIATE_TEST_SUITE_P(Answers, SetupWithoutAPrinter, testing::ValuesIn(noPrinterSetupCases));
+
 TEST_F(PrintWindow, PrinterThatCannotStartIsReportedInsteadOfTheClosingMessage) {
     printer->refuseFromPage = 0;
     const auto window = open();
@@ -394,11 +453,14 @@ protected:
             RunCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
     }
 
-    // Setup, answered by choosing `name` in the printer dialog.
+    // Setup, answered by choosing `name` in the printer dialog, whose buttons are kept in
+    // setupButtons.
     void chooseInSetup(frmPrint& window, const QString& name) {
-        QTimer::singleShot(0, [name] {
+        QTimer::singleShot(0, [this, name] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+                setupButtons.append(button->text());
             auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
             ASSERT_NE(printers, nullptr);
             printers->setCurrentIndex(printers->findText(name));
@@ -412,6 +474,7 @@ protected:
     const QString job = QStringLiteral("fbs-vanished-%1-%2.gcc")
                             .arg(::getpid())
                             .arg(QDateTime::currentMSecsSinceEpoch());
+    QStringList setupButtons;
 
 private:
     std::optional<CupsTestHome> home_;
@@ -434,6 +497,21 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
     EXPECT_TRUE(files->shown.isEmpty()) << "asked for a PDF file instead";
     EXPECT_EQ(RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")}), QString());
     EXPECT_TRUE(PrintedFiles(job).empty());
+}
+
+// Setup chooses the printer and its settings: it confirms with OK, never with a Print button,
+// and prints nothing.
+TEST_F(PrintWindowOnCups, SetupChoosesAPrinterAndPrintsNothing) {
+    state.DocumentFileName = QStringLiteral("/home/player/") + job;
+    const auto window = open(ChartEntries(3), job);
+    chooseInSetup(*window, queue);
+
+    EXPECT_TRUE(setupButtons.contains(QStringLiteral("OK")))
+        << setupButtons.join(", ").toStdString();
+    EXPECT_FALSE(setupButtons.contains(QStringLiteral("&Print")));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(files->shown.isEmpty());
+    EXPECT_EQ(RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")}), QString());
 }
 
 } // namespace
