@@ -1,0 +1,87 @@
+#include "ui/shell/VolumeControl.h"
+
+#include "platform/Program.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Pointer.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/TwipsRect.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+#include <map>
+
+namespace fbs {
+
+namespace {
+
+constexpr int StartedResult = 32;
+constexpr int NotFoundResult = 2;
+constexpr int CornerMargin = 300;
+
+QString describeStartResult(int result) {
+    static const std::map<int, QString> descriptions{
+        {0, QStringLiteral("Out of memory.")},
+        {2, QStringLiteral("A necessary file was not found.")},
+        {3, QStringLiteral("Path not found.")},
+        {5, QStringLiteral("Attempt to dynamically link to task.")},
+        {6, QStringLiteral("Library requires separate data segments for each task.")},
+        {10, QStringLiteral("Incorrect Windows version.")},
+        {11, QStringLiteral("Non-Windows .EXE file.")},
+        {12, QStringLiteral("OS/2 application.")},
+        {13, QStringLiteral("DOS 4.0 application.")},
+        {14, QStringLiteral("Unknown .EXE type.")},
+        {15, QStringLiteral("Attempt to load an .EXE file created for an earlier") +
+                 QStringLiteral(" version of Windows.")},
+        {16, QStringLiteral("Attempt to load a second .EXE containing multiple,") +
+                 QStringLiteral(" writeable data segments.")},
+        {17, QStringLiteral("Attempt to load a second instance linked to a") +
+                 QStringLiteral(" nonsharable DLL.")},
+        {18, QStringLiteral("Attempt to load a protected mode-only application in") +
+                 QStringLiteral(" real mode.")},
+    };
+    const auto found = descriptions.find(result);
+    return found == descriptions.end() ? QStringLiteral("Unknown error.") : found->second;
+}
+
+} // namespace
+
+ProgramStart StartFirstFound(const QStringList& candidates) {
+    for (const QString& name : candidates) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (program.isEmpty())
+            continue;
+        return {name, QProcess::startDetached(program, {}) ? StartedResult : NotFoundResult};
+    }
+    return {candidates.value(0), NotFoundResult};
+}
+
+bool CheckProgramStart(const QString& commandLine, int result) {
+    if (result >= StartedResult)
+        return true;
+    const QString number =
+        result >= 0 ? QStringLiteral(" %1").arg(result) : QString::number(result);
+    RestoreDefaultPointer();
+    ShowMessage(QStringLiteral("Error running command line:\n\n") + commandLine +
+                    QStringLiteral("\n\nWinExec error :") + number + QStringLiteral(" - ") +
+                    describeStartResult(result),
+                msg::Exclamation, ProgramTitle);
+    return false;
+}
+
+void OpenVolumeControl(QWidget* mainWindow, const ProgramStarter& start) {
+    const ProgramStart started = start(VolumeControlPrograms);
+    if (!CheckProgramStart(started.commandLine, started.result)) {
+        ShowMessage(QStringLiteral("Please install the Microsoft Volume Control (Sndvol32.exe)") +
+                        QStringLiteral(" from your Windows installation disk."),
+                    msg::Information, ProgramTitle);
+        return;
+    }
+    const QSize screen = ScreenSizeTwips();
+    const int side = screen.width() / 2;
+    mainWindow->setWindowState(Qt::WindowNoState);
+    mainWindow->setGeometry(twipsRect(screen.width() - (side + CornerMargin),
+                                      screen.height() - (side + CornerMargin), side, side));
+}
+
+} // namespace fbs
