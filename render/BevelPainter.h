@@ -23,7 +23,7 @@ namespace fbs {
 //
 // System colours (button face, shadow, highlight) are looked up in the palette each time a
 // box is drawn, so a box drawn after the user changes the colour scheme follows it. The
-// table of system colours and their palette roles is in present/SystemColors.h.
+// table of system colours and their palette roles is in render/SystemColors.h.
 class BevelPainter {
 public:
     // How a refused property value is reported; windows show it in a plain message box.
