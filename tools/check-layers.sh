@@ -13,8 +13,17 @@ set -euo pipefail
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
 cd "$root"
 
-git ls-files --cached --others --exclude-standard -- core platform render ui cli app \
-    tools/fingerings | grep -E '\.(cpp|h)$' | xargs -r awk '
+# The program's own sources: from git when this is a checkout, else from the folders.
+sources() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files --cached --others --exclude-standard -- core platform render ui cli app \
+            tools/fingerings
+    else
+        find core platform render ui cli app tools/fingerings -type f
+    fi | grep -E '\.(cpp|h)$'
+}
+
+sources | xargs -r awk '
 function layerOf(path) {
     if (path ~ /^tools\/fingerings\//) return "tools/fingerings"
     if (path ~ /^(core|platform|render|ui|cli|app)\//) { sub(/\/.*/, "", path); return path }

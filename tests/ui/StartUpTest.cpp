@@ -49,7 +49,7 @@ TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
 
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text,
-              QStringLiteral("Fretboardsmith (app_tests.EXE) is already running!"));
+              QStringLiteral("Fretboardsmith (ui_tests.EXE) is already running!"));
     EXPECT_EQ(responder.shown[0].style, msg::Critical);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
     EXPECT_FALSE(QFile::exists(state.settingsFile));
