@@ -1,13 +1,14 @@
-#include "app/AppState.h"
-#include "app/Export.h"
-#include "app/Program.h"
-#include "app/ProgramMain.h"
-#include "app/frmMain.h"
+#include "cli/PdfExport.h"
+#include "core/sound/SoundEffects.h"
 #include "platform/MidiOutChoice.h"
-#include "platform/MixerPulse.h"
+#include "platform/Program.h"
 #include "platform/ProgramFolder.h"
-#include "platform/WavePlayerPulse.h"
-#include "sound/SoundEffects.h"
+#include "platform/PulseMixer.h"
+#include "platform/PulseWavePlayer.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/ExportedChart.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -122,7 +123,7 @@ int main(int argc, char* argv[]) {
     if (!understood && !parser.parse(QApplication::arguments()))
         return refuseCommandLine(parser.errorText());
     if (exportPdf)
-        return fbs::RunPdfExport(parser);
+        return fbs::RunPdfExport(parser, fbs::ReadChartToExport);
     if (parser.positionalArguments().size() > 1)
         return refuseCommandLine(QStringLiteral("give at most one chord-chart document"));
     return runProgram(parser);

@@ -1,7 +1,7 @@
 // The .gcc readers over any bytes: the header check, the whole-document reader and the record
 // decoder. Whatever they accept must survive being written and read back unchanged.
 
-#include "app/ChartFile.h"
+#include "core/chart/ChartFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // Every root and formula is loaded, as choosing each chord in the program would, and every
 // loaded shape goes through the readers the viewer and the sound use, damaged or not.
 
-#include "chords/ChordLibrary.h"
-#include "chords/ChordShape.h"
+#include "core/fingering/ChordLibrary.h"
+#include "core/fingering/ChordShape.h"
 
 #include <cstddef>
 #include <cstdint>

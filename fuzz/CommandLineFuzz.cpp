@@ -2,7 +2,7 @@
 // as the export declares them and the MIDI output's, the export's checks of their values, the
 // MIDI choice, and the document named on the command line as start-up opens it.
 
-#include "app/Export.h"
+#include "cli/PdfExport.h"
 #include "fuzz/OpenProgram.h"
 #include "platform/MidiOutChoice.h"
 

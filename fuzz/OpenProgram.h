@@ -3,10 +3,10 @@
 // The part of the program that opens documents, once per fuzzer, on the offscreen platform,
 // with message boxes answered at once.
 
-#include "app/AppState.h"
-#include "app/Documents.h"
-#include "chords/frmChordList.h"
 #include "tests/support/ScriptedResponder.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/Documents.h"
+#include "ui/windows/ChordList.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -18,7 +18,7 @@ struct OpenProgram {
     test::ScriptedResponder responder;
     AppState state;
     QWidget mainWindow;
-    frmChordList chordList{state};
+    ChordList chordList{state};
     Documents documents{state, mainWindow, chordList};
 };
 

@@ -1,9 +1,9 @@
 // The settings file over any bytes: the INI reader, LoadSettings, and a write and save that
 // must read back as written while the file's other lines stay.
 
-#include "app/Settings.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/Settings.h"
 #include "fuzz/FuzzFile.h"
-#include "platform/IniFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // A MIDI output to an external synthesiser (hardware, or a separate soft synth) through the
 // ALSA sequencer, for users who would rather hear that than the embedded one.
 
-#include "platform/MidiOut.h"
+#include "core/sound/MidiOut.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/FluidSynthEngine.h"
 
-#include "platform/MidiOut.h"
+#include "core/sound/MidiOut.h"
 
 #include <algorithm>
 #include <cstdio>

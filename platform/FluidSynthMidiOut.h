@@ -3,8 +3,8 @@
 // The default MIDI output: the embedded synthesiser playing through PulseAudio (which also
 // serves PipeWire desktops), or straight to ALSA when there is no sound server.
 
+#include "core/sound/MidiOut.h"
 #include "platform/FluidSynthEngine.h"
-#include "platform/MidiOut.h"
 
 #include <chrono>
 #include <memory>

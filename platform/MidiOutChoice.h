@@ -8,7 +8,7 @@
 // FRETBOARDSMITH_SOUNDFONT in the environment names the soundfont when the command line
 // does not.
 
-#include "platform/MidiOut.h"
+#include "core/sound/MidiOut.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "app/ChartFile.h"
-#include "platform/Printer.h"
-#include "present/Pages.h"
-#include "tests/printing/PrintFixtures.h"
+#include "core/chart/ChartFile.h"
+#include "render/Pages.h"
+#include "render/PrintOutput.h"
+#include "tests/support/PrintFixtures.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -1,13 +1,13 @@
-#include "app/AppState.h"
-#include "app/ChartFile.h"
-#include "app/Documents.h"
-#include "chords/ChordLibrary.h"
-#include "chords/frmChordList.h"
-#include "chords/frmChordMenu.h"
-#include "chords/frmViewer.h"
-#include "present/PictureStore.h"
-#include "tests/printing/PrintFixtures.h"
-#include "tools/fingerings/Library.h"
+#include "core/chart/ChartFile.h"
+#include "core/fingering/ChordLibrary.h"
+#include "core/fingering/LibraryBuilder.h"
+#include "render/PictureStore.h"
+#include "tests/support/PrintFixtures.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/Documents.h"
+#include "ui/windows/ChordList.h"
+#include "ui/windows/ChordMenu.h"
+#include "ui/windows/ChordViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +33,7 @@ struct ViewerBench {
     }
 
     AppState state;
-    frmViewer viewer{state};
+    ChordViewer viewer{state};
 };
 
 // Chord menu OK to the viewer drawn: the alternatives read from CHORDS.DAT, the fingering,
@@ -41,7 +41,7 @@ struct ViewerBench {
 // picks another root and formula, as a user would, before OK.
 void BM_ShowChord(benchmark::State& state) {
     ViewerBench bench;
-    frmChordMenu* menu = bench.viewer.chordMenu();
+    ChordMenu* menu = bench.viewer.chordMenu();
     std::size_t pick = 0;
     const auto chooseNext = [&] {
         ++pick;
@@ -70,8 +70,8 @@ void BM_StepAlternative(benchmark::State& state) {
     bench.state.chord.CurrentAlternative = 1;
     bench.viewer.ShowChord();
     for (auto _ : state) {
-        const bool more = bench.viewer.isButtonEnabled(frmViewer::UpTheNeck);
-        bench.viewer.clickButton(more ? frmViewer::UpTheNeck : frmViewer::FirstAlternative);
+        const bool more = bench.viewer.isButtonEnabled(ChordViewer::UpTheNeck);
+        bench.viewer.clickButton(more ? ChordViewer::UpTheNeck : ChordViewer::FirstAlternative);
         QApplication::processEvents();
     }
 }
@@ -90,7 +90,7 @@ struct DocumentBench {
     QTemporaryDir folder;
     AppState state;
     QWidget mainWindow;
-    frmChordList list{state};
+    ChordList list{state};
     Documents documents{state, mainWindow, list};
 };
 

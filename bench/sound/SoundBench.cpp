@@ -1,6 +1,6 @@
+#include "core/sound/Playback.h"
 #include "platform/FluidSynthEngine.h"
 #include "platform/FluidSynthMidiOut.h"
-#include "sound/Playback.h"
 
 #include <algorithm>
 #include <atomic>

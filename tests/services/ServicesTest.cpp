@@ -1,6 +1,6 @@
 #include "tests/services/Services.h"
 
-#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "present/Surface.h"
+#include "render/Surface.h"
 
 #include <QLine>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileDialog.h"
+#include "ui/widgets/FileDialog.h"
 
 #include <QList>
 #include <deque>

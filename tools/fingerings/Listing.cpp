@@ -1,8 +1,8 @@
 #include "tools/fingerings/Listing.h"
 
-#include "chords/ChordShape.h"
-#include "chords/Formulas.h"
-#include "tools/fingerings/ShapeText.h"
+#include "core/fingering/ChordShape.h"
+#include "core/fingering/ShapeText.h"
+#include "core/music/Formulas.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // notes and, per alternative, the frets and fingers from string 6 to string 1, the base fret
 // and the inversion.
 
-#include "tools/fingerings/Library.h"
+#include "core/fingering/LibraryBuilder.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // and the readable listing fingerings.txt into DIR. It writes nothing when any fingering
 // breaks a rule or does not fit the file formats.
 
-#include "chords/ChordLibrary.h"
-#include "tools/fingerings/Library.h"
+#include "core/fingering/ChordLibrary.h"
+#include "core/fingering/LibraryBuilder.h"
 #include "tools/fingerings/Listing.h"
 
 #include <chrono>

@@ -1,0 +1,104 @@
+#include "core/fingering/ChordState.h"
+
+namespace fbs {
+
+namespace {
+
+constexpr std::size_t kEntryShapeLength = 37; // base fret, marks and grid; codes are not kept
+
+int DecimalDigit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+char EntryChar(std::string_view entry, std::size_t position) {
+    return position <= entry.size() ? entry[position - 1] : ' ';
+}
+
+} // namespace
+
+int ChordIndexTable::FirstRecord(int root, int formula) const {
+    if (root < 1 || root > kRootCount || formula < 1 || formula > kFormulaCount) {
+        return 0;
+    }
+    return first[root - 1][formula - 1];
+}
+
+std::string_view ShownShape(const ChordState& state) {
+    if (state.CurrentAlternative < 1 || state.CurrentAlternative > state.AlternativeCount()) {
+        return {};
+    }
+    return state.Alternatives[state.CurrentAlternative - 1];
+}
+
+bool CanStep(const ChordState& state, Step step) {
+    if (state.AlternativeCount() == 0) {
+        return false;
+    }
+    switch (step) {
+    case Step::First:
+    case Step::Previous:
+        return state.CurrentAlternative > 1;
+    case Step::Next:
+    case Step::Last:
+        return state.CurrentAlternative < state.AlternativeCount();
+    }
+    return false;
+}
+
+void StepAlternative(ChordState& state, Step step) {
+    if (!CanStep(state, step)) {
+        return;
+    }
+    switch (step) {
+    case Step::First:
+        state.CurrentAlternative = 1;
+        break;
+    case Step::Previous:
+        --state.CurrentAlternative;
+        break;
+    case Step::Next:
+        ++state.CurrentAlternative;
+        break;
+    case Step::Last:
+        state.CurrentAlternative = state.AlternativeCount();
+        break;
+    }
+}
+
+void UpdateInversion(ChordState& state) {
+    if (const auto inversion = ShapeInversion(ShownShape(state), state.CurrentFormula)) {
+        state.CurrentInversion = *inversion;
+    }
+}
+
+void SwapEnharmonic(ChordState& state) {
+    state.AccidentalFlag = 1 - state.AccidentalFlag;
+}
+
+std::string BuildChordEntry(const ChordState& state) {
+    std::string entry = ListName(state.CurrentRoot, state.AccidentalFlag, state.CurrentFormula,
+                                 state.CurrentAlternative);
+    entry.resize(kListNameWidth, ' ');
+    entry += HexDigit(state.CurrentRoot);
+    entry += FormulaTable(state.CurrentFormula).code;
+    entry += HexDigit(state.CurrentAlternative);
+    // Inversion and flag are decimal digits; below 10 the hexadecimal digit is the same.
+    entry += HexDigit(state.CurrentInversion);
+    entry += HexDigit(state.AccidentalFlag);
+    std::string shape(ShownShape(state).substr(0, kEntryShapeLength));
+    shape.resize(kEntryShapeLength, ' ');
+    entry += shape;
+    entry.resize(kChordEntryLength, ' ');
+    return entry;
+}
+
+ChordEntryFields ReadChordEntry(std::string_view entry) {
+    const std::string code{EntryChar(entry, 17), EntryChar(entry, 18)};
+    return {.root = HexDigitValue(EntryChar(entry, 16)),
+            .formula = FormulaCodeToNumber(code),
+            .alternative = HexDigitValue(EntryChar(entry, 19)),
+            .inversion = DecimalDigit(EntryChar(entry, 20)),
+            .accidentalFlag = DecimalDigit(EntryChar(entry, 21))};
+}
+
+} // namespace fbs

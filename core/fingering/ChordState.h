@@ -1,0 +1,72 @@
+#pragma once
+
+// The current chord: which root, formula and fingering the viewer shows, stepping through
+// the loaded alternatives, the inversion of the shown fingering, and the 58-character
+// ChordEntry that stands for a chord in the chord list and the chart document. The app owns
+// one ChordState for the whole run; LoadAlternatives (ChordLibrary.h) fills it.
+
+#include "core/fingering/ChordShape.h"
+#include "core/music/Formulas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fbs {
+
+inline constexpr int kMaxAlternatives = 15;
+inline constexpr std::size_t kChordEntryLength = 58;
+inline constexpr std::size_t kListNameWidth = 15;
+
+// First CHORDS.DAT record (numbered from 1) of every root and formula, as Index.dat holds it.
+struct ChordIndexTable {
+    std::array<std::array<std::int16_t, kFormulaCount>, kRootCount> first{}; // [root-1][formula-1]
+
+    // 0 for a root or formula out of range.
+    int FirstRecord(int root, int formula) const;
+};
+
+struct ChordState {
+    int CurrentRoot = 0; // 0 until a chord has been chosen
+    int CurrentFormula = 0;
+    int AccidentalFlag = 0;
+    int CurrentAlternative = 0; // 1-based into Alternatives
+    int CurrentInversion = 0;
+    std::vector<std::string> Alternatives; // ChordShape texts in file order, at most 15
+    ChordIndexTable ChordIndex;
+
+    int AlternativeCount() const { return static_cast<int>(Alternatives.size()); }
+};
+
+// The shape of the displayed alternative; empty when CurrentAlternative is out of range.
+std::string_view ShownShape(const ChordState& state);
+
+enum class Step { First, Previous, Next, Last };
+// Next and Last move up the neck and are offered below the last alternative; First and
+// Previous are offered above the first. Nothing is offered with no alternatives.
+bool CanStep(const ChordState& state, Step step);
+// Moves CurrentAlternative; does nothing when the step is not offered.
+void StepAlternative(ChordState& state, Step step);
+// Sets CurrentInversion from the shown shape; leaves it as it was when no degree matches.
+void UpdateInversion(ChordState& state);
+// Flips how the current root is written (flat <-> sharp).
+void SwapEnharmonic(ChordState& state);
+
+// List name padded to 15, root (hex), FormulaCode, alternative (hex), inversion, accidental
+// flag, then characters 1-37 of the shown shape (blanks if none is shown): 58 characters.
+std::string BuildChordEntry(const ChordState& state);
+
+struct ChordEntryFields {
+    int root = 0;
+    int formula = 0; // 0 when characters 17-18 are no known FormulaCode
+    int alternative = 0;
+    int inversion = 0;
+    int accidentalFlag = 0;
+};
+// Reads characters 16-21 of an entry; a missing or unreadable character gives 0. The
+// fingering itself is taken from the library again, not from the entry.
+ChordEntryFields ReadChordEntry(std::string_view entry);
+
+} // namespace fbs

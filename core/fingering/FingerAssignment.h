@@ -1,0 +1,34 @@
+#pragma once
+
+// Which finger of the fretting hand presses each string, the way a chord book teaches it:
+// the first finger takes the lowest fret, fingers rise with the fret, a barre is only ever
+// the first finger lying across the lowest fret, and no pair of neighbouring fingers is
+// stretched further than a hand comfortably opens.
+
+#include "core/fingering/Fretboard.h"
+
+#include <optional>
+
+namespace fbs::fingerings {
+
+inline constexpr int kFingers = 4;
+inline constexpr int kBarreFinger = 1;
+
+struct Barre {
+    int fret = 0;
+    int firstColumn = 0; // the lowest string under the barre
+    int lastColumn = 0;  // the highest string under the barre
+};
+
+struct Fingering {
+    std::array<int, kColumns> fingers{}; // finger that sounds each column; 0 for open or muted
+    std::optional<Barre> barre;
+
+    // Fingers put down, a barre counting once.
+    int FingerCount() const;
+};
+
+// The fingering of a voicing, or nothing when one hand cannot hold it.
+std::optional<Fingering> AssignFingers(const Frets& frets);
+
+} // namespace fbs::fingerings

@@ -1,0 +1,328 @@
+#include "core/fingering/FingeringSearch.h"
+
+#include "core/fingering/ChordState.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace fbs::fingerings {
+
+namespace {
+
+constexpr int kHighestFret = 15;
+constexpr int kHighestPosition = 12; // lowest fretted fret of the highest shape
+constexpr int kWidestSpan = 3;       // four frets from the lowest fretted to the highest
+constexpr int kOpenReach = 3;        // open strings ring only beside shapes in first position
+constexpr int kFewestStrings = 4;
+constexpr int kLeastScore = -8;     // below it a grip is too awkward for the book
+constexpr int kLeastOpenScore = 20; // an open chord is only worth showing when it is easy
+
+std::vector<int> SoundingColumns(const Frets& frets) {
+    std::vector<int> columns;
+    for (int column = 0; column < kColumns; ++column) {
+        if (frets[column] != kMuted) {
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+bool HasOpenString(const Frets& frets) {
+    return std::find(frets.begin(), frets.end(), kOpen) != frets.end();
+}
+
+int CountCode(const Voicing& voicing, int code) {
+    return static_cast<int>(std::count(voicing.codes.begin(), voicing.codes.end(), code));
+}
+
+int DistinctTones(const ChordSpec& chord, const Voicing& voicing) {
+    return static_cast<int>(
+        std::count_if(chord.tones.begin(), chord.tones.end(),
+                      [&](const ChordTone& tone) { return CountCode(voicing, tone.code) > 0; }));
+}
+
+// The jazz grip with the root on string 6 or 5, the string above it muted under the
+// fretting finger and seventh, third and fifth on the next three strings (G7 3x343x,
+// Cmaj7 x3x453).
+bool IsDropThreeGrip(const ChordSpec& chord, const Voicing& voicing) {
+    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    if (chord.tones.size() != 4 || sounding.size() != 4 || HasOpenString(voicing.frets)) {
+        return false;
+    }
+    const int bass = sounding.front();
+    if (bass > 1 || sounding != std::vector<int>{bass, bass + 2, bass + 3, bass + 4}) {
+        return false;
+    }
+    const std::array<int, 4> order = {chord.tones[0].code, chord.tones[3].code, chord.tones[1].code,
+                                      chord.tones[2].code};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (voicing.codes[sounding[i]] != order[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Four neighbouring strings sounding four different tones: the close seventh-chord grips
+// on the middle and top strings.
+bool IsFourStringGrip(const ChordSpec& chord, const Voicing& voicing) {
+    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    return chord.tones.size() == 4 && sounding.size() == 4 &&
+           sounding.back() - sounding.front() == 3 && DistinctTones(chord, voicing) == 4;
+}
+
+// Sounding strings lie together from the root in the bass upward, with at most the first
+// string damped; the drop-three grip is the one accepted gap.
+bool HasPlayableLayout(const ChordSpec& chord, const Voicing& voicing) {
+    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    if (static_cast<int>(sounding.size()) < kFewestStrings ||
+        voicing.codes[sounding.front()] != kRootIntervalCode) {
+        return false;
+    }
+    const bool together =
+        sounding.back() - sounding.front() + 1 == static_cast<int>(sounding.size());
+    return (together && sounding.back() >= kColumns - 2) || IsDropThreeGrip(chord, voicing);
+}
+
+bool HasEveryTone(const ChordSpec& chord, const Voicing& voicing) {
+    return std::all_of(chord.tones.begin(), chord.tones.end(), [&](const ChordTone& tone) {
+        return tone.code == chord.optionalCode || CountCode(voicing, tone.code) > 0;
+    });
+}
+
+// How far neighbouring fingers open beyond one fret each, summed over the hand; the first
+// and second fingers spread two frets without strain (the A-form barre x13331).
+int ExtraStretch(const Voicing& voicing) {
+    std::array<int, kFingers + 1> fretOfFinger{};
+    for (int column = 0; column < kColumns; ++column) {
+        fretOfFinger[voicing.fingering.fingers[column]] = voicing.frets[column];
+    }
+    if (voicing.fingering.barre) {
+        fretOfFinger[kBarreFinger] = voicing.fingering.barre->fret;
+    }
+    int extra = 0;
+    int last = 0;
+    for (int finger = 1; finger <= kFingers; ++finger) {
+        if (fretOfFinger[finger] == 0) {
+            continue;
+        }
+        if (last != 0) {
+            const int ease = last == kBarreFinger ? 1 : 0;
+            extra +=
+                std::max(0, fretOfFinger[finger] - fretOfFinger[last] - (finger - last) - ease);
+        }
+        last = finger;
+    }
+    return extra;
+}
+
+// A tone sounding twice.
+bool HasDoubledTone(const ChordSpec& chord, const Voicing& voicing) {
+    return std::any_of(chord.tones.begin(), chord.tones.end(),
+                       [&](const ChordTone& tone) { return CountCode(voicing, tone.code) > 1; });
+}
+
+// Fingers above the barre on both its lower and its higher side (the movable G form
+// 321114) twist the hand round it.
+bool WrapsAroundBarre(const Voicing& voicing) {
+    const auto& barre = voicing.fingering.barre;
+    if (!barre) {
+        return false;
+    }
+    auto above = [&](int from, int to) {
+        for (int column = from; column < to; ++column) {
+            if (voicing.frets[column] > barre->fret) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return above(0, barre->firstColumn) && above(barre->lastColumn + 1, kColumns);
+}
+
+// A close interval right above the bass blurs the chord: a third or closer above a bass
+// below C3 (F with the open A string), a fourth above one below C4 (sus4 chords with the
+// fourth under the fifth). A fifth above the bass makes the chord ring.
+bool IsMuddyBass(const Voicing& voicing) {
+    constexpr int kThirdsClearFrom = 48;
+    constexpr int kFourthsClearFrom = 60;
+    constexpr int kFourth = 5;
+    std::vector<int> notes;
+    for (int column : SoundingColumns(voicing.frets)) {
+        notes.push_back(NoteAt(column, voicing.frets[column]));
+    }
+    std::sort(notes.begin(), notes.end());
+    const int gap = notes[1] - notes[0];
+    return (gap < kFourth && notes[0] < kThirdsClearFrom) ||
+           (gap == kFourth && notes[0] < kFourthsClearFrom);
+}
+
+// Points a teacher would give: full, easy and clear voicings first, the familiar jazz
+// grips for seventh chords, open chords above all near the nut.
+int ScoreVoicing(const ChordSpec& chord, const Voicing& voicing) {
+    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    const bool dropThree = IsDropThreeGrip(chord, voicing);
+    int score = 30 * static_cast<int>(sounding.size());
+    score -= 25 * voicing.fingering.FingerCount();
+    score -= 20 * ExtraStretch(voicing);
+    if (HighestFret(voicing.frets) - LowestFret(voicing.frets) == kWidestSpan) {
+        score -= 15;
+    }
+    if (HasOpenString(voicing.frets)) {
+        score += voicing.fingering.FingerCount() < kFingers ? 50 : 20;
+    }
+    if (voicing.fingering.barre) {
+        score -= 10;
+    }
+    // A triad has no reason to leave the first string out; seventh chords do on the middle
+    // strings.
+    if (sounding.back() != kColumns - 1 && !dropThree) {
+        score -= chord.tones.size() == 3 ? 60 : 30;
+    }
+    if (dropThree || IsFourStringGrip(chord, voicing)) {
+        score += 40;
+    }
+    if (chord.optionalCode != 0 && CountCode(voicing, chord.optionalCode) == 0) {
+        score -= HasDoubledTone(chord, voicing) ? 40 : 10;
+    }
+    if (WrapsAroundBarre(voicing)) {
+        score -= 60;
+    }
+    for (std::size_t i = 1; i < chord.tones.size(); ++i) {
+        const int count = CountCode(voicing, chord.tones[i].code);
+        const bool isSeventh = i == 3;
+        if ((isSeventh && count > 1) || count > 2) {
+            score -= 30;
+        }
+    }
+    if (IsMuddyBass(voicing)) {
+        score -= 40;
+    }
+    score -= LowestFret(voicing.frets);
+    return score;
+}
+
+struct Enumeration {
+    const ChordSpec& chord;
+    std::array<std::vector<int>, kColumns> choices;
+    std::vector<Voicing> found;
+};
+
+void Consider(Enumeration& search, const Frets& frets) {
+    if (LowestFret(frets) > kHighestPosition ||
+        (HasOpenString(frets) && HighestFret(frets) > kOpenReach)) {
+        return;
+    }
+    Voicing voicing;
+    voicing.frets = frets;
+    for (int column = 0; column < kColumns; ++column) {
+        voicing.codes[column] = frets[column] == kMuted
+                                    ? kFirstIntervalCode
+                                    : *CodeOfNote(search.chord, NoteAt(column, frets[column]));
+    }
+    if (!HasPlayableLayout(search.chord, voicing) || !HasEveryTone(search.chord, voicing)) {
+        return;
+    }
+    const std::optional<Fingering> fingering = AssignFingers(frets);
+    if (!fingering) {
+        return;
+    }
+    voicing.fingering = *fingering;
+    voicing.score = ScoreVoicing(search.chord, voicing);
+    search.found.push_back(voicing);
+}
+
+void Enumerate(Enumeration& search, Frets& frets, int column, int lowest, int highest) {
+    if (column == kColumns) {
+        Consider(search, frets);
+        return;
+    }
+    for (int fret : search.choices[column]) {
+        int low = lowest;
+        int high = highest;
+        if (fret > 0) {
+            low = low == 0 ? fret : std::min(low, fret);
+            high = std::max(high, fret);
+            if (high - low > kWidestSpan) {
+                continue;
+            }
+        }
+        frets[column] = fret;
+        Enumerate(search, frets, column + 1, low, high);
+    }
+}
+
+// One grip: the same bass note fretted from the same hand position, in the same manner;
+// all open chords are one grip, so that the book shows the one open chord it teaches.
+auto GripOf(const ChordSpec& chord, const Voicing& voicing) {
+    const int bass = SoundingColumns(voicing.frets).front();
+    if (HasOpenString(voicing.frets)) {
+        return std::make_tuple(0, 0, 0, true, false);
+    }
+    return std::make_tuple(bass, voicing.frets[bass], LowestFret(voicing.frets), false,
+                           IsDropThreeGrip(chord, voicing));
+}
+
+// An open chord with strings left out is the same chord strummed less, not a new shape.
+bool IsPartOf(const Voicing& part, const Voicing& whole) {
+    if (!HasOpenString(part.frets) || !HasOpenString(whole.frets) || part.frets == whole.frets) {
+        return false;
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        if (part.frets[column] != kMuted && part.frets[column] != whole.frets[column]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Stronger(const Voicing& a, const Voicing& b) {
+    return a.score != b.score ? a.score > b.score : ComesBefore(a.frets, b.frets);
+}
+
+} // namespace
+
+bool ComesBefore(const Frets& a, const Frets& b) {
+    auto key = [](const Frets& frets) {
+        return std::make_tuple(BaseFretOf(frets), LowestFret(frets), HighestFret(frets));
+    };
+    return key(a) != key(b) ? key(a) < key(b) : a > b;
+}
+
+std::vector<Voicing> FindVoicings(const ChordSpec& chord) {
+    Enumeration search{chord, {}, {}};
+    for (int column = 0; column < kColumns; ++column) {
+        search.choices[column].push_back(kMuted);
+        for (int fret = kOpen; fret <= kHighestFret; ++fret) {
+            if (CodeOfNote(chord, NoteAt(column, fret))) {
+                search.choices[column].push_back(fret);
+            }
+        }
+    }
+    Frets frets{};
+    Enumerate(search, frets, 0, 0, 0);
+    return search.found;
+}
+
+std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voicing> voicings) {
+    std::sort(voicings.begin(), voicings.end(), Stronger);
+    std::vector<Voicing> chosen;
+    std::set<decltype(GripOf(chord, voicings.front()))> grips;
+    for (const Voicing& voicing : voicings) {
+        const bool repeats = std::any_of(chosen.begin(), chosen.end(), [&](const Voicing& other) {
+            return IsPartOf(voicing, other);
+        });
+        const int least = HasOpenString(voicing.frets) ? kLeastOpenScore : kLeastScore;
+        if (voicing.score >= least && !repeats &&
+            static_cast<int>(chosen.size()) < kMaxAlternatives &&
+            grips.insert(GripOf(chord, voicing)).second) {
+            chosen.push_back(voicing);
+        }
+    }
+    std::sort(chosen.begin(), chosen.end(),
+              [](const Voicing& a, const Voicing& b) { return ComesBefore(a.frets, b.frets); });
+    return chosen;
+}
+
+} // namespace fbs::fingerings

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the fingering search knows about the guitar and the chord: the six strings in
+// standard tuning, laid out as chord diagrams and ChordShape texts read them (column 0 is
+// string 6, column 5 is string 1), and the chord tones of one root and formula as pitch
+// classes above the root together with the interval code each one is written with.
+
+#include "core/music/MusicTables.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace fbs::fingerings {
+
+inline constexpr int kColumns = kStringCount;
+inline constexpr int kMuted = -1;
+inline constexpr int kOpen = 0;
+
+// Fret per column: kMuted, kOpen or the fretted fret.
+using Frets = std::array<int, kColumns>;
+
+inline constexpr int StringOfColumn(int column) {
+    return kStringCount - column;
+}
+
+struct ChordTone {
+    int semitones = 0; // above the root, 0-11
+    int code = 0;      // interval code the library stores for it
+};
+
+struct ChordSpec {
+    int root = 0;
+    int formula = 0;
+    int rootPitchClass = 0;       // 0 = C
+    std::vector<ChordTone> tones; // in formula order; the root first
+    int optionalCode = 0;         // the one tone a voicing may leave out; 0 when none
+};
+
+// Pitch class (0 = C) of a written note such as "F##" or "Bb "; nothing when it is no note.
+std::optional<int> PitchClassOfNote(std::string_view note);
+// Semitones above the root of an interval code, read from the interval table's A column.
+int SemitonesOfCode(int code);
+
+// The chord tones of a root and formula, spelled by the formula table.
+ChordSpec ChordSpecFor(int root, int formula);
+
+// MIDI note a column sounds at a fret; 0 when muted.
+int NoteAt(int column, int fret);
+// Interval code of the chord tone a MIDI note plays; nothing when it is no chord tone.
+std::optional<int> CodeOfNote(const ChordSpec& chord, int note);
+
+int LowestFret(const Frets& frets);  // lowest fretted fret; 0 when nothing is fretted
+int HighestFret(const Frets& frets); // highest fretted fret; 0 when nothing is fretted
+// 1 when the shape fits the diagram's rows from the nut, else its lowest fretted fret.
+int BaseFretOf(const Frets& frets);
+
+} // namespace fbs::fingerings

@@ -1,0 +1,93 @@
+#include "core/settings/Settings.h"
+
+#include "core/settings/IniFile.h"
+
+#include <variant>
+
+namespace fbs {
+
+namespace {
+
+struct SettingKey {
+    std::string_view name;
+    std::variant<int Settings::*, std::string Settings::*> member;
+};
+
+// In the order they are written, which is also the order they appear in a new file.
+constexpr SettingKey settingKeys[] = {
+    {"Background Color", &Settings::BackgroundColor},
+    {"Chord Cascade", &Settings::ChordCascade},
+    {"Chord Print Intensity", &Settings::ChordPrintIntensity},
+    {"Fingering", &Settings::Fingering},
+    {"Manuscript Print Intensity", &Settings::ManuscriptPrintIntensity},
+    {"Most Recent Path", &Settings::MostRecentPath},
+    {"Public Delay", &Settings::PublicDelay},
+    {"Public Patch", &Settings::PublicPatch},
+    {"Show Toolbar", &Settings::ShowToolbar},
+    {"Show Tool Tips", &Settings::ShowToolTips},
+    {"Skip Opening Help Reminder", &Settings::SkipOpeningHelpReminder},
+    {"Strings", &Settings::Strings},
+    {"Text Color", &Settings::TextColor},
+    {"Tuner Patch", &Settings::TunerPatch},
+    {"Wood", &Settings::Wood},
+};
+
+template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Clang before 17 deduces no aggregate's template arguments by itself; the fuzzers build with it.
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+void correctLoadedSettings(Settings& settings, std::string_view programPath) {
+    if (settings.ChordPrintIntensity == 0) {
+        settings.ChordPrintIntensity = 1;
+    }
+    if (settings.ManuscriptPrintIntensity == 0) {
+        settings.ManuscriptPrintIntensity = 1;
+    }
+    settings.MostRecentPath = std::string(TrimBlanks(settings.MostRecentPath));
+    if (settings.MostRecentPath.empty()) {
+        settings.MostRecentPath = std::string(programPath);
+    }
+    if (settings.TextColor == settings.BackgroundColor) {
+        settings.BackgroundColor = 31;
+        settings.TextColor = 34;
+    }
+}
+
+} // namespace
+
+void LoadSettings(Settings& settings, const std::filesystem::path& iniFile,
+                  std::string_view section, std::string_view programPath) {
+    const IniFile ini = IniFile::load(iniFile);
+    for (const SettingKey& key : settingKeys) {
+        std::visit(Overloaded{
+                       [&](int Settings::*member) {
+                           settings.*member = ini.readInt(section, key.name, 0);
+                       },
+                       [&](std::string Settings::*member) {
+                           settings.*member = ini.readText(section, key.name, programPath);
+                       },
+                   },
+                   key.member);
+    }
+    correctLoadedSettings(settings, programPath);
+}
+
+std::optional<RuntimeError> SaveSettings(const Settings& settings,
+                                         const std::filesystem::path& iniFile,
+                                         std::string_view section) {
+    IniFile ini = IniFile::load(iniFile);
+    for (const SettingKey& key : settingKeys) {
+        const std::string value =
+            std::visit(Overloaded{
+                           [&](int Settings::*member) { return std::to_string(settings.*member); },
+                           [&](std::string Settings::*member) { return settings.*member; },
+                       },
+                       key.member);
+        // Only a path holding a line break cannot be stored; the file then keeps the previous
+        // path, which serves as well as any for the next file dialog.
+        ini.writeText(section, key.name, value);
+    }
+    return ini.save();
+}
+
+} // namespace fbs

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace fbs {
+
+// The part of a path after the last separator (all of it when there is none).
+QString FileTitle(const QString& path);
+// The part of a path up to and including the last separator (empty when there is none).
+QString FolderOf(const QString& path);
+
+} // namespace fbs

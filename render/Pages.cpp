@@ -1,0 +1,279 @@
+#include "render/Pages.h"
+
+#include "core/fingering/ChordShape.h"
+#include "core/fingering/ChordState.h"
+#include "core/music/MusicTables.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace fbs {
+
+namespace {
+
+const QColor Ink = Qt::black;
+
+constexpr int CharWidth = 144;
+constexpr int TextLine = 240;
+constexpr int PageWidth = 10800; // 75 characters: the widest any page content runs
+
+// One chord diagram: six strings 144 twips apart, six fret lines 345 apart, and strings that
+// run 90 twips past the last fret line.
+constexpr int StringGap = 144;
+constexpr int DiagramWidth = StringGap * (kStringCount - 1);
+constexpr int FretGap = 345;
+constexpr int StringLength = FretGap * (kStringCount - 1) + 90;
+constexpr int NutY = 1950;      // one inch and a bit: below the page heading
+constexpr int NameLineY = 1680; // where a chord name is written by hand, 270 above the nut
+constexpr int NameY = 1440;
+constexpr int FirstFretSpaceY = 2010;
+
+struct PageGrid {
+    int columns;
+    int rows;
+    int columnPitch;
+    int rowPitch;
+    // The diagram centred in its column, as a whole number of twips.
+    constexpr int offset() const { return columnPitch / 2 - DiagramWidth / 2; }
+};
+constexpr PageGrid ChartGrid{5, 5, 2160, 2655};
+constexpr PageGrid BlankGrid{4, 4, 2700, 3540};
+static_assert(ChartGrid.columns * ChartGrid.rows == kChordsPerChartPage);
+static_assert(ChartGrid.offset() == 720 && BlankGrid.offset() == 990);
+
+// Where the diagram of one slot sits.
+struct Slot {
+    int left; // the left string
+    int dx;
+    int dy;
+};
+
+Slot slotAt(const PageGrid& grid, int margin, int row, int column) {
+    const int dx = column * grid.columnPitch;
+    const int dy = row * grid.rowPitch;
+    return {margin + grid.offset() + dx, dx, dy};
+}
+
+void drawDiagramGrid(Surface& page, const Slot& slot) {
+    const int top = NutY + slot.dy;
+    for (int i = 0; i < kStringCount; ++i) {
+        const int y = top + FretGap * i;
+        page.Line(slot.left, y, slot.left + DiagramWidth, y, Ink);
+    }
+    for (int j = 0; j < kStringCount; ++j) {
+        const int x = slot.left + StringGap * j;
+        page.Line(x, top, x, top + StringLength, Ink);
+    }
+}
+
+void drawNameLine(Surface& page, const Slot& slot) {
+    const int y = NameLineY + slot.dy;
+    page.Line(slot.left, y, slot.left + DiagramWidth, y, Ink);
+}
+
+void drawFullWidthRule(Surface& page, int margin, int textLine) {
+    const int y = TextLine * textLine;
+    page.Line(margin, y, margin + PageWidth, y, Ink);
+}
+
+int textWidth(const QString& text) {
+    return CharWidth * static_cast<int>(text.size());
+}
+
+QString blanks(qsizetype count) {
+    return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
+}
+
+// String numbers from the diagram's left: string 6 first, or string 1 first when mirrored.
+int stringAtColumn(int column, int fingering) {
+    return fingering == 1 ? column + 1 : kStringCount - column;
+}
+
+// The shape fields an entry keeps from character 22 on: base fret, marks and finger grid.
+std::string_view entryShape(const std::string& entry) {
+    constexpr std::size_t ShapeStart = 21;
+    return std::string_view(entry).substr(std::min(entry.size(), ShapeStart));
+}
+
+QString stringMarksRow(std::string_view shape, int fingering) {
+    QString row;
+    for (int column = 0; column < kStringCount; ++column) {
+        const std::string_view mark =
+            StringMarks(ShapeStringMark(shape, stringAtColumn(column, fingering)));
+        row += mark.empty() ? QStringLiteral(" ") : QString::fromLatin1(mark.data(), 1);
+    }
+    return row;
+}
+
+QString fingerRow(std::string_view shape, int fretRow, int fingering) {
+    QString row;
+    for (int column = 0; column < kStringCount; ++column) {
+        const int finger = ShapeFinger(shape, fretRow, stringAtColumn(column, fingering));
+        row += finger == 0 ? QLatin1Char(' ') : QLatin1Char(static_cast<char>('0' + finger));
+    }
+    return row;
+}
+
+void printChord(Surface& page, const Slot& slot, int margin, const std::string& entry,
+                int fingering) {
+    const QString name = PrintedChordName(entry);
+    page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(name) / 2, NameY + slot.dy,
+               name, Ink);
+
+    const std::string_view shape = entryShape(entry);
+    const std::string_view numeral = PositionNumerals(ShapeBaseFret(shape));
+    page.Print(margin + slot.dx, FirstFretSpaceY + slot.dy,
+               QString::fromLatin1(numeral.data(), static_cast<qsizetype>(numeral.size())), Ink);
+
+    // Each character is centred on its string line.
+    const int x = slot.left - CharWidth / 2;
+    page.Print(x, NameLineY + slot.dy, stringMarksRow(shape, fingering), Ink);
+    for (int fretRow = 1; fretRow <= kGridRows; ++fretRow) {
+        page.Print(x, FirstFretSpaceY + slot.dy + FretGap * (fretRow - 1),
+                   fingerRow(shape, fretRow, fingering), Ink);
+    }
+}
+
+QString printedFileTitle(const QString& title) {
+    constexpr qsizetype Longest = 64;
+    return title.size() > Longest ? title.left(Longest - 3) + QStringLiteral("...") : title;
+}
+
+void printChartHeading(Surface& page, int pageNumber, int pages, const ChartPageSetup& setup) {
+    const int m = setup.margin;
+    if (setup.fingering == 1)
+        page.Print(m, TextLine, QStringLiteral("(Left-handed fingering)"), Ink);
+    // Right-aligned in 15 characters, ending at the page's right edge.
+    const QString pageText = QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pages);
+    page.Print(m + 60 * CharWidth, TextLine, blanks(15 - pageText.size()) + pageText, Ink);
+    if (setup.fileTitle.isEmpty())
+        drawFullWidthRule(page, m, 4);
+    else
+        page.Print(m, TextLine * 3, QStringLiteral("File: ") + printedFileTitle(setup.fileTitle),
+                   Ink);
+}
+
+} // namespace
+
+QString PrintedChordName(const std::string& entry) {
+    const std::string_view listName = std::string_view(entry).substr(0, kListNameWidth);
+    const std::string_view name = listName.substr(0, listName.find('('));
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+}
+
+bool PrintChordChart(PagePrinter& printer, const std::vector<std::string>& entries,
+                     const ChartPageSetup& setup) {
+    const int pages = ChartPageCount(static_cast<int>(entries.size()));
+    std::size_t next = 0; // runs on across pages
+    for (int pageNumber = 1; pageNumber <= pages; ++pageNumber) {
+        Surface* page = printer.StartPage();
+        if (page == nullptr)
+            return false;
+        page->SetDrawWidth(setup.intensity);
+        printChartHeading(*page, pageNumber, pages, setup);
+        for (int row = 0; row < ChartGrid.rows; ++row) {
+            for (int column = 0; column < ChartGrid.columns; ++column) {
+                const Slot slot = slotAt(ChartGrid, setup.margin, row, column);
+                drawDiagramGrid(*page, slot);
+                if (next < entries.size())
+                    printChord(*page, slot, setup.margin, entries[next++], setup.fingering);
+                else
+                    drawNameLine(*page, slot);
+            }
+        }
+        printer.EndDoc();
+    }
+    return true;
+}
+
+bool PrintBlankChordChart(PagePrinter& printer, int margin, int intensity) {
+    Surface* page = printer.StartPage();
+    if (page == nullptr)
+        return false;
+    page->SetDrawWidth(intensity);
+    drawFullWidthRule(*page, margin, 3);
+    for (int row = 0; row < BlankGrid.rows; ++row) {
+        for (int column = 0; column < BlankGrid.columns; ++column) {
+            const Slot slot = slotAt(BlankGrid, margin, row, column);
+            drawDiagramGrid(*page, slot);
+            drawNameLine(*page, slot);
+        }
+    }
+    printer.EndDoc();
+    return true;
+}
+
+bool PrintStaffPage(PagePrinter& printer, const StaffPageSetup& setup) {
+    constexpr int Staves = 10;
+    constexpr int FirstStaffTop = 1530;
+    constexpr int StaffPitch = 1275;
+    constexpr int LineSpacing = 120;
+    constexpr int StaffLength = 10710;
+
+    Surface* page = printer.StartPage();
+    if (page == nullptr)
+        return false;
+    const int m = setup.margin;
+    page->SetDrawWidth(setup.intensity);
+    if (setup.title.trimmed().isEmpty())
+        page->Line(m, TextLine * 3, m + StaffLength, TextLine * 3, Ink);
+    else
+        page->Print(m + PageWidth / 2 - textWidth(setup.title) / 2, TextLine, setup.title, Ink);
+
+    const int height = LineSpacing * (setup.lines - 1);
+    for (int staff = 1; staff <= Staves; ++staff) {
+        int y = FirstStaffTop + StaffPitch * (staff - 1);
+        const int measures =
+            std::clamp(staff == 1 ? setup.measuresOnFirstStaff : setup.measuresPerStaff, 1, 8);
+        // A manuscript page's first staff is left open, where a clef and key go.
+        if (!(setup.lines == kManuscriptLines && staff == 1))
+            page->Line(m, y, m, y + height, Ink);
+        const double measureLength = static_cast<double>(StaffLength) / measures;
+        for (int i = 1; i <= measures; ++i) {
+            const double x = m + measureLength * i;
+            page->LineF(QPointF(x, y), QPointF(x, y + height), Ink);
+        }
+        for (int line = 0; line < setup.lines; ++line, y += LineSpacing)
+            page->Line(m, y, m + StaffLength, y, Ink);
+    }
+    printer.EndDoc();
+    return true;
+}
+
+QString PrintJobName(int document, const QString& documentTitle) {
+    switch (document) {
+    case BlankChordChart:
+        return QStringLiteral("Blank Chord Chart");
+    case ManuscriptPaper:
+        return QStringLiteral("Manuscript");
+    case TablaturePaper:
+        return QStringLiteral("Tablature");
+    default:
+        return documentTitle;
+    }
+}
+
+bool PrintCopy(PagePrinter& printer, const PrintChoice& choice,
+               const std::vector<std::string>& entries) {
+    switch (choice.document) {
+    case CurrentDocument:
+        return PrintChordChart(printer, entries,
+                               {.margin = choice.margin,
+                                .fingering = choice.fingering,
+                                .intensity = choice.chordIntensity,
+                                .fileTitle = choice.fileTitle});
+    case BlankChordChart:
+        return PrintBlankChordChart(printer, choice.margin, choice.chordIntensity);
+    default:
+        return PrintStaffPage(
+            printer,
+            {.lines = choice.document == ManuscriptPaper ? kManuscriptLines : kTablatureLines,
+             .margin = choice.margin,
+             .measuresPerStaff = choice.measuresPerStaff,
+             .measuresOnFirstStaff = choice.measuresOnFirstStaff,
+             .title = choice.title,
+             .intensity = choice.manuscriptIntensity});
+    }
+}
+
+} // namespace fbs

@@ -1,0 +1,154 @@
+#include "core/chart/ChartFile.h"
+
+#include <gtest/gtest.h>
+
+namespace fbs {
+namespace {
+
+// G# 7sus4 (3): root 12 sharp, formula 6, alternative 3, inversion 0.
+const std::string GSharp7sus4 = "G# 7sus4 (3)   CBA301"
+                                "4"
+                                "665557"
+                                "556555"
+                                "555555"
+                                "555555"
+                                "555555"
+                                "555555";
+
+std::string bytesOf(const ChartRecordBytes& record) {
+    return {record.begin(), record.end()};
+}
+
+TEST(ChartFile, HeaderOfANewDocumentIsFiftyBytesAsSpecified) {
+    std::string expected = "  Fretboardsmith      3.2   ";
+    expected.append(22, '\0');
+    EXPECT_EQ(bytesOf(ChartHeaderRecord()), expected);
+    EXPECT_EQ(WriteChartDocument({}), expected);
+}
+
+TEST(ChartFile, ChordRecordHoldsTheEntryFieldsAndReadsBackCharacterForCharacter) {
+    ASSERT_EQ(GSharp7sus4.size(), 58u);
+    const auto record = EncodeChartRecord(GSharp7sus4);
+    ASSERT_TRUE(record);
+    const std::string bytes = bytesOf(*record);
+    EXPECT_EQ(bytes.substr(0, 28), "SCBA                       3");
+    EXPECT_EQ(bytes.substr(28, 6), std::string("\0\0\1\0\4\0", 6));
+    // Characters 23-31 of the entry, as a little-endian 32-bit number.
+    std::uint32_t part1 = 0;
+    for (int i = 3; i >= 0; --i)
+        part1 = part1 << 8 | static_cast<std::uint8_t>(bytes[34 + i]);
+    EXPECT_EQ(part1, 665557556u);
+
+    EXPECT_EQ(DecodeChartRecord(*record), GSharp7sus4);
+}
+
+TEST(ChartFile, EntriesThatCannotBeStoredAreRefused) {
+    const std::pair<std::size_t, char> damages[] = {
+        {15, 'D'}, // root past C
+        {16, 'Z'}, // no such formula
+        {18, '0'}, // alternative 0
+        {19, '7'}, // inversion 7
+        {20, '2'}, // flag 2
+        {21, '0'}, // base fret 0
+        {30, '8'}, // shape digit 8
+        {40, '0'}, // shape digit 0
+    };
+    for (const auto& [at, value] : damages) {
+        std::string entry = GSharp7sus4;
+        entry[at] = value;
+        EXPECT_FALSE(EncodeChartRecord(entry)) << at;
+        EXPECT_FALSE(WriteChartDocument({GSharp7sus4, entry})) << at;
+    }
+    EXPECT_FALSE(EncodeChartRecord(GSharp7sus4.substr(0, 57)));
+}
+
+TEST(ChartFile, ReadsEveryEntryInFileOrderAndRefusesDamagedRecords) {
+    const std::string a = "A  (1)         1AA1001"
+                          "672227"
+                          "555555"
+                          "551115"
+                          "555555"
+                          "555555"
+                          "555555";
+    const auto file = WriteChartDocument({GSharp7sus4, a, GSharp7sus4});
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 200u);
+    const ChartRead read = ReadChartDocument(*file);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.entries, (std::vector<std::string>{GSharp7sus4, a, GSharp7sus4}));
+
+    const std::pair<std::size_t, std::string> damages[] = {
+        {50 + 1, "0"},                         // root 0
+        {50 + 2, "ZZ"},                        // unknown formula code
+        {50 + 30, std::string("\2\0", 2)},     // flag 2
+        {50 + 34, std::string("\0\0\0\0", 4)}, // shape part 0
+    };
+    for (const auto& [at, bytes] : damages) {
+        std::string damaged = *file;
+        damaged.replace(at, bytes.size(), bytes);
+        const ChartRead bad = ReadChartDocument(damaged);
+        EXPECT_FALSE(bad.ok) << at;
+        EXPECT_TRUE(bad.entries.empty());
+    }
+}
+
+TEST(ChartFile, RecordCountRoundsToNearestAndNeverReadsPastTheEnd) {
+    const std::string file = *WriteChartDocument({GSharp7sus4});
+    struct Case {
+        std::size_t length;
+        bool ok;
+        std::size_t chords;
+    };
+    const Case cases[] = {
+        {100, true, 1},       {100 + 20, true, 1}, // a short tail rounds away
+        {100 + 25, true, 1},                       // a half rounds to the even neighbour, 2
+        {100 + 30, false, 0},                      // would need a third record that is not there
+        {75, false, 0},                            // 1.5 rounds to 2: the chord record is cut short
+        {50, true, 0},        {10, false, 0},      {0, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = file;
+        bytes.resize(c.length, ' ');
+        const ChartRead read = ReadChartDocument(bytes);
+        EXPECT_EQ(read.ok, c.ok) << c.length;
+        EXPECT_EQ(read.entries.size(), c.chords) << c.length;
+    }
+}
+
+TEST(ChartFile, HeaderVerdicts) {
+    const auto header = [](std::string_view signature, std::string_view version) {
+        std::string line = "  " + std::string(signature);
+        line.resize(22, ' ');
+        line += version;
+        line.resize(28, ' ');
+        return line;
+    };
+    struct Case {
+        std::string line;
+        HeaderVerdict verdict;
+        std::string version;
+    };
+    const Case cases[] = {
+        {header("Fretboardsmith", "3.2"), HeaderVerdict::Valid, "3.2"},
+        {header("FRETBOARDSMITH", "3.0"), HeaderVerdict::Valid, "3.0"},
+        {header("fretboardsmith", "2.1"), HeaderVerdict::Valid, "2.1"},
+        {header("FretBoardSmith", "3.3"), HeaderVerdict::TooNew, "3.3"},
+        {header("Fretboardsmith", "10.0"), HeaderVerdict::TooNew, "10.0"},
+        {header("Fretboardsmith", "x"), HeaderVerdict::Valid, "x"},
+        {header("StringWise", "4.0"), HeaderVerdict::Sibling, "4.0"},
+        {header("stringwise", "1.0"), HeaderVerdict::Sibling, "1.0"},
+        {header("Songbook", "3.2"), HeaderVerdict::NotChart, "3.2"},
+        {"", HeaderVerdict::NotChart, ""},
+    };
+    for (const Case& c : cases) {
+        const HeaderCheck check = CheckChartHeader(c.line);
+        EXPECT_EQ(check.verdict, c.verdict) << c.line;
+        EXPECT_EQ(check.version, c.version) << c.line;
+    }
+    EXPECT_EQ(FirstLine("ab\ncd"), "ab");
+    EXPECT_EQ(FirstLine("ab\rcd"), "ab");
+    EXPECT_EQ(FirstLine("abcd"), "abcd");
+}
+
+} // namespace
+} // namespace fbs

@@ -1,0 +1,363 @@
+#include "core/fingering/LibraryBuilder.h"
+
+#include "core/fingering/ChordLibrary.h"
+#include "core/fingering/ShapeText.h"
+#include "tests/core/FretsNotation.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace fbs::fingerings {
+namespace {
+
+const std::filesystem::path kDataFolder = FBS_DATA_DIR;
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+    const std::string text = test::ReadWholeFile(file);
+    return {text.begin(), text.end()};
+}
+
+// The committed files as the program reads them: Index.dat, then every chord's
+// alternatives through the engine's loader.
+struct CommittedLibrary {
+    std::vector<std::uint8_t> chordsDat;
+    ChordIndexTable index;
+    std::map<std::pair<int, int>, std::vector<std::string>> shapes; // [root, formula]
+};
+
+const CommittedLibrary& Committed() {
+    static const CommittedLibrary library = [] {
+        CommittedLibrary loaded;
+        loaded.chordsDat = ReadBytes(kDataFolder / "CHORDS.DAT");
+        const auto index = DecodeChordIndex(ReadBytes(kDataFolder / "Index.dat"));
+        EXPECT_TRUE(index);
+        loaded.index = index.value_or(ChordIndexTable{});
+        for (int formula = 1; formula <= kFormulaCount; ++formula) {
+            for (int root = 1; root <= kRootCount; ++root) {
+                ChordState state;
+                state.ChordIndex = loaded.index;
+                state.CurrentRoot = root;
+                state.CurrentFormula = formula;
+                EXPECT_EQ(LoadAlternatives(state, loaded.chordsDat).status,
+                          AlternativesStatus::Loaded);
+                loaded.shapes[{root, formula}] = state.Alternatives;
+            }
+        }
+        return loaded;
+    }();
+    return library;
+}
+
+std::string ChordName(int root, int formula) {
+    return ViewerName(root, 0, formula);
+}
+
+// What each formula's chord tones are, written out here rather than taken from the engine so
+// that the library is checked against the music, not against itself: semitones above the
+// root and the interval code of each.
+struct ToneCode {
+    int semitones;
+    int code;
+};
+const std::map<int, std::vector<ToneCode>> kChordTones = {
+    {1, {{0, 11}, {4, 15}, {7, 18}}},           {2, {{0, 11}, {4, 15}, {7, 18}, {11, 23}}},
+    {3, {{0, 11}, {3, 14}, {7, 18}}},           {4, {{0, 11}, {3, 14}, {7, 18}, {10, 22}}},
+    {5, {{0, 11}, {4, 15}, {7, 18}, {10, 22}}}, {6, {{0, 11}, {5, 16}, {7, 18}, {10, 22}}},
+    {7, {{0, 11}, {5, 16}, {7, 18}}},
+};
+constexpr int kFifth = 7;
+
+int RootPitchClass(int root) {
+    return (root + 8) % 12;
+} // root 1 is A
+
+char MarkSymbol(std::string_view shape, int string) {
+    const int mark = ShapeStringMark(shape, string);
+    return mark == kMarkMuted ? 'x' : mark == kMarkOpen ? '0' : static_cast<char>('0' + mark);
+}
+
+std::string FingersOf(std::string_view shape) {
+    std::string fingers;
+    for (int string = kStringCount; string >= 1; --string) {
+        fingers += MarkSymbol(shape, string);
+    }
+    return fingers;
+}
+
+TEST(CommittedLibraryTest, EveryChordHasSeveralAlternativesAndAtMostFifteen) {
+    for (const auto& [chord, shapes] : Committed().shapes) {
+        EXPECT_GE(shapes.size(), 3u) << ChordName(chord.first, chord.second);
+        EXPECT_LE(shapes.size(), static_cast<std::size_t>(kMaxAlternatives));
+    }
+}
+
+TEST(CommittedLibraryTest, RecordsLieTogetherInIndexOrder) {
+    const CommittedLibrary& library = Committed();
+    ASSERT_EQ(library.chordsDat.size() % kChordRecordSize, 0u);
+    int next = 1;
+    for (int formula = 1; formula <= kFormulaCount; ++formula) {
+        for (int root = 1; root <= kRootCount; ++root) {
+            EXPECT_EQ(library.index.FirstRecord(root, formula), next) << ChordName(root, formula);
+            next += static_cast<int>(library.shapes.at({root, formula}).size());
+        }
+    }
+    EXPECT_EQ(static_cast<std::size_t>(next - 1), library.chordsDat.size() / kChordRecordSize);
+}
+
+void ExpectSoundsTheChord(std::string_view shape, int root, int formula) {
+    const std::vector<ToneCode>& tones = kChordTones.at(formula);
+    const std::array<int, kStringCount> notes = SoundingNotes(shape);
+    std::vector<int> heard;
+    for (int column = 0; column < kStringCount; ++column) {
+        const int string = StringOfColumn(column);
+        if (notes[column] == 0) {
+            EXPECT_EQ(ShapeIntervalCode(shape, string), kFirstIntervalCode);
+            continue;
+        }
+        const int semitones = (notes[column] - RootPitchClass(root) + 120) % 12;
+        const auto tone = std::find_if(tones.begin(), tones.end(),
+                                       [&](const ToneCode& t) { return t.semitones == semitones; });
+        ASSERT_NE(tone, tones.end()) << "string " << string << " sounds no chord tone";
+        EXPECT_EQ(ShapeIntervalCode(shape, string), tone->code) << "string " << string;
+        heard.push_back(semitones);
+    }
+    for (const ToneCode& tone : tones) {
+        const bool mayBeLeftOut = tones.size() == 4 && tone.semitones == kFifth;
+        EXPECT_TRUE(mayBeLeftOut ||
+                    std::find(heard.begin(), heard.end(), tone.semitones) != heard.end())
+            << "degree code " << tone.code << " does not sound";
+    }
+}
+
+void ExpectMarksBaseFretAndInversion(std::string_view shape, int formula) {
+    const Frets frets = FretsOfShape(shape);
+    for (int column = 0; column < kStringCount; ++column) {
+        const char mark = MarkSymbol(shape, StringOfColumn(column));
+        EXPECT_EQ(mark == 'x', frets[column] == kMuted);
+        EXPECT_EQ(mark == '0', frets[column] == kOpen);
+        EXPECT_EQ(mark >= '1' && mark <= '4', frets[column] > 0);
+    }
+    const int highest = *std::max_element(frets.begin(), frets.end());
+    EXPECT_EQ(ShapeBaseFret(shape), highest <= kGridRows ? 1 : LowestFret(frets));
+    EXPECT_LE(highest - LowestFret(frets), 3) << "fretted span";
+    // The inversion names the degree in the bass.
+    const int bass = static_cast<int>(
+        std::find_if(frets.begin(), frets.end(), [](int fret) { return fret != kMuted; }) -
+        frets.begin());
+    const std::vector<ToneCode>& tones = kChordTones.at(formula);
+    const auto place = std::find_if(tones.begin(), tones.end(), [&](const ToneCode& t) {
+        return t.code == ShapeIntervalCode(shape, StringOfColumn(bass));
+    });
+    EXPECT_EQ(ShapeInversion(shape, formula), place - tones.begin());
+}
+
+TEST(CommittedLibraryTest, EveryFingeringSoundsItsChordWithTrueMarksAndCodes) {
+    for (const auto& [chord, shapes] : Committed().shapes) {
+        const auto [root, formula] = chord;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE(ChordName(root, formula) + "alternative " + std::to_string(i + 1) + " " +
+                         shapes[i]);
+            ExpectSoundsTheChord(shapes[i], root, formula);
+            ExpectMarksBaseFretAndInversion(shapes[i], formula);
+        }
+    }
+}
+
+TEST(CommittedLibraryTest, AlternativesRunUpTheNeckWithoutRepeats) {
+    for (const auto& [chord, shapes] : Committed().shapes) {
+        SCOPED_TRACE(ChordName(chord.first, chord.second));
+        std::vector<Frets> seen;
+        std::pair<int, int> last{0, 0};
+        for (const std::string& shape : shapes) {
+            const Frets frets = FretsOfShape(shape);
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), frets), seen.end()) << shape;
+            seen.push_back(frets);
+            const std::pair<int, int> position{ShapeBaseFret(shape), LowestFret(frets)};
+            EXPECT_LE(last, position) << shape;
+            last = position;
+        }
+    }
+}
+
+TEST(CommittedLibraryTest, KeepsEveryRuleOfTheHand) {
+    const CommittedLibrary& committed = Committed();
+    Library library;
+    for (int formula = 1; formula <= kFormulaCount; ++formula) {
+        for (int root = 1; root <= kRootCount; ++root) {
+            library.push_back({root, formula, committed.shapes.at({root, formula})});
+        }
+    }
+    EXPECT_EQ(EncodeLibrary(library).refusals, std::vector<std::string>{});
+}
+
+TEST(CommittedLibraryTest, OffersBarreFormsOnTheSixthAndFifthStrings) {
+    for (const auto& [chord, shapes] : Committed().shapes) {
+        std::set<int> bassStrings;
+        for (const std::string& shape : shapes) {
+            const Frets frets = FretsOfShape(shape);
+            const auto bass =
+                std::find_if(frets.begin(), frets.end(), [](int fret) { return fret != kMuted; });
+            bassStrings.insert(StringOfColumn(static_cast<int>(bass - frets.begin())));
+        }
+        EXPECT_TRUE(bassStrings.count(6) && bassStrings.count(5))
+            << ChordName(chord.first, chord.second);
+    }
+}
+
+struct Example {
+    int root;
+    int formula;
+    const char* frets;
+    const char* fingers; // empty where the book leaves the fingers to the teacher
+    bool barre = false;
+};
+
+bool HasBarre(std::string_view shape) {
+    for (int row = 1; row <= kGridRows; ++row) {
+        int fingerOne = 0;
+        for (int string = 1; string <= kStringCount; ++string) {
+            fingerOne += ShapeFinger(shape, row, string) == 1 ? 1 : 0;
+        }
+        if (fingerOne > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(CommittedLibraryTest, TeachesTheStandardChords) {
+    const Example examples[] = {
+        {4, 1, "x32010", "x32010"},
+        {11, 1, "320003", ""},
+        {6, 1, "xx0232", "xx0132"},
+        {8, 1, "022100", "023100"},
+        {1, 1, "x02220", ""},
+        {1, 3, "x02210", "x02310"},
+        {8, 3, "022000", ""},
+        {6, 3, "xx0231", ""},
+        {8, 5, "020100", ""},
+        {1, 5, "x02020", ""},
+        {6, 5, "xx0212", ""},
+        {11, 5, "320001", ""},
+        {4, 5, "x32310", "x32410"},
+        {4, 2, "x32000", ""},
+        {9, 2, "xx3210", ""},
+        {1, 4, "x02010", ""},
+        {6, 4, "xx0211", "xx0211", true},
+        {1, 7, "x02230", ""},
+        {6, 7, "xx0233", ""},
+        {8, 7, "022200", ""},
+        {9, 1, "133211", "134211", true},
+        {3, 3, "x24432", "x13421", true},
+    };
+    for (const Example& example : examples) {
+        SCOPED_TRACE(ChordName(example.root, example.formula) + example.frets);
+        const std::vector<std::string>& shapes =
+            Committed().shapes.at({example.root, example.formula});
+        const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const std::string& s) {
+            return FretsOfShape(s) == ParseFrets(example.frets);
+        });
+        ASSERT_NE(shape, shapes.end());
+        if (std::string(example.fingers).size() > 0) {
+            EXPECT_EQ(FingersOf(*shape), example.fingers);
+        }
+        EXPECT_EQ(HasBarre(*shape), example.barre);
+    }
+}
+
+TEST(CommittedLibraryTest, ListingReadsLikeAChordBook) {
+    const std::string listing = test::ReadWholeFile(kDataFolder / "fingerings.txt");
+    const auto chord = listing.find("\nC major: C E G\n");
+    ASSERT_NE(chord, std::string::npos);
+    EXPECT_EQ(listing.substr(chord + 16, 87),
+              "   1.   x  3  2  0  1  0   fingers  x  3  2  0  1  0   base fret  1       "
+              "Root Position");
+}
+
+TEST(GeneratorTest, ReproducesTheCommittedFilesByteForByte) {
+    test::TemporaryFolder folder;
+    const std::string command =
+        std::string(FBS_FINGERINGS_EXE) + " --out '" + folder.path().string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* file : {"CHORDS.DAT", "Index.dat", "fingerings.txt"}) {
+        EXPECT_TRUE(test::ReadWholeFile(folder / file) == test::ReadWholeFile(kDataFolder / file))
+            << file << " differs from the committed one";
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(Library&)> apply;
+    const char* refusal; // a phrase of the expected reason
+};
+
+std::string& Shape(Library& library, int root, int formula, int alternative = 1) {
+    return library[(formula - 1) * kRootCount + root - 1].shapes.at(alternative - 1);
+}
+
+// Moves a shape's grid one row down and its base fret one lower: the same frets, drawn from
+// the wrong fret.
+void LowerBaseFret(std::string& shape) {
+    shape[0] = HexDigit(ShapeBaseFret(shape) - 1);
+    shape = shape.substr(0, 7) + "555555" + shape.substr(7, 24) + shape.substr(37);
+}
+
+class GeneratorRefusalTest : public testing::TestWithParam<Damage> {};
+
+TEST_P(GeneratorRefusalTest, WritesNothingForABrokenLibrary) {
+    static const Library built = BuildLibrary();
+    Library library = built;
+    GetParam().apply(library);
+    const LibraryFiles files = EncodeLibrary(library);
+    EXPECT_TRUE(files.chordsDat.empty());
+    EXPECT_TRUE(files.indexDat.empty());
+    const bool named =
+        std::any_of(files.refusals.begin(), files.refusals.end(), [&](const std::string& reason) {
+            return reason.find(GetParam().refusal) != std::string::npos;
+        });
+    EXPECT_TRUE(named) << testing::PrintToString(files.refusals);
+}
+
+const Damage kDamages[] = {
+    {"SixteenFingerings",
+     [](Library& l) {
+         auto& shapes = l[0].shapes;
+         while (shapes.size() < 16) {
+             shapes.push_back(shapes.back());
+         }
+     },
+     "has 16 fingerings"},
+    {"NoFingering", [](Library& l) { l[5].shapes.clear(); }, "has 0 fingerings"},
+    {"MissingChord", [](Library& l) { l.pop_back(); }, "holds 83 chords"},
+    {"BaseFretBeyondHex", [](Library& l) { Shape(l, 4, 1)[0] = 'G'; }, "base fret"},
+    {"LetterInANumber", [](Library& l) { Shape(l, 4, 1)[20] = 'A'; }, "decimal digits"},
+    {"WrongIntervalCode",
+     [](Library& l) { Shape(l, 4, 1).replace(47, 2, "18"); }, // C x32010: top E is "3"
+     "not the degree it sounds"},
+    {"CrossedFingers",
+     [](Library& l) {
+         std::string& shape = Shape(l, 4, 1); // C x32010: fingers 3 and 1 change places
+         std::replace(shape.begin() + 1, shape.begin() + 37, '1', '9');
+         std::replace(shape.begin() + 1, shape.begin() + 37, '3', '1');
+         std::replace(shape.begin() + 1, shape.begin() + 37, '9', '3');
+     },
+     "cross"},
+    {"BarreOverAMutedString",
+     [](Library& l) { Shape(l, 3, 3)[7] = '1'; }, // Bm x24432: barre reaches string 6
+     "barre lies across"},
+    {"WrongBaseFret", // Dm x57765 drawn from fret 4
+     [](Library& l) { LowerBaseFret(Shape(l, 6, 3, 2)); }, "base fret is 4, not 5"},
+    {"TwoAlike", [](Library& l) { l[0].shapes[1] = l[0].shapes[0]; }, "repeats"},
+    {"OutOfOrder", [](Library& l) { std::swap(l[0].shapes[0], l[0].shapes[1]); }, "nearer the nut"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, GeneratorRefusalTest, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace fbs::fingerings

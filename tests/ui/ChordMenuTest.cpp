@@ -1,0 +1,82 @@
+#include "ui/windows/ChordMenu.h"
+
+#include "tests/ui/ViewerFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace fbs::test {
+namespace {
+
+using ChordMenu = ViewerFixture;
+
+bool chosen(const QLabel* label) {
+    return label->palette().color(QPalette::Window) ==
+           label->parentWidget()->palette().color(QPalette::Highlight);
+}
+
+TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
+    fbs::ChordMenu* menu = viewer->chordMenu();
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral("Select root and formula..."));
+    EXPECT_EQ(menu->labFormula[1]->text(), QStringLiteral(" major           R 3 5 "));
+    EXPECT_TRUE(chosen(menu->labRoot[1]));
+    EXPECT_TRUE(chosen(menu->labFormula[1]));
+
+    QTest::mousePress(menu->labRoot[2], Qt::LeftButton);
+    QTest::mousePress(menu->labFormula[4], Qt::RightButton); // only the left button chooses
+    EXPECT_TRUE(chosen(menu->labFormula[1]));
+    QTest::mousePress(menu->labFormula[4], Qt::LeftButton);
+    EXPECT_TRUE(chosen(menu->labRoot[2]));
+    EXPECT_FALSE(chosen(menu->labRoot[1]));
+    EXPECT_FALSE(chosen(menu->labFormula[1]));
+    state.chord.AccidentalFlag = 1;
+    menu->cmd[0]->click();
+
+    EXPECT_EQ(state.chord.CurrentRoot, 2);
+    EXPECT_EQ(state.chord.CurrentFormula, 4);
+    EXPECT_EQ(state.chord.CurrentAlternative, 1);
+    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" Bb minor 7 "));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
+    choose(8, 1);
+    fbs::ChordMenu* menu = viewer->chordMenu();
+    QTest::mousePress(menu->labRoot[5], Qt::LeftButton);
+    QTest::keyClick(menu->cmd[1], Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(state.chord.CurrentRoot, 8);
+    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" E major "));
+    EXPECT_TRUE(chosen(viewer->chordMenu()->labRoot[5]));
+
+    // A double click acts as OK.
+    QTest::mouseDClick(menu->labFormula[3], Qt::LeftButton);
+    EXPECT_EQ(state.chord.CurrentRoot, 5);
+    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" Db major "));
+
+    // A new document brings a fresh menu with its first choice.
+    viewer->ReloadChordMenu();
+    EXPECT_TRUE(chosen(viewer->chordMenu()->labRoot[1]));
+}
+
+TEST_F(ChordMenu, OpensModallyWithTheFocusOnOk) {
+    int disabled = 0;
+    int restored = 0;
+    state.disableChordWindows = [&] { ++disabled; };
+    state.restoreChordWindowFocus = [&] { ++restored; };
+    QTimer::singleShot(0, [&] {
+        fbs::ChordMenu* menu = viewer->chordMenu();
+        menu->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(menu));
+        EXPECT_EQ(QApplication::focusWidget(), menu->cmd[0]);
+        QTest::keyClick(menu->cmd[0], Qt::Key_Return);
+    });
+    viewer->clickButton(ChordViewer::ChordMenu);
+    EXPECT_EQ(disabled, 1);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" A major "));
+}
+
+} // namespace
+} // namespace fbs::test

@@ -1,0 +1,220 @@
+#include "tests/ui/SoundWindowFixture.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/VolumeSlider.h"
+#include "ui/windows/ChordPropertiesWindow.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace fbs::test {
+namespace {
+
+using ChordPropertiesTest = SoundWindowFixture;
+
+constexpr std::array<int, 6> OpenE{40, 47, 52, 56, 59, 64};
+
+// The words of PlayChordNotes for the open E chord on `patch`.
+std::vector<std::uint32_t> OpenEWords(int patch) {
+    std::vector<std::uint32_t> words = Concat(SilenceWords(), {ProgramChangeWord(patch)});
+    for (int note : OpenE)
+        words.push_back(NoteOnWord(note, 127));
+    return words;
+}
+
+TEST_F(ChordPropertiesTest, CaptionsAndRanges) {
+    ChordPropertiesWindow window(state);
+    EXPECT_EQ(window.windowTitle(), "Chord Properties");
+    EXPECT_EQ(window.labScrollBarCaption[0]->text(), "Delay (0 - 10 seconds)");
+    EXPECT_EQ(window.labScrollBarCaption[1]->text(), "Cascade (0 - 1 second)");
+    EXPECT_EQ(window.labPatch->text(), "Patch");
+    EXPECT_EQ(window.cmd[0]->text(), "&Test");
+    EXPECT_EQ(window.cmd[1]->text(), "&Close");
+    EXPECT_EQ(window.sbDelay->minimum(), 0);
+    EXPECT_EQ(window.sbDelay->maximum(), 10);
+    EXPECT_EQ(window.sbDelay->pageStep(), 2);
+    EXPECT_EQ(window.sbCascade->minimum(), 0);
+    EXPECT_EQ(window.sbCascade->maximum(), 25);
+    EXPECT_EQ(window.sbCascade->pageStep(), 4);
+    ASSERT_EQ(window.lbPatch->count(), 128);
+    EXPECT_EQ(window.lbPatch->item(0)->text(), "1 Acoustic Grand Piano");
+    EXPECT_EQ(window.lbPatch->item(127)->text(), "128 Gunshot");
+    EXPECT_EQ(window.labToolTip->labToolTip->text(), " System master volume ");
+}
+
+TEST_F(ChordPropertiesTest, OpensOnTheStoredSettingsOrTheNearestValuesTheyPlayAs) {
+    const struct {
+        int delay, cascade, patch;
+        int delayShown;
+        const char* delayText;
+        int cascadePosition;
+        const char* cascadeText;
+        int patchRow;
+    } cases[] = {
+        {0, 0, 0, 0, "0", 0, "0.00", 0},           {3, 8, 24, 3, "3", 2, "0.08", 24},
+        {10, 100, 127, 10, "10", 25, "1.00", 127}, {-3, 37, 200, 0, "0", 9, "0.36", 127},
+        {99, -40, -5, 10, "10", 0, "0.00", 0},
+    };
+    for (const auto& c : cases) {
+        state.settings.PublicDelay = c.delay;
+        state.settings.ChordCascade = c.cascade;
+        state.settings.PublicPatch = c.patch;
+        const Settings before = state.settings;
+        ChordPropertiesWindow window(state);
+        open(window);
+        EXPECT_EQ(window.sbDelay->value(), c.delayShown) << c.delay;
+        EXPECT_EQ(window.labDelay->text(), c.delayText);
+        EXPECT_EQ(window.sbCascade->value(), c.cascadePosition) << c.cascade;
+        EXPECT_EQ(window.labCascade->text(), c.cascadeText);
+        EXPECT_EQ(window.lbPatch->currentRow(), c.patchRow) << c.patch;
+        EXPECT_EQ(state.settings, before) << "opening changes no setting";
+        EXPECT_TRUE(midi->sent.empty());
+    }
+}
+
+TEST_F(ChordPropertiesTest, MovingTheBarsSetsDelayAndCascadeAtOnce) {
+    ChordPropertiesWindow window(state);
+    window.sbDelay->setValue(7);
+    EXPECT_EQ(state.settings.PublicDelay, 7);
+    EXPECT_EQ(window.labDelay->text(), "7");
+    window.sbCascade->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(state.settings.ChordCascade, 16);
+    EXPECT_EQ(window.labCascade->text(), "0.16");
+    window.sbCascade->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(state.settings.ChordCascade, 100);
+    EXPECT_EQ(window.labCascade->text(), "1.00");
+    window.sbCascade->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(state.settings.ChordCascade, 96);
+}
+
+TEST_F(ChordPropertiesTest, ChoosingAPatchSilencesAndStoresItWithoutPlaying) {
+    ChordPropertiesWindow window(state);
+    open(window);
+    window.lbPatch->setCurrentRow(24);
+    EXPECT_EQ(state.settings.PublicPatch, 24);
+    EXPECT_EQ(window.lbPatch->currentItem()->text(), "25 Acoustic Guitar (nylon)");
+    EXPECT_EQ(midi->words(), SilenceWords());
+}
+
+TEST_F(ChordPropertiesTest, EveryClickOnThePatchListSilencesOnceAndStoresThePatch) {
+    const struct {
+        int selected, clicked;
+    } cases[] = {
+        {24, 24}, // the patch already chosen: the row does not change
+        {24, 23},
+        {0, 0},
+        {200, 127}, // a hand-edited patch shows as the last row; a click on it stores it
+    };
+    for (const auto& c : cases) {
+        state.settings.PublicPatch = c.selected;
+        ChordPropertiesWindow window(state);
+        open(window);
+        QListWidgetItem* item = window.lbPatch->item(c.clicked);
+        window.lbPatch->scrollToItem(item);
+        QTest::mouseClick(window.lbPatch->viewport(), Qt::LeftButton, {},
+                          window.lbPatch->visualItemRect(item).center());
+        EXPECT_EQ(state.settings.PublicPatch, c.clicked);
+        EXPECT_EQ(midi->words(), SilenceWords()) << c.selected << " clicked " << c.clicked;
+    }
+}
+
+TEST_F(ChordPropertiesTest, TestWaitsTheDelayThenStrumsOpenEWithTheCascade) {
+    const struct {
+        int delay, cascade, patch;
+        double firstNote, spacing;
+        int programSent;
+    } cases[] = {
+        {0, 0, 0, 0.0, 0.0, 0},
+        {2, 8, 24, 2.0, 0.08, 24},
+        {10, 100, 127, 10.0, 1.0, 127},
+        {-3, 37, 200, 0.0, 0.36, 127}, // out of range: no wait, nearest step, last program
+    };
+    for (const auto& c : cases) {
+        state.settings.PublicDelay = c.delay;
+        state.settings.ChordCascade = c.cascade;
+        state.settings.PublicPatch = c.patch;
+        ChordPropertiesWindow window(state);
+        open(window);
+        const double start = clock.seconds();
+        QTest::keyClick(window.cmd[0], Qt::Key_T);
+        EXPECT_EQ(midi->words(), Concat(SilenceWords(), OpenEWords(c.programSent)))
+            << "delay " << c.delay;
+        ASSERT_EQ(midi->sent.size(), 162u + 162u + 1u + 6u);
+        for (std::size_t string = 0; string < 6; ++string) {
+            EXPECT_NEAR(midi->sent[325 + string].time - start,
+                        c.firstNote + c.spacing * static_cast<double>(string), 1e-3)
+                << "string " << 6 - string;
+        }
+    }
+}
+
+TEST_F(ChordPropertiesTest, CloseSilencesAndOnlyTheAccessKeysAct) {
+    ChordPropertiesWindow window(state);
+    open(window);
+    QTest::keyClick(window.cmd[1], Qt::Key_T);
+    QTest::keyClick(window.cmd[0], Qt::Key_C);
+    QTest::keyClick(window.cmd[0], Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(midi->sent.empty());
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(window.cmd[1], Qt::Key_C);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(midi->words(), SilenceWords());
+}
+
+TEST_F(ChordPropertiesTest, TheSliderToolTipIsOfferedOncePerVisitFromTheBackground) {
+    state.settings.ShowToolTips = 1;
+    ChordPropertiesWindow window(state);
+    open(window);
+    const auto hover = [](QWidget* widget) {
+        SendMouse(widget, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    };
+    hover(window.pbVol);
+    EXPECT_TRUE(window.labToolTip->timTTon->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.labToolTip->isVisible(); }));
+    EXPECT_LT(window.labToolTip->geometry().right(), window.pbParent->x());
+
+    window.labToolTip->erase();
+    hover(window.pbVol);
+    EXPECT_FALSE(window.labToolTip->timTTon->isActive()) << "offered once per visit";
+    hover(window.pbParent);
+    hover(window.pbVol);
+    EXPECT_FALSE(window.labToolTip->timTTon->isActive()) << "the frame is not the background";
+    hover(&window);
+    hover(window.pbVol);
+    EXPECT_TRUE(window.labToolTip->timTTon->isActive());
+
+    const QPoint knob = window.pbVol->imgSlider->geometry().center();
+    SendMouse(window.pbVol, QEvent::MouseButtonPress, knob, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(window.labToolTip->timTTon->isActive()) << "pressing the knob hides the tip";
+    SendMouse(window.pbVol, QEvent::MouseButtonRelease, knob, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(ChordPropertiesTest, NoToolTipWhenTheyAreSwitchedOff) {
+    ChordPropertiesWindow window(state);
+    open(window);
+    SendMouse(&window, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    SendMouse(window.pbVol, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(window.labToolTip->timTTon->isActive());
+}
+
+TEST_F(ChordPropertiesTest, WithoutAMasterVolumeTheWindowIsNarrowerAndHasNoSlider) {
+    ChordPropertiesWindow wide(state);
+    mixer->devices[0].technology = kOtherDeviceTechnology;
+    ChordPropertiesWindow narrow(state);
+    ASSERT_NE(wide.pbVol, nullptr);
+    EXPECT_EQ(narrow.pbParent, nullptr);
+    EXPECT_EQ(narrow.pbVol, nullptr);
+    EXPECT_EQ(narrow.timVol, nullptr);
+    EXPECT_EQ(wide.width() - narrow.width(), 88); // 1320 twips
+    open(narrow);
+    SendMouse(&narrow, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    QTest::keyClick(narrow.cmd[0], Qt::Key_T);
+    EXPECT_EQ(midi->words(), Concat(SilenceWords(), OpenEWords(0))) << "Test works all the same";
+}
+
+} // namespace
+} // namespace fbs::test

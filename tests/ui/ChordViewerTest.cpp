@@ -1,0 +1,304 @@
+#include "core/fingering/ChordShape.h"
+#include "core/sound/Playback.h"
+#include "tests/support/RecordingSurface.h"
+#include "tests/ui/ViewerFixture.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ToolTipBox.h"
+#include "ui/windows/ChordMenu.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace fbs::test {
+namespace {
+
+using Viewer = ViewerFixture;
+using B = ChordViewer::Button;
+
+std::array<bool, 4> stepButtons(const ChordViewer& viewer) {
+    return {viewer.isButtonEnabled(B::DownTheNeck), viewer.isButtonEnabled(B::FirstAlternative),
+            viewer.isButtonEnabled(B::UpTheNeck), viewer.isButtonEnabled(B::LastAlternative)};
+}
+
+TEST_F(Viewer, BeforeAnyChordOnlyTheWindowButtonsAreOffered) {
+    EXPECT_TRUE(viewer->isButtonEnabled(B::ChordMenu));
+    for (int i = B::DownTheNeck; i <= B::AddToList; ++i)
+        EXPECT_FALSE(viewer->isButtonEnabled(i)) << i;
+    EXPECT_TRUE(viewer->isButtonEnabled(B::Tuner));
+    EXPECT_FALSE(viewer->labAlt[0]->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Viewer"));
+}
+
+TEST_F(Viewer, ShowsNameFormulaScaleAndCounterOfTheChosenChord) {
+    choose(2, 4);
+
+    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" Bb minor 7 "));
+    EXPECT_EQ(viewer->InversionLabel->text(), QStringLiteral("Root Position"));
+    EXPECT_EQ(viewer->labAlt[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(viewer->labAlt[2]->text(), QString::number(state.chord.AlternativeCount()));
+    const QStringList degrees{QStringLiteral("   R"), QStringLiteral("  b3"),
+                              QStringLiteral("   5"), QStringLiteral("  b7")};
+    const QStringList notes{QStringLiteral(" Bb "), QStringLiteral(" Db "), QStringLiteral(" F  "),
+                            QStringLiteral(" Ab ")};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(viewer->FormulaNum[static_cast<std::size_t>(i)]->text(),
+                  i <= 4 ? degrees[i - 1] : QString());
+        EXPECT_EQ(viewer->FormulaResult[static_cast<std::size_t>(i)]->text(),
+                  i <= 4 ? notes[i - 1] : QString());
+    }
+    EXPECT_EQ(viewer->ScaleNoteLabel[1]->text(), QStringLiteral("Bb "));
+    EXPECT_EQ(viewer->ScaleNoteLabel[7]->text(), QStringLiteral("A  "));
+    EXPECT_EQ(viewer->ScaleNoteLabel[8]->text(), QStringLiteral("Bb "));
+    EXPECT_EQ(viewer->ScaleNoteLabel[13]->text(), QStringLiteral("G  "));
+    EXPECT_TRUE(viewer->isButtonEnabled(B::Play));
+    EXPECT_TRUE(viewer->isButtonEnabled(B::AddToList));
+    EXPECT_TRUE(viewer->isButtonEnabled(B::Enharmonic));
+    EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{false, false, true, true}));
+}
+
+TEST_F(Viewer, StepsByClicksAndKeysOnlyWhereAStepIsOffered) {
+    choose(2, 4);
+    const int count = state.chord.AlternativeCount();
+    ASSERT_GE(count, 3);
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, 1}, // nothing below the first
+        {Qt::Key_Home, Qt::NoModifier, 1}, // already there
+        {Qt::Key_Up, Qt::NoModifier, 2},
+        {Qt::Key_Up, Qt::ShiftModifier, 2}, // arrows take no modifier
+        {Qt::Key_End, Qt::ControlModifier, count},
+        {Qt::Key_Up, Qt::NoModifier, count}, // nothing above the last
+        {Qt::Key_Down, Qt::NoModifier, count - 1},
+        {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_End, Qt::AltModifier, 1},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(viewer.get(), static_cast<Qt::Key>(step.key), step.modifiers);
+        EXPECT_EQ(state.chord.CurrentAlternative, step.expected) << step.key;
+        EXPECT_EQ(viewer->labAlt[0]->text(), QString::number(step.expected));
+    }
+    EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{false, false, true, true}));
+
+    QTest::mouseClick(viewer->tbb[B::LastAlternative], Qt::LeftButton);
+    EXPECT_EQ(state.chord.CurrentAlternative, count);
+    EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{true, true, false, false}));
+}
+
+TEST_F(Viewer, APressReleasedOffTheButtonRunsNothing) {
+    choose(2, 4);
+    QWidget* up = viewer->tbb[B::UpTheNeck];
+    QTest::mousePress(up, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(viewer->isButtonPressed(B::UpTheNeck));
+    QMouseEvent away(QEvent::MouseMove, QPointF(-30, 5), up->mapToGlobal(QPointF(-30, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(up, &away);
+    EXPECT_FALSE(viewer->isButtonPressed(B::UpTheNeck));
+    QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-30, 5));
+    EXPECT_EQ(state.chord.CurrentAlternative, 1);
+
+    QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(state.chord.CurrentAlternative, 2);
+    EXPECT_FALSE(viewer->isButtonPressed(B::UpTheNeck));
+}
+
+// The pointer moving over `widget` with no button held.
+void hover(QWidget* widget, QPoint at = {5, 5}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
+    ToolTipBox* tip = viewer->pbToolTip;
+    QWidget* play = viewer->tbb[B::Play];
+    hover(play);
+    EXPECT_FALSE(tip->timTTon->isActive()) << "tool tips are off";
+
+    state.settings.ShowToolTips = 1;
+    hover(play);
+    EXPECT_FALSE(tip->timTTon->isActive())
+        << "the button offered last is not offered again, even after the setting changed";
+    hover(viewer.get());
+    hover(play);
+    EXPECT_TRUE(tip->timTTon->isActive());
+    EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Plays the chord "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
+    EXPECT_FALSE(tip->timTTon->isActive());
+    EXPECT_TRUE(tip->timTToff->isActive());
+    EXPECT_EQ(tip->x() + tip->width() + 8, viewer->pbToolBar->x())
+        << "120 twips left of the toolbar, on the board's side";
+    EXPECT_NEAR(tip->geometry().center().y(), play->mapTo(viewer.get(), play->rect().center()).y(),
+                1);
+    hover(play, {6, 6});
+    EXPECT_TRUE(tip->isVisible()) << "moving on over the same button leaves the tip";
+
+    QTest::mousePress(play, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(tip->isVisible()) << "a press hides the tip";
+    EXPECT_FALSE(tip->timTToff->isActive());
+    QTest::mouseRelease(play, Qt::LeftButton, {}, QPoint(5, 5));
+
+    state.settings.Fingering = 1;
+    viewer->MirrorViewer();
+    hover(viewer->pbToolBar);
+    hover(viewer->tbb[B::Tuner]);
+    EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Displays the Tuner window "));
+    EXPECT_EQ(tip->x(), viewer->pbToolBar->x() + viewer->pbToolBar->width() + 8)
+        << "left-handed, the toolbar and the board change sides and so does the tip";
+    hover(viewer.get());
+    EXPECT_FALSE(tip->timTTon->isActive()) << "the background erases the tip";
+}
+
+TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
+    choose(2, 4);
+    state.settings.ShowToolTips = 1;
+    ToolTipBox* tip = viewer->pbToolTip;
+    for (int button : {B::Play, B::DownTheNeck}) { // enabled, disabled at the first alternative
+        SCOPED_TRACE(button);
+        QWidget* face = viewer->tbb[static_cast<std::size_t>(button)];
+        hover(viewer.get());
+        hover(face);
+        ASSERT_TRUE(tip->timTTon->isActive());
+        QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(tip->isVisible());
+        EXPECT_FALSE(tip->timTTon->isActive());
+
+        hover(face, {6, 6});
+        EXPECT_FALSE(tip->timTTon->isActive()) << "the tip of this button was offered already";
+        EXPECT_FALSE(tip->isVisible());
+    }
+}
+
+TEST_F(Viewer, EnharmonicSwapRewritesNameNotesAndScale) {
+    choose(2, 4);
+    viewer->clickButton(B::Enharmonic);
+    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" A# minor 7 "));
+    EXPECT_EQ(viewer->FormulaResult[3]->text(), QStringLiteral(" E# "));
+    EXPECT_EQ(viewer->ScaleNoteLabel[2]->text(), QStringLiteral("B# "));
+
+    for (int root : {1, 3, 4, 6, 8, 9, 11}) {
+        choose(root, 1);
+        EXPECT_FALSE(viewer->isButtonEnabled(B::Enharmonic)) << root;
+    }
+}
+
+TEST_F(Viewer, LeftHandedMirrorsMarksFingersAndDegreesButNotTheBoard) {
+    RecordingSurface rightBoard;
+    viewer->FingerBoard->setObserver(&rightBoard);
+    viewer->DrawFingerboard();
+    choose(4, 1); // C major, alternative 1: x32010
+    const QString rightMarks = marks();
+    std::array<bool, 31> rightFingers{};
+    for (int n = 1; n <= 30; ++n)
+        rightFingers[static_cast<std::size_t>(n)] =
+            viewer->labFinger[static_cast<std::size_t>(n)]->isVisible();
+    const QImage rightBass = viewer->labVoice[6]->pixmap().toImage();
+
+    state.settings.Fingering = 1;
+    viewer->MirrorViewer();
+    RecordingSurface leftBoard;
+    viewer->FingerBoard->setObserver(&leftBoard);
+    viewer->DrawFingerboard();
+
+    EXPECT_EQ(rightMarks, QStringLiteral("x3201o").replace(QLatin1Char('0'), QLatin1Char('o')));
+    QString reversed = rightMarks;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(marks(), reversed);
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 1; c <= 6; ++c) {
+            EXPECT_EQ(viewer->labFinger[static_cast<std::size_t>(6 * (r - 1) + c)]->isVisible(),
+                      rightFingers[static_cast<std::size_t>(6 * (r - 1) + (7 - c))]);
+        }
+    }
+    EXPECT_EQ(viewer->labVoice[1]->pixmap().toImage(), rightBass);
+    ASSERT_EQ(leftBoard.calls.size(), rightBoard.calls.size());
+    for (int i = 0; i < leftBoard.calls.size(); ++i) {
+        EXPECT_EQ(leftBoard.calls[i].x1, rightBoard.calls[i].x1);
+        EXPECT_EQ(leftBoard.calls[i].y1, rightBoard.calls[i].y1);
+    }
+    EXPECT_GT(viewer->pbScale->x(), viewer->pbToolBar->x());
+}
+
+TEST_F(Viewer, ShowsThePositionNumeralAboveTheNut) {
+    choose(4, 1);
+    EXPECT_FALSE(viewer->labPosition->isVisible());
+    QTest::keyClick(viewer.get(), Qt::Key_End);
+    const int baseFret = ShapeBaseFret(ShownShape(state.chord));
+    ASSERT_GT(baseFret, 1);
+    EXPECT_TRUE(viewer->labPosition->isVisible());
+    EXPECT_EQ(viewer->labPosition->text(),
+              QString::fromLatin1(PositionNumerals(baseFret).data(), 4).trimmed());
+}
+
+TEST_F(Viewer, BoardIsDrawnWithWoodFretsAndSixOrTwelveStrings) {
+    for (const bool twelve : {false, true}) {
+        state.settings.Strings = twelve ? 1 : 0;
+        state.settings.Wood = twelve ? 1 : 0;
+        RecordingSurface board;
+        viewer->FingerBoard->setObserver(&board);
+        viewer->DrawFingerboard();
+
+        QList<int> fretYs;
+        QList<int> stringXs;
+        QColor wood;
+        for (const auto& call : board.calls) {
+            if (call.op == QLatin1String("Box"))
+                wood = call.color;
+            else if (call.op == QLatin1String("Line") && call.y1 == call.y2 &&
+                     call.color == Qt::white)
+                fretYs.append(call.y1);
+            else if (call.op == QLatin1String("Line") && call.x1 == call.x2 &&
+                     call.color == QColor(128, 128, 128))
+                stringXs.append(call.x1);
+        }
+        EXPECT_EQ(wood, twelve ? QColor(64, 0, 0) : QColor(Qt::black));
+        EXPECT_EQ(fretYs, (QList<int>{840, 1680, 2520, 3360, 4200}));
+        QList<int> expected;
+        for (int k = 0; k < 6; ++k) {
+            if (twelve)
+                expected << 105 + 240 * k << 165 + 240 * k;
+            else
+                expected << 135 + 240 * k;
+        }
+        EXPECT_EQ(stringXs, expected);
+    }
+}
+
+TEST_F(Viewer, GrabbedBoardShowsTheDrawnLines) {
+    viewer->DrawFingerboard();
+    const QImage board = viewer->FingerBoard->grab().toImage();
+    // Fret 1 at 840 twips = pixel 56: white, then light grey, dark grey and black below it.
+    EXPECT_EQ(board.pixelColor(50, 56), QColor(Qt::white));
+    EXPECT_EQ(board.pixelColor(50, 57), QColor(192, 192, 192));
+    EXPECT_EQ(board.pixelColor(50, 58), QColor(128, 128, 128));
+    // String 6 at 135 twips = pixel 9; ebony beside it.
+    EXPECT_EQ(board.pixelColor(9, 20), QColor(128, 128, 128));
+    EXPECT_EQ(board.pixelColor(20, 20), QColor(Qt::black));
+}
+
+TEST_F(Viewer, PlayStrikesTheSoundingStringsAndAddAsksTheList) {
+    choose(8, 1); // E major 022100
+    midi->sent.clear();
+    QTest::keyClick(viewer.get(), Qt::Key_Space);
+    std::vector<std::uint32_t> noteOns;
+    for (std::uint32_t word : midi->words()) {
+        if ((word & 0xF0) == 0x90 && (word >> 16) != 0)
+            noteOns.push_back(word);
+    }
+    // E2 B2 E3 G#3 B3 E4, low string first, at full velocity (0x7F).
+    const std::vector<std::uint32_t> expected{0x7F2890, 0x7F2F90, 0x7F3490,
+                                              0x7F3890, 0x7F3B90, 0x7F4090};
+    EXPECT_EQ(noteOns, expected);
+
+    int added = 0;
+    QObject::connect(viewer.get(), &ChordViewer::addChordRequested, [&] { ++added; });
+    QTest::keyClick(viewer.get(), Qt::Key_Insert);
+    EXPECT_EQ(added, 1);
+}
+
+} // namespace
+} // namespace fbs::test

@@ -1,0 +1,70 @@
+#pragma once
+
+// The whole program in a program folder of its own: a tiny fingering library, the settings
+// file, the single-instance lock and the help topics live there. Modal windows are recorded
+// by caption and closed at once; message boxes are answered by the script.
+
+#include "tests/support/RecordingMidiOut.h"
+#include "tests/support/ScriptedResponder.h"
+#include "tests/support/TemporaryFolder.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramMain.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fbs::test {
+
+inline QString qPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture() {
+        state.programPath = qPath(folder.path()) + QLatin1Char('/');
+        state.dataFolder = state.programPath;
+        state.settingsFile = state.programPath + QStringLiteral("FS.INI");
+        state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
+        state.makeMidiOut = [] { return std::make_unique<RecordingMidiOut>(); };
+        state.playback.wait = [](double) {};
+        state.runModal = [this](QDialog& window) {
+            modals.append(window.windowTitle());
+            return int(QDialog::Accepted);
+        };
+        writeLibrary();
+    }
+
+    // Every chord indexed at record 1 of an empty CHORDS.DAT: the files exist, nothing loads.
+    void writeLibrary() {
+        std::string index;
+        for (int k = 0; k < 84; ++k)
+            index += std::string("\1\0", 2);
+        WriteWholeFile(folder / "Index.dat", index);
+        WriteWholeFile(folder / "CHORDS.DAT", "");
+    }
+
+    void writeSettings(std::string_view lines) {
+        WriteWholeFile(folder / "FS.INI", "[Fretboardsmith 3.2]\n" + std::string(lines));
+    }
+
+    // Runs start-up; when it succeeds, waits for the first activation's tasks to finish.
+    std::unique_ptr<MainWindow> start() {
+        auto window = ProgramMain(state);
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return state.StartupDone; }, 5000));
+        }
+        return window;
+    }
+
+    TemporaryFolder folder;
+    AppState state;
+    ScriptedResponder responder;
+    QStringList modals;
+};
+
+} // namespace fbs::test

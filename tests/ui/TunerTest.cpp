@@ -1,0 +1,217 @@
+#include "tests/ui/SoundWindowFixture.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/VolumeSlider.h"
+#include "ui/windows/TunerWindow.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace fbs::test {
+namespace {
+
+class TunerTest : public SoundWindowFixture {
+protected:
+    void SetUp() override {
+        state.settings.TunerPatch = 24;
+        tuner = std::make_unique<TunerWindow>(state);
+        open(*tuner);
+    }
+
+    QWidget* button(int index) const {
+        return index <= 6
+                   ? static_cast<QWidget*>(tuner->imgStringButton[static_cast<std::size_t>(index)])
+                   : tuner->imgTriButton[static_cast<std::size_t>(index)];
+    }
+    QPoint centre(int index) const { return button(index)->rect().center(); }
+    void press(int index, QPoint at) {
+        SendMouse(button(index), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    }
+    void moveHeld(int index, QPoint at) {
+        SendMouse(button(index), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    void release(int index, QPoint at) {
+        SendMouse(button(index), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void hover(QWidget* widget) {
+        SendMouse(widget, QEvent::MouseMove, widget->rect().center(), Qt::NoButton, Qt::NoButton);
+    }
+
+    static std::vector<std::uint32_t> ToneWords(int patch, int note) {
+        return Concat(SilenceWords(), {ProgramChangeWord(patch), NoteOnWord(note, 127)});
+    }
+
+    std::unique_ptr<TunerWindow> tuner;
+};
+
+TEST_F(TunerTest, OpensOnString1WithItsReadOutAndPlaysNothing) {
+    EXPECT_EQ(tuner->windowTitle(), "Tuner");
+    EXPECT_EQ(tuner->selectedString(), 1);
+    EXPECT_EQ(tuner->labHZdisplay->text(), "E     329.6276 Hz");
+    for (int index = 1; index <= 8; ++index)
+        EXPECT_EQ(tuner->isButtonDown(index), index == 1) << index;
+    EXPECT_EQ(tuner->lbTunerPatch->count(), 128);
+    EXPECT_EQ(tuner->lbTunerPatch->currentRow(), 24);
+    EXPECT_EQ(tuner->cmd->text(), "&Close");
+    EXPECT_TRUE(midi->sent.empty());
+}
+
+TEST_F(TunerTest, EachStringButtonSoundsItsStringAndShowsItsFrequency) {
+    const struct {
+        int string;
+        int note;
+        const char* readOut;
+    } cases[] = {
+        {6, 40, "E     82.4069 Hz"},  {5, 45, "A     110.0000 Hz"}, {4, 50, "D     146.8324 Hz"},
+        {3, 55, "G     195.9977 Hz"}, {2, 59, "B     246.9417 Hz"}, {1, 64, "E     329.6276 Hz"},
+    };
+    for (const auto& c : cases) {
+        midi->sent.clear();
+        press(c.string, centre(c.string));
+        EXPECT_EQ(midi->words(), ToneWords(24, c.note)) << "string " << c.string;
+        EXPECT_EQ(tuner->labHZdisplay->text(), c.readOut);
+        for (int index = 1; index <= 6; ++index)
+            EXPECT_EQ(tuner->isButtonDown(index), index == c.string);
+    }
+}
+
+TEST_F(TunerTest, PressingTheSelectedStringAgainPlaysNothingNew) {
+    press(6, centre(6));
+    midi->sent.clear();
+    press(6, centre(6));
+    EXPECT_TRUE(midi->sent.empty());
+    SendMouse(button(5), QEvent::MouseButtonPress, centre(5), Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(midi->sent.empty()) << "only the left button selects";
+}
+
+TEST_F(TunerTest, StartReplaysTheSelectedStringAndStopSilencesIt) {
+    press(3, centre(3));
+    release(3, centre(3));
+    midi->sent.clear();
+    press(TunerWindow::StartButton, centre(7));
+    EXPECT_EQ(midi->words(), ToneWords(24, 55));
+    EXPECT_TRUE(tuner->isButtonDown(7));
+    release(7, centre(7));
+    EXPECT_FALSE(tuner->isButtonDown(7));
+
+    midi->sent.clear();
+    press(TunerWindow::StopButton, centre(8));
+    EXPECT_EQ(midi->words(), SilenceWords());
+    release(8, centre(8));
+}
+
+TEST_F(TunerTest, ATonePressedOnStartRingsOnWhenDraggedOffAndReleased) {
+    press(TunerWindow::StartButton, centre(7));
+    ASSERT_EQ(midi->words(), ToneWords(24, 64));
+    const QPoint outside(button(7)->width() + 5, centre(7).y());
+    moveHeld(7, outside);
+    EXPECT_FALSE(tuner->isButtonDown(7));
+    moveHeld(7, centre(7));
+    EXPECT_TRUE(tuner->isButtonDown(7));
+    moveHeld(7, outside);
+    release(7, outside);
+    EXPECT_FALSE(tuner->isButtonDown(7));
+    EXPECT_EQ(midi->words(), ToneWords(24, 64)) << "nothing is played or silenced after the press";
+}
+
+TEST_F(TunerTest, ANewPatchIsStoredAndHeardAtOnceButTheSameOneIsNot) {
+    press(5, centre(5));
+    midi->sent.clear();
+    tuner->lbTunerPatch->setCurrentRow(24);
+    EXPECT_TRUE(midi->sent.empty());
+    tuner->lbTunerPatch->setCurrentRow(40);
+    EXPECT_EQ(state.settings.TunerPatch, 40);
+    EXPECT_EQ(midi->words(), ToneWords(40, 45));
+}
+
+TEST_F(TunerTest, ComingBackToTheWindowOrClosingItSilencesTheTone) {
+    press(2, centre(2));
+    midi->sent.clear();
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(tuner.get(), &activation);
+    EXPECT_EQ(midi->words(), SilenceWords());
+
+    midi->sent.clear();
+    QTest::keyClick(tuner->cmd, Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_FALSE(tuner->isVisible());
+    EXPECT_EQ(midi->words(), SilenceWords());
+}
+
+TEST_F(TunerTest, ToolTipsAreOfferedOncePerControlAndOnlyWhenSwitchedOn) {
+    hover(button(4));
+    EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive()) << "tool tips are off";
+
+    state.settings.ShowToolTips = 1;
+    hover(button(4));
+    EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive())
+        << "the control offered last is not offered again, even after the setting changed";
+    hover(tuner->pbTuner);
+    hover(button(4));
+    EXPECT_TRUE(tuner->pbToolTip->timTTon->isActive());
+    EXPECT_EQ(tuner->pbToolTip->labToolTip->text(), " Selects the 4th string ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tuner->pbToolTip->isVisible(); }));
+    EXPECT_LT(tuner->pbToolTip->geometry().bottom(), button(4)->mapTo(tuner.get(), QPoint()).y())
+        << "the tip stands above the button";
+
+    hover(button(8));
+    EXPECT_EQ(tuner->pbToolTip->labToolTip->text(), " Stops the tone ");
+    press(8, centre(8));
+    EXPECT_FALSE(tuner->pbToolTip->isVisible());
+    EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive());
+    release(8, centre(8));
+
+    hover(tuner->pbVolume);
+    EXPECT_EQ(tuner->pbToolTip->labToolTip->text(), " System master volume ");
+    EXPECT_LT(tuner->pbToolTip->x(), tuner->pbVolume->mapTo(tuner.get(), QPoint()).x())
+        << "the tip stands left of the track";
+}
+
+TEST_F(TunerTest, ItsControlsRecordTheFocusAndThePanelHandsItBack) {
+    tuner->activateWindow();
+    tuner->lbTunerPatch->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(state.LastFocusedControl, tuner->lbTunerPatch);
+    tuner->pbVolume->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(state.LastFocusedControl, tuner->pbVolume);
+    tuner->cmd->setFocus();
+    tuner->pbTuner->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(state.LastFocusedControl, tuner->cmd);
+    EXPECT_TRUE(tuner->cmd->hasFocus());
+}
+
+class TunerSettingsTest : public SoundWindowFixture {};
+
+TEST_F(TunerSettingsTest, AnInstrumentOutOfRangeShowsAndPlaysTheNearest) {
+    state.settings.TunerPatch = 200;
+    TunerWindow tuner(state);
+    open(tuner);
+    EXPECT_EQ(tuner.lbTunerPatch->currentRow(), 127);
+    tuner.PlayTunerTone(6);
+    EXPECT_EQ(midi->words(), Concat(SilenceWords(), {ProgramChangeWord(127), NoteOnWord(40, 127)}));
+    EXPECT_EQ(state.settings.TunerPatch, 200) << "opening changes no setting";
+}
+
+TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
+    TunerWindow wide(state);
+    mixer->devices[0].technology = kOtherDeviceTechnology;
+    TunerWindow narrow(state);
+    ASSERT_NE(wide.pbVolume, nullptr);
+    EXPECT_EQ(narrow.pbVolume, nullptr);
+    EXPECT_EQ(narrow.timVolume, nullptr);
+    EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
+    EXPECT_EQ(wide.pbTuner->width() - narrow.pbTuner->width(), 41);
+    EXPECT_EQ(wide.lbTunerPatch->width() - narrow.lbTunerPatch->width(), 41);
+    EXPECT_NEAR(wide.cmd->x() - narrow.cmd->x(), 20.5, 0.5); // 307.5 twips
+
+    state.mixer.reset();
+    TunerWindow noMixer(state);
+    EXPECT_EQ(noMixer.width(), narrow.width());
+}
+
+} // namespace
+} // namespace fbs::test

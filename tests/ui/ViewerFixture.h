@@ -1,0 +1,60 @@
+#pragma once
+
+// A viewer over the shipped fingering library, playing into a recording MIDI output whose
+// waits cost no time.
+
+#include "core/fingering/ChordLibrary.h"
+#include "render/PictureStore.h"
+#include "tests/support/RecordingMidiOut.h"
+#include "tests/support/ScriptedResponder.h"
+#include "ui/shell/AppState.h"
+#include "ui/windows/ChordViewer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fbs::test {
+
+class ViewerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
+        const IndexLoad index = LoadChordIndex(state.dataFolder.toStdString());
+        ASSERT_FALSE(index.missing || index.error);
+        state.chord.ChordIndex = index.index;
+        auto output = std::make_unique<RecordingMidiOut>(clock);
+        output->open();
+        midi = output.get();
+        state.playback.output = std::move(output);
+        state.playback.wait = [this](double seconds) { clock.sleep(seconds); };
+        StoreViewerPictures(state.pictures, QApplication::palette(), 0, {});
+        viewer = std::make_unique<ChordViewer>(state);
+        viewer->show();
+    }
+
+    // Shows a chord as the chord menu would: alternative 1, flat names.
+    void choose(int root, int formula) {
+        state.chord.CurrentRoot = root;
+        state.chord.CurrentFormula = formula;
+        state.chord.CurrentAlternative = 1;
+        state.chord.AccidentalFlag = 0;
+        viewer->ShowChord();
+    }
+
+    QString marks() const {
+        QString text;
+        for (int k = 6; k >= 1; --k)
+            text += viewer->StrStat[static_cast<std::size_t>(k)]->text();
+        return text;
+    }
+
+    ManualClock clock;
+    RecordingMidiOut* midi = nullptr;
+    ScriptedResponder responder;
+    AppState state;
+    std::unique_ptr<ChordViewer> viewer;
+};
+
+} // namespace fbs::test

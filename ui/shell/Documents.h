@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/chart/ChartFile.h"
+#include "core/settings/RuntimeError.h"
+#include "platform/PathNames.h"
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace fbs {
+
+struct AppState;
+class FileDialog;
+class ChordList;
+
+// The most a chord-chart file may hold to be read: the header, the most chords a document
+// takes, and a tail too short to count as one more record. Anything larger is no document the
+// program wrote and is refused before it is read.
+inline constexpr std::size_t kMaxChartFileBytes =
+    (kMaxDocumentChords + 1) * kChartRecordSize + kChartRecordSize / 2;
+
+// Start-up: the program's file dialog offers chord-chart documents.
+void SetUpChartFileDialog(FileDialog& dialog);
+
+// The open chord-chart document: its name and caption, reading and writing it, and the File
+// commands. The document's chords are the chord list's.
+class Documents {
+public:
+    Documents(AppState& state, QWidget& mainWindow, ChordList& chordList);
+
+    // What a new document does to the viewer and the chord menu; the main window connects them.
+    std::function<void()> clearViewer = [] {};
+    std::function<void()> centreViewer = [] {};
+    std::function<void()> reloadChordMenu = [] {};
+    std::function<void()> focusViewer = [] {};
+
+    // An empty document called `name`.
+    void NewDocument(const QString& name);
+    // Reads DocumentFileName (already validated) into the emptied chord list. A file that
+    // cannot be read is reported and leaves a new Untitled document.
+    void ReadDocument();
+    // Writes the document to DocumentFileName. A failure is reported, the old file stays as
+    // it was and DocumentChanged stays set; returns false then.
+    bool WriteDocument();
+    // Checks the header of a file about to be opened; shows its own messages.
+    bool ValidateChartFile(const QString& path);
+    // The path chosen to open; nothing when the user cancelled.
+    std::optional<QString> ChooseOpenFile();
+    // On true the chosen path is the document's name.
+    bool ChooseSaveFile();
+    // The save-changes question, when there are changes. False when the user cancelled, or
+    // when saving failed, so that nothing unsaved is thrown away.
+    bool AskSaveChanges();
+    void UpdateMainCaption();
+    // The file title as the caption, the save question and the print heading show it.
+    QString documentTitle() const;
+    // Opens the document named on the command line, if any (once, at start-up).
+    void OpenCommandLineFile();
+
+    void New();
+    void Open();
+    void Save();
+    void SaveAs();
+
+private:
+    bool isUntitled() const;
+    void setDocumentFileName(const QString& name);
+    void resetForNewDocument();
+    void readFailed(const RuntimeError& failure);
+    // The folder the file dialogs start in: the most recent one while it exists.
+    QString recentFolder();
+    void rememberFolderOf(const QString& path);
+
+    AppState& state_;
+    QWidget& mainWindow_;
+    ChordList& chordList_;
+    // A document named on the command line is shown by its name in capitals.
+    bool titleInCapitals_ = false;
+};
+
+} // namespace fbs

@@ -1,0 +1,473 @@
+#include "ui/shell/MainWindow.h"
+
+#include "core/sound/Playback.h"
+#include "platform/Program.h"
+#include "render/PictureStore.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/Clock.h"
+#include "ui/shell/Documents.h"
+#include "ui/shell/ErrorReport.h"
+#include "ui/shell/FocusReturnWindow.h"
+#include "ui/shell/MainToolbar.h"
+#include "ui/shell/MidiStartUp.h"
+#include "ui/shell/StartUpLibrary.h"
+#include "ui/shell/StartUpWindow.h"
+#include "ui/shell/VolumeControl.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/Pointer.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/ChordList.h"
+#include "ui/windows/ChordPropertiesWindow.h"
+#include "ui/windows/ChordViewer.h"
+#include "ui/windows/DiagnosticsWindow.h"
+#include "ui/windows/MajorScalesWindow.h"
+#include "ui/windows/OptionsWindow.h"
+#include "ui/windows/PrintWindow.h"
+#include "ui/windows/TunerWindow.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+#include <functional>
+
+namespace fbs {
+
+namespace {
+// Tall enough for the button faces (30 to 630) with the toolbar's edge lines below them.
+constexpr int ToolbarHeight = 660;
+constexpr int ClockRightMargin = 135;
+constexpr int ViewerPictureSteps = 10;
+constexpr int ToolbarPictureSteps = 4;
+
+// Runs `moved` whenever the pointer moves over `area` itself (not over a window in it).
+class PointerMoves final : public QObject {
+public:
+    PointerMoves(QWidget* area, std::function<void()> moved)
+        : QObject(area)
+        , moved_(std::move(moved)) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove)
+            moved_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> moved_;
+};
+} // namespace
+
+MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
+    : state_(state)
+    , startUp_(startUp) {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    pbToolBar = new PictureBox(central);
+    pbToolBar->setFixedHeight(pixels(ToolbarHeight));
+    pbToolBar->hide();
+    layout->addWidget(pbToolBar);
+
+    toolbar_ = new MainToolbar(
+        pbToolBar, state_, [this](int button) { runToolbarButton(button); },
+        [this] { return isActiveWindow(); });
+
+    pbClock = new PictureBox(pbToolBar);
+    labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
+    labClock->adjustSize();
+    pbClock->resize(labClock->size());
+    pbClock->move(0, (pixels(ToolbarHeight) - pbClock->height()) / 2);
+
+    mdiArea = new QMdiArea(central);
+    layout->addWidget(mdiArea);
+    setCentralWidget(central);
+
+    timClock = new QTimer(this);
+    // The classic timer fired at most every 15.6 ms; 16 ms looks the same and idles the CPU.
+    timClock->setInterval(16);
+    connect(timClock, &QTimer::timeout, this, &MainWindow::ClockTick);
+    buildFileMenu();
+}
+
+void MainWindow::buildFileMenu() {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    documentCommands_ = new QActionGroup(this);
+    documentCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    const auto addCommand = [&](const QString& text, const QKeySequence& shortcut,
+                                void (MainWindow::*command)()) {
+        QAction* action = mnuFile->addAction(text, this, command);
+        action->setShortcut(shortcut);
+        documentCommands_->addAction(action);
+    };
+    addCommand(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::FileNew);
+    addCommand(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+               &MainWindow::FileOpen);
+    addCommand(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::FileSave);
+    addCommand(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+               &MainWindow::FileSaveAs);
+    // Until the first activation has made the document there is nothing to run them on.
+    documentCommands_->setEnabled(false);
+    mnuFile->addSeparator();
+    addCommand(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+               &MainWindow::FilePrint);
+    mnuFile->addSeparator();
+    mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+    QMenu* mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->addAction(QStringLiteral("&Volume Control"), this, &MainWindow::ToolsVolumeControl);
+    mnuTools->addSeparator();
+    mnuTools->addAction(QStringLiteral("&Options..."), this, &MainWindow::ToolsOptions);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->addAction(QStringLiteral("&Help Topics"), this, &MainWindow::HelpTopics);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(QStringLiteral("Major &Scales"), this, &MainWindow::HelpMajorScales);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(QStringLiteral("&About ") + ProgramTitle, this, &MainWindow::HelpAbout);
+    // The chord windows need the main window's area; until they exist these wait too.
+    for (QAction* action : mnuTools->actions() + mnuHelp->actions())
+        documentCommands_->addAction(action);
+    documentCommands_->setEnabled(false);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::checkSingleInstance() {
+    instanceLock_ = std::make_unique<InstanceLock>(state_.instanceLockFile);
+    if (instanceLock_->acquire())
+        return true;
+    RestoreDefaultPointer();
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
+    ShowMessage(ProgramTitle + QStringLiteral(" (") + executable +
+                    QStringLiteral(") is already running!"),
+                msg::Critical, ProgramTitle);
+    return false;
+}
+
+void MainWindow::setUpWindow() {
+    setWindowTitle(ProgramTitle);
+    setGeometry(twipsRect(300, 300, 4800, 3600));
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool MainWindow::loadChordLibrary() {
+    const LibraryLoadResult result = LoadChordLibrary(state_);
+    if (result.ok)
+        return true;
+    ReportError(result.message, msg::Critical, result.failure);
+    return false;
+}
+
+bool MainWindow::Load() {
+    if (!checkSingleInstance())
+        return false;
+    setUpWindow();
+    state_.help.setHelpFolder(state_.dataFolder + QStringLiteral("help/"));
+    if (OpenMidiOutput(state_.playback, state_.makeMidiOut()) == MidiStart::EndProgram)
+        return false;
+    LoadSettings(state_.settings, state_.settingsFile.toStdString(),
+                 TitleAndVersion().toStdString(), state_.programPath.toStdString());
+    // The music and formula tables build themselves on first use.
+    if (!loadChordLibrary())
+        return false;
+    SetUpChartFileDialog(*state_.fileDialog);
+    BuildToolbar();
+    return true;
+}
+
+void MainWindow::BuildToolbar() {
+    BuildPictures();
+    toolbar_->BuildToolbar();
+}
+
+void MainWindow::runToolbarButton(int button) {
+    static constexpr std::array<void (MainWindow::*)(), 6> commands{
+        &MainWindow::FileNew,   &MainWindow::FileOpen,     &MainWindow::FileSave,
+        &MainWindow::FilePrint, &MainWindow::ToolsOptions, &MainWindow::HelpTopics};
+    (this->*commands.at(static_cast<std::size_t>(button)))();
+}
+
+void MainWindow::openViewerTool(int button) {
+    switch (button) {
+    case ChordViewer::ChordProperties:
+        ShowChordProperties(state_, this);
+        break;
+    case ChordViewer::Tuner:
+        ShowTuner(state_, this);
+        break;
+    case ChordViewer::VolumeControl:
+        OpenVolumeControl(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::ClearToolbarHighlight() {
+    toolbar_->ClearToolbarHighlight();
+}
+
+void MainWindow::BuildPictures() {
+    if (startUp_)
+        startUp_->setMaxSteps(ViewerPictureSteps + ToolbarPictureSteps);
+    StoreViewerPictures();
+    StoreMainToolbarPictures();
+}
+
+void MainWindow::advanceMeter() {
+    if (startUp_)
+        startUp_->UpdateStartUpMeter();
+}
+
+void MainWindow::StoreViewerPictures() {
+    fbs::StoreViewerPictures(state_.pictures, palette(), state_.settings.Fingering,
+                             [this] { advanceMeter(); });
+}
+
+void MainWindow::StoreMainToolbarPictures() {
+    fbs::StoreMainToolbarPictures(state_.pictures, palette(), [this] { advanceMeter(); });
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FirstActivation();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::FirstActivation() {
+    // Messages shown below re-activate this window; those activations must not start over.
+    if (state_.StartupDone || activating_)
+        return;
+    activating_ = true;
+    loadChordWindows();
+    QCoreApplication::processEvents();
+    bugFix_ = new FocusReturnWindow(this);
+    bugFix_->hide();
+
+    ClockTick();
+    if (state_.settings.ShowToolbar != 0) {
+        pbToolBar->show();
+        pbToolBar->repaint();
+    }
+    // Start-up may still show the busy pointer; from the About window on, the user is asked.
+    RestoreDefaultPointer();
+    HelpAbout();
+    chordListWindow_->show();
+    viewerWindow_->show();
+    focusViewer();
+    documents_->NewDocument(QStringLiteral("Untitled"));
+    timClock->start();
+    if (state_.settings.SkipOpeningHelpReminder == 0)
+        showOpeningHelpReminder();
+    documents_->OpenCommandLineFile();
+    state_.StartupDone = true;
+    activating_ = false;
+}
+
+void MainWindow::showOpeningHelpReminder() {
+    const QString twoBreaks = QStringLiteral("\n\n");
+    const QString text =
+        QStringLiteral("Press F1 for Help with major windows.") + twoBreaks +
+        QStringLiteral("When you're familiar with ") + ProgramTitle +
+        QStringLiteral("'s interface, you can skip this message by choosing: ") + twoBreaks +
+        QStringLiteral("Tools, Options..., Skip Opening Help Reminder") + twoBreaks +
+        QStringLiteral("The best way to get started is to read the short Help topic, ") +
+        QStringLiteral("\"Overview.\"") + twoBreaks +
+        QStringLiteral("Would you like to read it now?");
+    if (ShowMessage(text, msg::Information + msg::YesNo, QStringLiteral("F1 for Help!")) ==
+        msg::Yes)
+        state_.help.ShowHelpContext(Help::OverviewContext);
+}
+
+void MainWindow::ClockTick() {
+    if (state_.settings.ShowToolbar <= 0)
+        return;
+    const QString now = FormatClockTime(state_.timeOfDay());
+    if (labClock->text().trimmed() == now)
+        return;
+    labClock->setText(QLatin1Char(' ') + now + QLatin1Char(' '));
+    labClock->adjustSize();
+    pbClock->resize(labClock->width(), pbClock->height());
+    const int left = ScreenSizeTwips().width() - (twips(pbClock->width()) + ClockRightMargin);
+    if (left != lastClockLeft_) {
+        lastClockLeft_ = left;
+        pbClock->move(pixels(left), pbClock->y());
+    }
+}
+
+void MainWindow::loadChordWindows() {
+    chordList_ = new ChordList(state_);
+    chordListWindow_ = chordList_->LoadInto(mdiArea);
+    viewer_ = new ChordViewer(state_);
+    viewerWindow_ = AddFixedSubWindow(mdiArea, viewer_);
+    connect(viewer_, &ChordViewer::addChordRequested, chordList_, &ChordList::AddChordToList);
+    connect(chordList_, &ChordList::showChordRequested, viewer_, &ChordViewer::ShowChord);
+    connect(chordList_, &ChordList::activateViewerRequested, this, &MainWindow::focusViewer);
+    // The viewer's tool tip goes when the pointer moves over the main window's free area.
+    new PointerMoves(mdiArea->viewport(), [this] { viewer_->EraseToolTip(); });
+
+    documents_ = std::make_unique<Documents>(state_, *this, *chordList_);
+    documents_->clearViewer = [this] { viewer_->ClearViewer(); };
+    documents_->centreViewer = [this] { centreViewer(); };
+    documents_->reloadChordMenu = [this] { viewer_->ReloadChordMenu(); };
+    documents_->focusViewer = [this] { focusViewer(); };
+    state_.disableChordWindows = [this] { DisableChordWindows(); };
+    state_.restoreChordWindowFocus = [this] { restoreChordWindowFocus(); };
+    state_.closeMainWindow = [this] { close(); };
+    state_.openViewerTool = [this](int button) { openViewerTool(button); };
+    state_.openDiagnostics = [this] { ShowDiagnostics(state_, this); };
+    documentCommands_->setEnabled(true);
+}
+
+void MainWindow::centreViewer() {
+    // The main window's area lies below the toolbar, so centring in it keeps the viewer
+    // clear of the toolbar too. A toolbar just shown or hidden must have given or taken its
+    // room first, or the viewer is centred in the area as it was.
+    centralWidget()->layout()->activate();
+    CenterWindow(mdiArea, viewerWindow_);
+}
+
+void MainWindow::focusViewer() {
+    mdiArea->setActiveSubWindow(viewerWindow_);
+    viewer_->setFocus();
+}
+
+void MainWindow::DisableChordWindows() {
+    chordListWindow_->setEnabled(false);
+    viewerWindow_->setEnabled(false);
+}
+
+void MainWindow::restoreChordWindowFocus() {
+    RestoreChordWindowFocus(bugFix_, chordListWindow_, viewerWindow_);
+    focusViewer();
+}
+
+void MainWindow::refocusChordWindows() {
+    if (!viewerWindow_->isEnabled())
+        restoreChordWindowFocus();
+}
+
+void MainWindow::FileNew() {
+    SilenceNotes(state_.playback);
+    if (state_.DocumentChanged) {
+        ClearToolbarHighlight();
+        DisableChordWindows();
+    }
+    documents_->New();
+    refocusChordWindows();
+}
+
+void MainWindow::FileOpen() {
+    ClearToolbarHighlight();
+    SilenceNotes(state_.playback);
+    DisableChordWindows();
+    documents_->Open();
+    refocusChordWindows();
+}
+
+void MainWindow::FileSave() {
+    if (state_.DocumentFileName == QStringLiteral("Untitled")) {
+        ClearToolbarHighlight();
+        SilenceNotes(state_.playback);
+        DisableChordWindows();
+    }
+    documents_->Save();
+    refocusChordWindows();
+}
+
+void MainWindow::FileSaveAs() {
+    ClearToolbarHighlight();
+    SilenceNotes(state_.playback);
+    DisableChordWindows();
+    documents_->SaveAs();
+    refocusChordWindows();
+}
+
+void MainWindow::FilePrint() {
+    ClearToolbarHighlight();
+    SilenceNotes(state_.playback);
+    DisableChordWindows();
+    PrintWindow window(state_, printSession_,
+                    {chordList_->chart().Entries(), documents_->documentTitle()}, this);
+    state_.runModal(window);
+    restoreChordWindowFocus();
+}
+
+void MainWindow::ToolsVolumeControl() {
+    OpenVolumeControl(this);
+}
+
+void MainWindow::ToolsOptions() {
+    ClearToolbarHighlight();
+    SilenceNotes(state_.playback);
+    OptionsHooks hooks;
+    hooks.showToolbar = [this](bool shown) { pbToolBar->setVisible(shown); };
+    hooks.placeChordWindows = [this](bool) {
+        chordList_->PlaceInCorner();
+        centreViewer();
+    };
+    OptionsWindow options(state_, *viewer_, hooks, this);
+    state_.runModal(options);
+}
+
+void MainWindow::HelpTopics() {
+    SilenceNotes(state_.playback);
+    state_.help.ShowHelpTopics();
+}
+
+void MainWindow::HelpMajorScales() {
+    ClearToolbarHighlight();
+    SilenceNotes(state_.playback);
+    DisableChordWindows();
+    MajorScalesWindow scales(this);
+    state_.runModal(scales);
+    restoreChordWindowFocus();
+}
+
+void MainWindow::HelpAbout() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    DisableChordWindows();
+    ClearToolbarHighlight();
+    AboutWindow about(state_, this);
+    state_.runModal(about);
+    restoreChordWindowFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (documents_ && !documents_->AskSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    timClock->stop();
+    for (QMdiSubWindow* window : {chordListWindow_, viewerWindow_}) {
+        if (window)
+            window->close();
+    }
+    CloseMidiOutput(state_.playback);
+    SaveSettings(state_.settings, state_.settingsFile.toStdString(),
+                 TitleAndVersion().toStdString());
+    state_.help.CloseHelp();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace fbs

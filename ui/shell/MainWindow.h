@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/InstanceLock.h"
+#include "ui/windows/PrintWindow.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTimer;
+
+namespace fbs {
+
+struct AppState;
+class Documents;
+class FocusReturnWindow;
+class ChordList;
+class ChordViewer;
+class MainToolbar;
+class StartUpWindow;
+class PictureBox;
+
+// The main window: menu bar, toolbar with its clock, and the area the chord windows live in.
+// Loading it runs the start-up steps; its first activation opens the working windows; closing
+// it is the program's shutdown.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppState& state, StartUpWindow* startUp);
+    ~MainWindow() override;
+
+    // The load steps, in order. False when the program must end (already reported).
+    bool Load();
+
+    // The first-activation tasks; runs once, however often the window is activated.
+    void FirstActivation();
+
+    // One tick of the clock.
+    void ClockTick();
+
+    // Sets the meter's step count, then prepares the pictures (each step advances the meter).
+    void BuildPictures();
+
+    // Keeps the chord windows from being used while a modal window is open.
+    void DisableChordWindows();
+    // No toolbar button looks highlighted while a command's window is open.
+    void ClearToolbarHighlight();
+
+    // The File commands.
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void FilePrint();
+    // The Tools and Help commands.
+    void ToolsVolumeControl();
+    void ToolsOptions();
+    void HelpTopics();
+    void HelpMajorScales();
+    void HelpAbout();
+
+    PictureBox* pbToolBar = nullptr;
+    PictureBox* pbClock = nullptr;
+    QLabel* labClock = nullptr;
+    QTimer* timClock = nullptr;
+    QMdiArea* mdiArea = nullptr;
+    FocusReturnWindow* bugFix() const { return bugFix_; }
+    // Both exist from the first activation on.
+    ChordList* chordList() const { return chordList_; }
+    ChordViewer* viewer() const { return viewer_; }
+    Documents* documents() const { return documents_.get(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool checkSingleInstance();
+    void setUpWindow();
+    bool loadChordLibrary();
+    void BuildToolbar();
+    void StoreViewerPictures();
+    void StoreMainToolbarPictures();
+    void showOpeningHelpReminder();
+    void advanceMeter();
+    void buildFileMenu();
+    void loadChordWindows();
+    // After a command: the chord windows are enabled again if it left them disabled.
+    void refocusChordWindows();
+    void runToolbarButton(int button);
+    // The viewer's buttons for chord properties, the tuner and the volume control.
+    void openViewerTool(int button);
+    void restoreChordWindowFocus();
+    void centreViewer();
+    void focusViewer();
+
+    AppState& state_;
+    QPointer<StartUpWindow> startUp_;
+    FocusReturnWindow* bugFix_ = nullptr;
+    ChordList* chordList_ = nullptr;
+    QMdiSubWindow* chordListWindow_ = nullptr;
+    ChordViewer* viewer_ = nullptr;
+    MainToolbar* toolbar_ = nullptr;
+    QMdiSubWindow* viewerWindow_ = nullptr;
+    std::unique_ptr<Documents> documents_;
+    // The print title and the printer's set-up outlast one opening of the print window.
+    PrintSession printSession_;
+    // The File commands that need the document; usable once it exists.
+    QActionGroup* documentCommands_ = nullptr;
+    bool activating_ = false;
+    int lastClockLeft_ = -1;
+    std::unique_ptr<InstanceLock> instanceLock_;
+};
+
+} // namespace fbs

@@ -1,0 +1,40 @@
+#include "ui/widgets/WindowPlacement.h"
+
+#include "render/Twips.h"
+#include "ui/widgets/Screen.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <algorithm>
+
+namespace fbs {
+
+QPoint CenteredPosition(QSize clientPixels, QSize windowSize, int controlHeight) {
+    const int clientWidth = twips(clientPixels.width());
+    const int clientHeight = twips(clientPixels.height());
+    const int top = clientHeight / 2 - windowSize.height() / 2 - controlHeight / 2;
+    const int left = clientWidth / 2 - windowSize.width() / 2;
+    return {std::max(left, 0), std::max(top, 0)};
+}
+
+void CenterWindow(const QWidget* reference, QWidget* window, const QWidget* control) {
+    const QSize client =
+        reference ? reference->contentsRect().size()
+                  : QSize(pixels(ScreenSizeTwips().width()), pixels(ScreenSizeTwips().height()));
+    const QSize windowSize(twips(window->frameGeometry().width()),
+                           twips(window->frameGeometry().height()));
+    const int controlHeight = control ? twips(control->height()) : 0;
+    const QPoint topLeft = CenteredPosition(client, windowSize, controlHeight);
+    window->move(pixels(topLeft.x()), pixels(topLeft.y()));
+}
+
+QMdiSubWindow* AddFixedSubWindow(QMdiArea* area, QWidget* window) {
+    QMdiSubWindow* sub =
+        area->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setSystemMenu(nullptr);
+    sub->setFixedSize(sub->sizeHint());
+    return sub;
+}
+
+} // namespace fbs

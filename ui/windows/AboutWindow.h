@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace fbs {
+
+struct AppState;
+
+// About the program: its title with a shadow, the version, and a short chord on the jazz
+// guitar each time the window comes up.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutWindow(AppState& state, QWidget* parent = nullptr);
+
+    QLabel* labTitle = nullptr;
+    QLabel* labTitleShadow = nullptr;
+    QLabel* labVersion = nullptr;
+    QPushButton* cmd = nullptr;
+    // Whether the background picture is shown (displays of at least 256 colours).
+    bool hasBackgroundPicture() const { return backgroundPicture_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintSky(QPainter& painter) const;
+
+    AppState& state_;
+    bool backgroundPicture_ = false;
+};
+
+} // namespace fbs

@@ -1,0 +1,200 @@
+#include "ui/windows/ChordList.h"
+
+#include "platform/Program.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/WindowPlacement.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+
+namespace fbs {
+
+namespace {
+
+constexpr int WindowWidth = 1905;
+constexpr int WindowHeight = 4800;
+// On a 640-pixel screen the window goes into the corner, elsewhere it keeps a small margin.
+constexpr int SmallScreenWidth = 9600;
+constexpr int Margin = 120;
+constexpr int DocIconSize = 16;
+
+enum Button { DisplayButton = 0, RemoveButton = 1 };
+
+const QString NoSelectionText = QStringLiteral("Select (click) a chord on the list...");
+
+void showExclamation(const QString& text) {
+    ShowMessage(text, msg::Exclamation, ProgramTitle);
+}
+
+} // namespace
+
+ChordList::ChordList(AppState& state, QWidget* parent)
+    : QWidget(parent)
+    , state_(state) {
+    setWindowTitle(QStringLiteral("Chord List"));
+    buildControls();
+    UpdateTotals();
+    enableControls(false);
+}
+
+void ChordList::buildControls() {
+    lbChordList = new QListWidget(this);
+    lbChordList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lbChordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(lbChordList, &QListWidget::itemDoubleClicked, this, &ChordList::Display);
+
+    auto* imgDocIcon = new QLabel(this);
+    imgDocIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(DocIconSize));
+    auto* label2 = new QLabel(QStringLiteral("Total Chords:"), this);
+    auto* label1 = new QLabel(QStringLiteral("Total Pages:"), this);
+    labTotalChords = new QLabel(this);
+    labTotalPages = new QLabel(this);
+    for (QLabel* total : {labTotalChords, labTotalPages})
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    cmd[DisplayButton] = new QPushButton(QStringLiteral("&Display"), this);
+    cmd[RemoveButton] = new QPushButton(QStringLiteral("&Remove"), this);
+    connect(cmd[DisplayButton], &QPushButton::clicked, this, &ChordList::Display);
+    connect(cmd[RemoveButton], &QPushButton::clicked, this, &ChordList::Remove);
+    for (QPushButton* button : cmd)
+        EnableAccessKeyClick(button);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(lbChordList, 0, 0, 1, 3);
+    layout->addWidget(imgDocIcon, 1, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(label2, 1, 1);
+    layout->addWidget(labTotalChords, 1, 2);
+    layout->addWidget(label1, 2, 1);
+    layout->addWidget(labTotalPages, 2, 2);
+    layout->addWidget(cmd[DisplayButton], 3, 0, 1, 3);
+    layout->addWidget(cmd[RemoveButton], 4, 0, 1, 3);
+    layout->setRowStretch(0, 1);
+}
+
+QMdiSubWindow* ChordList::LoadInto(QMdiArea* area) {
+    QMdiSubWindow* window = AddFixedSubWindow(area, this);
+    window->setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
+    PlaceInCorner();
+    return window;
+}
+
+void ChordList::PlaceInCorner() {
+    // On a 640-pixel screen every pixel counts; elsewhere the list stands off the corner.
+    const int corner = ScreenSizeTwips().width() == SmallScreenWidth ? 0 : Margin;
+    parentWidget()->move(pixels(corner), pixels(corner));
+}
+
+void ChordList::AddChordToList() {
+    const ChordChart::AddResult result = chart_.Add(BuildChordEntry(state_.chord));
+    switch (result.outcome) {
+    case ChordChart::AddOutcome::Full:
+        showExclamation(QStringLiteral("Sorry, the chord list is full."));
+        return;
+    case ChordChart::AddOutcome::NotStorable: // the viewer shows no chord
+        return;
+    case ChordChart::AddOutcome::AlreadyListed:
+        lbChordList->setCurrentRow(result.line);
+        showExclamation(QStringLiteral("This chord is already on the list."));
+        return;
+    case ChordChart::AddOutcome::Added:
+    case ChordChart::AddOutcome::AddedNowFull:
+        break;
+    }
+    state_.playWaveFile(QStringLiteral("Utopia Restore Up.WAV"));
+    enableControls(true);
+    lbChordList->insertItem(result.line, QString::fromStdString(chart_.Name(result.line)));
+    lbChordList->setCurrentRow(result.line);
+    UpdateTotals();
+    if (result.outcome == ChordChart::AddOutcome::AddedNowFull)
+        showExclamation(QStringLiteral("The current chord was added to the list.  However, the "
+                                       "list is now full.  To add another chord, one must be "
+                                       "removed first."));
+    state_.DocumentChanged = true;
+}
+
+void ChordList::ResetList() {
+    chart_.Clear();
+    showLines();
+}
+
+void ChordList::LoadEntries(const std::vector<std::string>& entries) {
+    chart_.Load(entries);
+    showLines();
+}
+
+void ChordList::showLines() {
+    lbChordList->clear();
+    for (int line = 0; line < chart_.Count(); ++line)
+        lbChordList->addItem(QString::fromStdString(chart_.Name(line)));
+    enableControls(chart_.Count() > 0);
+    UpdateTotals();
+}
+
+void ChordList::Display() {
+    const int line = selectedLine();
+    if (line < 0)
+        return;
+    const ChordEntryFields entry = ReadChordEntry(chart_.Entries()[line]);
+    ChordState& chord = state_.chord;
+    const bool shown = entry.root == chord.CurrentRoot && entry.formula == chord.CurrentFormula &&
+                       entry.alternative == chord.CurrentAlternative &&
+                       entry.accidentalFlag == chord.AccidentalFlag;
+    if (!shown) {
+        chord.CurrentRoot = entry.root;
+        chord.CurrentFormula = entry.formula;
+        chord.CurrentAlternative = entry.alternative;
+        chord.CurrentInversion = entry.inversion;
+        chord.AccidentalFlag = entry.accidentalFlag;
+        emit showChordRequested();
+    }
+    emit activateViewerRequested();
+}
+
+void ChordList::Remove() {
+    const int line = selectedLine();
+    if (line < 0)
+        return;
+    state_.playWaveFile(QStringLiteral("Utopia Open.WAV"));
+    chart_.Remove(line);
+    delete lbChordList->takeItem(line);
+    lbChordList->clearSelection();
+    lbChordList->setCurrentRow(-1);
+    UpdateTotals();
+    if (chart_.Count() == 0)
+        enableControls(false);
+    state_.DocumentChanged = true;
+}
+
+int ChordList::selectedLine() {
+    const QList<QListWidgetItem*> selected = lbChordList->selectedItems();
+    if (selected.isEmpty()) {
+        showExclamation(NoSelectionText);
+        return -1;
+    }
+    return lbChordList->row(selected.constFirst());
+}
+
+void ChordList::UpdateTotals() {
+    labTotalChords->setText(QString::number(chart_.Count()));
+    labTotalPages->setText(QString::number(chart_.Pages()));
+}
+
+void ChordList::enableControls(bool enabled) {
+    lbChordList->setEnabled(enabled);
+    for (QPushButton* button : cmd)
+        button->setEnabled(enabled);
+}
+
+} // namespace fbs

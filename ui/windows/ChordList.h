@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/chart/ChordChart.h"
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+namespace fbs {
+
+struct AppState;
+
+// "Chord List": the chords of the open document by their list names, with their totals.
+// Chords come from the viewer (AddChordToList); Display sends one back to the viewer, Remove
+// takes it out of the document.
+class ChordList : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChordList(AppState& state, QWidget* parent = nullptr);
+
+    // Puts the window into the main window's area as a fixed-size sub-window at its place;
+    // it is shown later. Returns the sub-window, which is what gets enabled and disabled.
+    QMdiSubWindow* LoadInto(QMdiArea* area);
+    // Back to the top-left corner of the main window's area (the sub-window moves).
+    void PlaceInCorner();
+
+    const ChordChart& chart() const { return chart_; }
+
+    // The visible list (the classic lbChordList(0)); the entries are in chart().
+    QListWidget* lbChordList = nullptr;
+    QLabel* labTotalChords = nullptr;
+    QLabel* labTotalPages = nullptr;
+    std::array<QPushButton*, 2> cmd{}; // 0 Display, 1 Remove
+
+public slots:
+    // Adds the chord the viewer shows.
+    void AddChordToList();
+    // Empties the list for a new document.
+    void ResetList();
+    // Shows the chords of a document just read.
+    void LoadEntries(const std::vector<std::string>& entries);
+    void Display();
+    void Remove();
+
+signals:
+    // Display has made the listed chord the current chord; the viewer shows it.
+    void showChordRequested();
+    void activateViewerRequested();
+
+private:
+    void buildControls();
+    void showLines();
+    void UpdateTotals();
+    void enableControls(bool enabled);
+    // The selected line, or -1 after asking the user to select one.
+    int selectedLine();
+
+    AppState& state_;
+    ChordChart chart_;
+};
+
+} // namespace fbs

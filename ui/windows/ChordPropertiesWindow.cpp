@@ -1,0 +1,206 @@
+#include "ui/windows/ChordPropertiesWindow.h"
+
+#include "core/sound/Playback.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/PatchList.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/VolumeSlider.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/windows/ModalTool.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace fbs {
+namespace {
+
+// Window and control geometry, in twips. Without a master-volume device the window is
+// narrower by the slider's strip on the right.
+constexpr int FormWidth = 5640;
+constexpr int FormHeight = 3480;
+constexpr int SliderStrip = 1320;
+constexpr int ControlLeft = 240;
+constexpr int ScrollBarWidth = 2880;
+constexpr int RowHeight = 255;
+constexpr int ValueLeft = 3240;
+constexpr int ParentLeft = 4320;
+constexpr int ParentTop = 120;
+constexpr int ToolTipGap = 60;
+
+constexpr int CascadePositions = 25;
+constexpr int CascadePerPosition = 4; // hundredths of a second
+constexpr ChordNotes TestChord{40, 47, 52, 56, 59, 64};
+
+// A left press on the patch list's current row: it changes no row, so the list reports no
+// choice, yet it is a click on the list all the same.
+bool PressOnCurrentRow(const QListWidget* list, const QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* press = static_cast<const QMouseEvent*>(event);
+    const int row = list->indexAt(press->position().toPoint()).row();
+    return press->button() == Qt::LeftButton && row >= 0 && row == list->currentRow();
+}
+
+} // namespace
+
+ChordPropertiesWindow::ChordPropertiesWindow(AppState& state, QWidget* parent)
+    : SilencingDialog(state.playback, parent)
+    , state_(state) {
+    setWindowTitle(QStringLiteral("Chord Properties"));
+    setMouseTracking(true);
+    const bool hasVolume = MasterVolumeDevice(state_.mixer.get()) >= 0;
+    setFixedSize(pixels(FormWidth - (hasVolume ? 0 : SliderStrip)), pixels(FormHeight));
+    createScrollBars();
+    createPatchList();
+    createButtons();
+    if (hasVolume)
+        createVolumeSlider();
+    CenterWindow(nullptr, this);
+}
+
+void ChordPropertiesWindow::createScrollBars() {
+    const auto caption = [this](const QString& text, int top) {
+        auto* label = new QLabel(text, this);
+        label->setGeometry(twipsRect(ControlLeft, top, ScrollBarWidth, RowHeight));
+        return label;
+    };
+    const auto scrollBar = [this](int maximum, int pageStep, int top) {
+        auto* bar = new QScrollBar(Qt::Horizontal, this);
+        bar->setRange(0, maximum);
+        bar->setPageStep(pageStep);
+        bar->setGeometry(twipsRect(ControlLeft, top, ScrollBarWidth, RowHeight));
+        return bar;
+    };
+    labScrollBarCaption[0] = caption(QStringLiteral("Delay (0 - 10 seconds)"), 120);
+    sbDelay = scrollBar(publicDelayRange.high, 2, 400);
+    labDelay = new QLabel(this);
+    labDelay->setGeometry(twipsRect(ValueLeft, 400, 720, RowHeight));
+    labScrollBarCaption[1] = caption(QStringLiteral("Cascade (0 - 1 second)"), 780);
+    sbCascade = scrollBar(CascadePositions, 4, 1060);
+    labCascade = new QLabel(this);
+    labCascade->setGeometry(twipsRect(ValueLeft, 1060, 720, RowHeight));
+
+    // A hand-edited setting outside the bars' ranges shows as the nearest value it plays as;
+    // the setting itself changes only when the user moves a bar.
+    const int delay = state_.settings.clampedPublicDelay();
+    sbDelay->setValue(delay);
+    labDelay->setText(QString::number(delay));
+    const int cascade = CascadeStep(state_.settings.ChordCascade);
+    sbCascade->setValue(cascade / CascadePerPosition);
+    showCascade(cascade);
+    connect(sbDelay, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::delayChanged);
+    connect(sbCascade, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::cascadeChanged);
+}
+
+void ChordPropertiesWindow::createPatchList() {
+    labPatch = new QLabel(QStringLiteral("Patch"), this);
+    labPatch->setGeometry(twipsRect(ControlLeft, 1440, ScrollBarWidth, RowHeight));
+    lbPatch = new QListWidget(this);
+    lbPatch->setGeometry(twipsRect(ControlLeft, 1700, ValueLeft + 720 - ControlLeft, 1000));
+    FillPatchList(lbPatch, state_.settings.PublicPatch);
+    lbPatch->viewport()->installEventFilter(this);
+    connect(lbPatch, &QListWidget::currentRowChanged, this, &ChordPropertiesWindow::patchChosen);
+}
+
+void ChordPropertiesWindow::createButtons() {
+    cmd[0] = new QPushButton(QStringLiteral("&Test"), this);
+    cmd[1] = new QPushButton(QStringLiteral("&Close"), this);
+    cmd[0]->setGeometry(twipsRect(ControlLeft, 2880, 1200, 420));
+    cmd[1]->setGeometry(twipsRect(ValueLeft + 720 - 1200, 2880, 1200, 420));
+    for (QPushButton* button : cmd) {
+        button->setAutoDefault(false);
+        EnableAccessKeyClick(button);
+    }
+    connect(cmd[0], &QPushButton::clicked, this, &ChordPropertiesWindow::Test);
+    connect(cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ChordPropertiesWindow::createVolumeSlider() {
+    const FramedVolumeSlider framed =
+        AddFramedVolumeSlider(state_.mixer.get(), this, ParentLeft, ParentTop);
+    pbParent = framed.frame;
+    pbVol = framed.slider;
+    pbParent->setMouseTracking(true);
+    pbParent->installEventFilter(this);
+
+    labToolTip = new ToolTipBox(this);
+    labToolTip->setText(QStringLiteral(" System master volume "));
+    labToolTip->move(pbParent->x() - labToolTip->width() - pixels(ToolTipGap),
+                     pbParent->y() + pbVol->y() + pbVol->height() / 2 - labToolTip->height() / 2);
+    connect(pbVol, &VolumeSlider::knobPressed, labToolTip, &ToolTipBox::erase);
+    connect(pbVol, &VolumeSlider::pointerMoved, this, &ChordPropertiesWindow::offerToolTip);
+
+    pbVol->SyncKnobToVolume();
+    timVol = new QTimer(this);
+    timVol->setInterval(kVolumePollInterval);
+    connect(timVol, &QTimer::timeout, pbVol, &VolumeSlider::SyncKnobToVolume);
+    timVol->start();
+}
+
+void ChordPropertiesWindow::delayChanged(int value) {
+    state_.settings.PublicDelay = value;
+    labDelay->setText(QString::number(value));
+}
+
+void ChordPropertiesWindow::cascadeChanged(int position) {
+    state_.settings.ChordCascade = position * CascadePerPosition;
+    showCascade(state_.settings.ChordCascade);
+}
+
+void ChordPropertiesWindow::showCascade(int cascade) {
+    labCascade->setText(QString::number(cascade / 100.0, 'f', 2));
+}
+
+void ChordPropertiesWindow::patchChosen(int row) {
+    if (row < 0)
+        return;
+    SilenceNotes(state_.playback);
+    state_.settings.PublicPatch = row;
+}
+
+void ChordPropertiesWindow::Test() {
+    state_.playback.wait(state_.settings.clampedPublicDelay());
+    SilenceNotes(state_.playback);
+    PlayChordNotes(state_.playback, state_.settings, TestChord);
+}
+
+void ChordPropertiesWindow::offerToolTip() {
+    if (!toolTipArmed_)
+        return;
+    if (state_.settings.ShowToolTips == 1)
+        labToolTip->offer();
+    toolTipArmed_ = false;
+}
+
+void ChordPropertiesWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (labToolTip)
+        labToolTip->erase();
+    toolTipArmed_ = true;
+    QDialog::mouseMoveEvent(event);
+}
+
+// The frame round the track is neither background nor track: the tool tip stays as it is.
+// Every click on the patch list silences the chord, on the patch already chosen too.
+bool ChordPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pbParent && event->type() == QEvent::MouseMove)
+        return true;
+    if (watched == lbPatch->viewport() && PressOnCurrentRow(lbPatch, event))
+        patchChosen(lbPatch->currentRow());
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowChordProperties(AppState& state, QWidget* parent) {
+    ChordPropertiesWindow window(state, parent);
+    RunModalTool(state, window);
+}
+
+} // namespace fbs

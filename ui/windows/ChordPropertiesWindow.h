@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/windows/SilencingDialog.h"
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QWidget;
+
+namespace fbs {
+
+struct AppState;
+class PictureBox;
+class ToolTipBox;
+class VolumeSlider;
+
+// "Chord Properties": how chords are played (the delay before a chord, the cascade between
+// strings, the instrument) and, when there is a master-volume device, the system volume.
+// Every change takes effect at once in the settings; Test plays an open E chord with them.
+class ChordPropertiesWindow : public SilencingDialog {
+    Q_OBJECT
+public:
+    ChordPropertiesWindow(AppState& state, QWidget* parent = nullptr);
+
+    QScrollBar* sbDelay = nullptr;
+    QLabel* labDelay = nullptr;
+    QScrollBar* sbCascade = nullptr;
+    QLabel* labCascade = nullptr;
+    std::array<QLabel*, 2> labScrollBarCaption{};
+    QLabel* labPatch = nullptr;
+    QListWidget* lbPatch = nullptr;
+    // 0 Test, 1 Close.
+    std::array<QPushButton*, 2> cmd{};
+    // The volume slider: null when there is no master-volume device.
+    PictureBox* pbParent = nullptr;
+    VolumeSlider* pbVol = nullptr;
+    ToolTipBox* labToolTip = nullptr;
+    QTimer* timVol = nullptr;
+
+    // The open E chord the Test button plays, after "Public Delay".
+    void Test();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void createScrollBars();
+    void createPatchList();
+    void createButtons();
+    void createVolumeSlider();
+    void delayChanged(int value);
+    void cascadeChanged(int position);
+    void patchChosen(int row);
+    void offerToolTip();
+    void showCascade(int cascade);
+
+    AppState& state_;
+    // The tool tip is offered once each time the pointer comes onto the track from the
+    // window's background.
+    bool toolTipArmed_ = true;
+};
+
+// Opens the window modally over `parent`, with the chord windows disabled meanwhile and the
+// focus given back to them afterwards.
+void ShowChordProperties(AppState& state, QWidget* parent);
+
+} // namespace fbs

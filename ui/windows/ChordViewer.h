@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ui/widgets/ToolbarPress.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QDialog;
+class QLabel;
+
+namespace fbs {
+
+struct AppState;
+class PictureBox;
+class ToolTipBox;
+class ChordMenu;
+
+// The chord viewer: the fingerboard with the shown fingering, its name, inversion, formula
+// and scale, and a vertical toolbar with every chord command.
+class ChordViewer : public QWidget {
+    Q_OBJECT
+public:
+    // Toolbar buttons, in their order from the top.
+    enum Button {
+        ChordMenu = 0,
+        DownTheNeck = 1,
+        FirstAlternative = 2,
+        UpTheNeck = 3,
+        LastAlternative = 4,
+        Play = 5,
+        Enharmonic = 6,
+        AddToList = 7,
+        ChordProperties = 8,
+        Tuner = 9,
+        VolumeControl = 10,
+    };
+    static constexpr int ButtonCount = 11;
+
+    explicit ChordViewer(AppState& state, QWidget* parent = nullptr);
+    ~ChordViewer() override;
+
+    // A new chord was chosen: load its alternatives and show the current one with all texts.
+    void ShowChord();
+    // Draws the current alternative, its counter and inversion; sets the stepping buttons.
+    void ShowAlternative();
+    void DrawFingerboard();
+    void MirrorViewer();
+    // Empties every caption and disables buttons 1-7: no chord is shown.
+    void ClearViewer();
+    void EraseToolTip();
+    // Applies the colour settings to the background and the captions.
+    void ApplyColors();
+    // The chord menu is made anew, with its first-use choice (for a new document).
+    void ReloadChordMenu();
+    fbs::ChordMenu* chordMenu();
+
+    // Runs a button's command as a click would; does nothing while the button is disabled.
+    void clickButton(int index);
+    bool isButtonEnabled(int index) const;
+    bool isButtonPressed(int index) const;
+
+    // Controls, named as the design names them; index 0 unused where counting starts at 1.
+    PictureBox* FingerBoard = nullptr;
+    std::array<QLabel*, 31> labFinger{};
+    std::array<QLabel*, 7> StrStat{};
+    QLabel* labPosition = nullptr;
+    QWidget* pbVoice = nullptr;
+    std::array<QLabel*, 7> labVoice{};
+    QLabel* NameLabel = nullptr;
+    QLabel* InversionLabel = nullptr;
+    std::array<QLabel*, 3> labAlt{};
+    std::array<QLabel*, 8> FormulaNum{};
+    std::array<QLabel*, 8> FormulaResult{};
+    QWidget* pbScale = nullptr;
+    std::array<QLabel*, 12> DegreeLabel{};
+    std::array<QLabel*, 14> ScaleNoteLabel{};
+    PictureBox* pbToolBar = nullptr;
+    std::array<QWidget*, ButtonCount> tbb{};
+    std::array<QLabel*, ButtonCount> imgVUtbbPic{};
+    ToolTipBox* pbToolTip = nullptr;
+
+signals:
+    void addChordRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void createBoard();
+    void createCaptions();
+    void createScale();
+    void createToolbar();
+    QLabel* caption(QWidget* parent, int left, int top, int width, int height,
+                    const QString& text = {});
+
+    void showFingering(const std::string& shape);
+    void showNameAndNotes();
+    void showCounter();
+    void showScale();
+    void setStepButtons();
+    void setButton(int index, bool enabled);
+    void refreshButtonPicture(int index);
+
+    void drawButton(int index, bool pressed);
+    void buttonMousePress(int index, QMouseEvent* event);
+    void buttonMouseMove(int index, QMouseEvent* event);
+    void buttonMouseRelease(int index, QMouseEvent* event);
+    void buttonClick(int index);
+    void runButton(int index);
+    void offerToolTip(int index);
+    bool pointerOnButton(int index, const QPoint& position) const;
+    void openModal(QDialog* modal);
+    bool loadAlternatives();
+
+    AppState& state_;
+    QPointer<fbs::ChordMenu> chordMenu_;
+    std::array<bool, ButtonCount> enabled_{};
+    std::array<QPoint, ButtonCount> restingPosition_{};
+    ToolbarPress press_;
+    int lastToolTip_ = -1;
+};
+
+} // namespace fbs

@@ -1,0 +1,206 @@
+#include "ui/windows/DiagnosticsWindow.h"
+
+#include "core/sound/Mixer.h"
+#include "core/sound/SoundEffects.h"
+#include "core/sound/VolumeSteps.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/VolumeSlider.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/windows/ModalTool.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace fbs {
+namespace {
+
+// Window and control geometry, in twips.
+constexpr int FormWidth = 6900;
+constexpr int FormHeight = 5040;
+constexpr int SideLeft = 120;
+constexpr int SideWidth = 1200;
+constexpr int MainLeft = 1800;
+constexpr int MainWidth = 4980;
+constexpr int ButtonTop = 4440;
+constexpr int ButtonWidth = 1560;
+constexpr int ButtonGap = 150;
+constexpr int ButtonHeight = 420;
+// Where the volume word is printed: after two empty lines, and after one more.
+constexpr int VolumeLine = 2;
+constexpr int HexLine = 4;
+
+QString VolumeListEntry(int step) {
+    const std::int32_t word = lVolData()[0][static_cast<std::size_t>(step)];
+    return QStringLiteral(" lVolData(0,%1) = %2%3")
+        .arg(step)
+        .arg(word < 0 ? QString() : QStringLiteral(" "))
+        .arg(word);
+}
+
+} // namespace
+
+PrintedLines::PrintedLines(QWidget* parent)
+    : QWidget(parent) {}
+
+void PrintedLines::Cls() {
+    printed_.clear();
+    update();
+}
+
+void PrintedLines::Print(int line, int x, const QString& text) {
+    printed_.append({line, x, text});
+    update();
+}
+
+QStringList PrintedLines::lines() const {
+    QStringList result;
+    for (const Printed& printed : printed_) {
+        while (result.size() <= printed.line)
+            result.append(QString());
+        result[printed.line] += printed.text;
+    }
+    return result;
+}
+
+void PrintedLines::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    for (const Printed& printed : printed_)
+        painter.drawText(pixels(printed.x), printed.line * metrics.height() + metrics.ascent(),
+                         printed.text);
+}
+
+DiagnosticsWindow::DiagnosticsWindow(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , state_(state) {
+    setWindowTitle(QStringLiteral("Audio Card Diagnostics"));
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFixedSize(pixels(FormWidth), pixels(FormHeight));
+    createControls();
+    createSlider();
+    fillVolumeList();
+    CenterWindow(nullptr, this);
+    deviceCount_ = state_.mixer ? state_.mixer->deviceCount() : 0;
+    ShowDeviceInfo();
+}
+
+void DiagnosticsWindow::createControls() {
+    surface = new PrintedLines(this);
+    surface->setGeometry(rect());
+    Text1 = new QPlainTextEdit(this);
+    Text1->setReadOnly(true);
+    Text1->setGeometry(twipsRect(MainLeft, 1320, MainWidth, 1200));
+    cbData = new QListWidget(this);
+    cbData->setGeometry(twipsRect(MainLeft, 2640, MainWidth, 1680));
+    pbTestOut = new PictureBox(this);
+    pbTestOut->setGeometry(twipsRect(SideLeft, 1860, SideWidth, 1200));
+    BevelPainter box = SoundWindowBox();
+    box.setColorScheme(1);
+    box.setBorderType(1);
+    box.setBorderBevelWidth(1);
+    box.setWidth(SideWidth - 15);
+    box.setHeight(1200 - 15);
+    pbTestOut->draw([&](Surface& drawing) { box.DrawBorder(drawing); });
+
+    const std::array<QString, 3> captions{
+        QStringLiteral("&Next Device"), QStringLiteral("&Play WAV File"), QStringLiteral("&Close")};
+    for (std::size_t i = 0; i < cmd.size(); ++i) {
+        cmd[i] = new QPushButton(captions[i], this);
+        cmd[i]->setGeometry(twipsRect(MainLeft + static_cast<int>(i) * (ButtonWidth + ButtonGap),
+                                      ButtonTop, ButtonWidth, ButtonHeight));
+        cmd[i]->setAutoDefault(false);
+        EnableAccessKeyClick(cmd[i]);
+    }
+    connect(cmd[0], &QPushButton::clicked, this, &DiagnosticsWindow::nextDevice);
+    connect(cmd[1], &QPushButton::clicked, this, [this] {
+        state_.playWaveFile(QString::fromLatin1(
+            kDiagnosticsTestSound.data(), static_cast<qsizetype>(kDiagnosticsTestSound.size())));
+    });
+    connect(cmd[2], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DiagnosticsWindow::createSlider() {
+    const FramedVolumeSlider framed =
+        AddFramedVolumeSlider(state_.mixer.get(), this, SideLeft, 120);
+    pbParent = framed.frame;
+    pbVol = framed.slider;
+
+    timVol = new QTimer(this);
+    timVol->setInterval(kVolumePollInterval);
+    connect(timVol, &QTimer::timeout, this, &DiagnosticsWindow::ShowVolume);
+    timVol->start();
+}
+
+void DiagnosticsWindow::fillVolumeList() {
+    for (int step = 0; step < kVolumeStepCount; ++step)
+        cbData->addItem(VolumeListEntry(step));
+    cbData->setCurrentRow(0);
+}
+
+void DiagnosticsWindow::ShowDeviceInfo() {
+    const std::optional<MixerDevice> device =
+        state_.mixer ? state_.mixer->device(currentDevice_) : std::nullopt;
+    const int technology = device ? device->technology : kOtherDeviceTechnology;
+    const QString name = device ? QString::fromStdString(device->productName).trimmed() : QString();
+    Text1->setPlainText(QStringLiteral(" Devices detected: 0 to %1\n"
+                                       "   Current Device: %2\n"
+                                       "             Type: %3\n"
+                                       "     Product Name: %4")
+                            .arg(deviceCount_ - 1)
+                            .arg(currentDevice_)
+                            .arg(technology)
+                            .arg(name));
+    const bool master = technology == kMasterVolumeTechnology;
+    pbParent->setVisible(master);
+    cmd[1]->setEnabled(master);
+}
+
+void DiagnosticsWindow::nextDevice() {
+    ++currentDevice_;
+    if (currentDevice_ > deviceCount_ - 1)
+        currentDevice_ = 0;
+    ShowDeviceInfo();
+}
+
+void DiagnosticsWindow::ShowVolume() {
+    const Mixer* mixer = state_.mixer.get();
+    if (MasterVolumeDevice(mixer) != currentDevice_) {
+        if (printedVolume_) {
+            surface->Cls();
+            printedVolume_.reset();
+        }
+        return;
+    }
+    const std::uint32_t word = MasterVolume(mixer);
+    if (printedVolume_ != word) {
+        surface->Cls();
+        surface->Print(VolumeLine, MainLeft,
+                       QStringLiteral(" Volume     : %1").arg(static_cast<std::int32_t>(word)));
+        surface->Print(HexLine, MainLeft,
+                       QStringLiteral(" Volume(Hex): ") + QString::number(word, 16).toUpper());
+        printedVolume_ = word;
+    }
+    pbVol->SyncKnobToVolume();
+}
+
+bool DiagnosticsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        ShowDeviceInfo();
+    return QDialog::event(event);
+}
+
+void ShowDiagnostics(AppState& state, QWidget* parent) {
+    DiagnosticsWindow window(state, parent);
+    RunModalTool(state, window);
+}
+
+} // namespace fbs

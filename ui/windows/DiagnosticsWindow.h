@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace fbs {
+
+struct AppState;
+class PictureBox;
+class VolumeSlider;
+
+// What the diagnostics window prints on its own surface: lines of text at a position in
+// twips, kept until cleared.
+class PrintedLines : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintedLines(QWidget* parent);
+
+    void Cls();
+    // Prints `text` on the given line (counted from 0, in the font's line height) at x twips.
+    void Print(int line, int x, const QString& text);
+    // The printed lines in order, with blank lines empty.
+    QStringList lines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Printed {
+        int line;
+        int x;
+        QString text;
+    };
+    QList<Printed> printed_;
+};
+
+// "Audio Card Diagnostics", a hidden tool: steps through the audio devices (the sound
+// server's outputs), shows each one's details and, on the master-volume device, the raw
+// volume word; lists the volume steps; plays a test sound.
+class DiagnosticsWindow : public QDialog {
+    Q_OBJECT
+public:
+    DiagnosticsWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Shows the current device's number, technology code and name in Text1, and offers the
+    // slider and the test sound only on the master-volume device.
+    void ShowDeviceInfo();
+    // One tick of the volume timer: prints the master volume word while the current device is
+    // the master-volume device, and keeps the knob in step.
+    void ShowVolume();
+
+    int currentDevice() const { return currentDevice_; }
+
+    QPlainTextEdit* Text1 = nullptr;
+    // 0 Next Device, 1 Play WAV File, 2 Close.
+    std::array<QPushButton*, 3> cmd{};
+    QListWidget* cbData = nullptr;
+    PictureBox* pbParent = nullptr;
+    VolumeSlider* pbVol = nullptr;
+    PictureBox* pbTestOut = nullptr;
+    PrintedLines* surface = nullptr;
+    QTimer* timVol = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void createControls();
+    void createSlider();
+    void fillVolumeList();
+    void nextDevice();
+
+    AppState& state_;
+    int currentDevice_ = 0;
+    int deviceCount_ = 0;
+    // What the surface shows; nothing while it is clear, so that coming back to the master
+    // device prints the word again.
+    std::optional<std::uint32_t> printedVolume_;
+};
+
+// Opens the diagnostics modally over `parent`, with the chord windows disabled meanwhile and
+// the focus given back to them afterwards.
+void ShowDiagnostics(AppState& state, QWidget* parent);
+
+} // namespace fbs

@@ -1,0 +1,155 @@
+#include "ui/windows/OptionsWindow.h"
+
+#include "render/PictureStore.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/Pointer.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/windows/ChordViewer.h"
+#include "ui/windows/PaletteWindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace fbs {
+
+namespace {
+
+// Window and control geometry, in twips.
+constexpr int FormWidth = 5160;
+constexpr int FormHeight = 3075;
+constexpr int FrameTop = 1200;
+constexpr int FrameHeight = 1035;
+constexpr int ButtonTop = 2460;
+constexpr int ButtonWidth = 1560;
+constexpr int ButtonHeight = 435;
+
+// The option a stored value selects. The viewer draws rosewood, twelve strings and the left
+// hand only for 1, so any other value (from a hand-edited file) shows as the first option.
+int optionFor(int value) {
+    return value == 1 ? 1 : 0;
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow(AppState& state, ChordViewer& viewer, OptionsHooks hooks,
+                             QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , viewer_(viewer)
+    , hooks_(std::move(hooks)) {
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(pixels(FormWidth), pixels(FormHeight));
+    createCheckBoxes();
+    Frame3 =
+        createOptionPair(obFingerboard, QStringLiteral("Fingerboard"), QStringLiteral("Ebony"),
+                         QStringLiteral("Rosewood"), 120, 1440, &OptionsWindow::fingerboardClicked);
+    Frame1 = createOptionPair(obStrings, QStringLiteral("Strings"), QStringLiteral("Six"),
+                              QStringLiteral("Twelve"), 1680, 1320, &OptionsWindow::stringsClicked);
+    Frame2 = createOptionPair(obFingering, QStringLiteral("Fingering"),
+                              QStringLiteral("Right-handed"), QStringLiteral("Left-handed"), 3120,
+                              1920, &OptionsWindow::fingeringClicked);
+    createButtons();
+    PlaceAtTopRight(this);
+    showSettings();
+}
+
+void OptionsWindow::createCheckBoxes() {
+    CheckBox[1] = new QCheckBox(QStringLiteral("Show Toolbar"), this);
+    CheckBox[2] = new QCheckBox(QStringLiteral("Show Tool Tips"), this);
+    CheckBox[0] = new QCheckBox(QStringLiteral("Skip Opening Help Reminder"), this);
+    int top = 120;
+    for (std::size_t k : {1, 2, 0}) {
+        CheckBox[k]->setGeometry(twipsRect(240, top, 3600, 300));
+        top += 330;
+    }
+    connect(CheckBox[0], &QCheckBox::clicked, this,
+            [this](bool on) { state_.settings.SkipOpeningHelpReminder = on ? 1 : 0; });
+    connect(CheckBox[1], &QCheckBox::clicked, this, &OptionsWindow::toolbarClicked);
+    connect(CheckBox[2], &QCheckBox::clicked, this,
+            [this](bool on) { state_.settings.ShowToolTips = on ? 1 : 0; });
+}
+
+QGroupBox* OptionsWindow::createOptionPair(std::array<QRadioButton*, 2>& pair, const QString& title,
+                                           const QString& first, const QString& second, int left,
+                                           int width, OptionHandler clicked) {
+    auto* frame = new QGroupBox(title, this);
+    frame->setGeometry(twipsRect(left, FrameTop, width, FrameHeight));
+    pair[0] = new QRadioButton(first, frame);
+    pair[1] = new QRadioButton(second, frame);
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton* option = pair[static_cast<std::size_t>(i)];
+        option->setGeometry(twipsRect(120, 330 + 330 * i, width - 240, 300));
+        connect(option, &QRadioButton::clicked, this, [this, clicked, i] { (this->*clicked)(i); });
+    }
+    return frame;
+}
+
+void OptionsWindow::createButtons() {
+    cmd[0] = new QPushButton(QStringLiteral("&Colors..."), this);
+    cmd[1] = new QPushButton(QStringLiteral("&Close"), this);
+    cmd[0]->setGeometry(twipsRect(1800, ButtonTop, ButtonWidth, ButtonHeight));
+    cmd[1]->setGeometry(twipsRect(3480, ButtonTop, ButtonWidth, ButtonHeight));
+    cmd[1]->setDefault(true);
+    for (QPushButton* button : cmd)
+        EnableAccessKeyClick(button);
+    // Alt+C belongs to Close, as in every window, so Colors is underlined at L. Its key filter
+    // was made while the caption still marked C, so that C on the focused button clicks it as
+    // on Close; a second filter adds the underlined L.
+    cmd[0]->setText(QStringLiteral("Co&lors..."));
+    EnableAccessKeyClick(cmd[0]);
+    connect(cmd[0], &QPushButton::clicked, this, &OptionsWindow::openPalette);
+    connect(cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Only clicks act, so showing the stored values here writes nothing and moves nothing.
+void OptionsWindow::showSettings() {
+    const Settings& settings = state_.settings;
+    CheckBox[0]->setChecked(settings.clampedSkipOpeningHelpReminder() == 1);
+    CheckBox[1]->setChecked(settings.clampedShowToolbar() == 1);
+    CheckBox[2]->setChecked(settings.clampedShowToolTips() == 1);
+    obFingerboard[static_cast<std::size_t>(optionFor(settings.Wood))]->setChecked(true);
+    obStrings[static_cast<std::size_t>(optionFor(settings.Strings))]->setChecked(true);
+    obFingering[static_cast<std::size_t>(optionFor(settings.Fingering))]->setChecked(true);
+}
+
+// A click always turns the box over, so each one is a real change of the toolbar.
+void OptionsWindow::toolbarClicked(bool shown) {
+    state_.settings.ShowToolbar = shown ? 1 : 0;
+    hooks_.showToolbar(shown);
+    hooks_.placeChordWindows(shown);
+}
+
+void OptionsWindow::fingerboardClicked(int index) {
+    state_.settings.Wood = index;
+    viewer_.DrawFingerboard();
+}
+
+void OptionsWindow::stringsClicked(int index) {
+    state_.settings.Strings = index;
+    viewer_.DrawFingerboard();
+}
+
+void OptionsWindow::fingeringClicked(int index) {
+    if (index == state_.settings.Fingering)
+        return;
+    ShowHourglass();
+    state_.settings.Fingering = index;
+    // The disabled hand is the one handed picture drawn anew; the viewer then takes the
+    // pictures for the new hand and shows the chord again in the mirrored column order.
+    RebuildHandedPictures(state_.pictures, QGuiApplication::palette(), index);
+    viewer_.MirrorViewer();
+    viewer_.repaint();
+    RestoreDefaultPointer();
+}
+
+void OptionsWindow::openPalette() {
+    PaletteWindow palette(state_, viewer_, this);
+    palette.exec();
+}
+
+} // namespace fbs

@@ -1,0 +1,219 @@
+#include "ui/windows/PaletteWindow.h"
+
+#include "platform/Program.h"
+#include "render/SystemColors.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/windows/ChordViewer.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace fbs {
+
+namespace {
+
+// Window and control geometry, in twips.
+constexpr int FormWidth = 5940;
+constexpr int FormHeight = 3840;
+constexpr int Margin = 120;
+constexpr int BoxSize = 330;
+constexpr int BoxPitch = 420;
+constexpr int CaptionHeight = 255;
+constexpr int CaptionToBoxes = 300;
+constexpr int GroupGap = 90;
+constexpr int SideLeft = 4140;
+constexpr int SideWidth = 1680;
+// The selection frame stands this far up and left of its box, and as far beyond it.
+constexpr int FrameOffset = 45;
+
+constexpr int FirstSystemEntry = 16;
+constexpr int LastSystemEntry = FirstSystemEntry + sys::Count - 1;
+
+struct BoxGroup {
+    int first;
+    int last;
+    int columns;
+    const char* caption;
+};
+constexpr std::array<BoxGroup, 3> BoxGroups{{
+    {0, 15, 8, "Standard 16 Colors:"},
+    {FirstSystemEntry, LastSystemEntry, 9, "Your System's Current Color Settings:"},
+    {LastSystemEntry + 1, PaletteEntryCount - 1, 5, "More Colors:"},
+}};
+
+bool isSystemEntry(int entry) {
+    return entry >= FirstSystemEntry && entry <= LastSystemEntry;
+}
+
+// The colour the running style gives an entry now; system entries follow scheme changes.
+QColor currentColor(int entry) {
+    return PaletteEntryColor(entry, QGuiApplication::palette());
+}
+
+// One colour box. It looks its colour up at every paint, so the system colours change with
+// the user's colour scheme while the window is open.
+class PaletteBox final : public QFrame {
+public:
+    PaletteBox(int entry, QWidget* parent)
+        : QFrame(parent)
+        , entry_(entry) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(contentsRect(), currentColor(entry_));
+        QFrame::paintEvent(event);
+    }
+
+private:
+    int entry_;
+};
+
+} // namespace
+
+void PlaceAtTopRight(QWidget* window) {
+    window->move(pixels(ScreenSizeTwips().width()) - window->width(), 0);
+}
+
+bool SameColorSetting(int entry, int otherEntry) {
+    entry = paletteIndexRange.clamp(entry);
+    otherEntry = paletteIndexRange.clamp(otherEntry);
+    if (isSystemEntry(entry) || isSystemEntry(otherEntry))
+        return entry == otherEntry;
+    return PaletteEntryColor(entry, QPalette()) == PaletteEntryColor(otherEntry, QPalette());
+}
+
+PaletteWindow::PaletteWindow(AppState& state, ChordViewer& viewer, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , viewer_(viewer) {
+    setWindowTitle(QStringLiteral("Palette"));
+    setFixedSize(pixels(FormWidth), pixels(FormHeight));
+    createColorBoxes();
+    createControls();
+    PlaceAtTopRight(this);
+    showSampleColors();
+    showSelection();
+}
+
+void PaletteWindow::createColorBoxes() {
+    int top = Margin;
+    for (std::size_t g = 0; g < BoxGroups.size(); ++g) {
+        const BoxGroup& group = BoxGroups[g];
+        Label1[g] = new QLabel(QString::fromLatin1(group.caption), this);
+        Label1[g]->setGeometry(twipsRect(Margin, top, 9 * BoxPitch, CaptionHeight));
+        const int boxesTop = top + CaptionToBoxes;
+        for (int entry = group.first; entry <= group.last; ++entry) {
+            const int n = entry - group.first;
+            QWidget* box = new PaletteBox(entry, this);
+            box->setGeometry(twipsRect(Margin + BoxPitch * (n % group.columns),
+                                       boxesTop + BoxPitch * (n / group.columns), BoxSize,
+                                       BoxSize));
+            box->installEventFilter(this);
+            ColorBox[static_cast<std::size_t>(entry)] = box;
+        }
+        const int rows = (group.last - group.first) / group.columns + 1;
+        top = boxesTop + BoxPitch * rows + GroupGap;
+    }
+    // Made after the boxes so that it stands above them; clicks pass through to the box.
+    SelectionFrame = new QFrame(this);
+    SelectionFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SelectionFrame->setLineWidth(2);
+    SelectionFrame->resize(pixels(BoxSize + 2 * FrameOffset), pixels(BoxSize + 2 * FrameOffset));
+    SelectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PaletteWindow::createControls() {
+    OptionButton[0] = new QRadioButton(QStringLiteral("Background"), this);
+    OptionButton[1] = new QRadioButton(QStringLiteral("Text"), this);
+    OptionButton[0]->setGeometry(twipsRect(SideLeft, 420, SideWidth, 300));
+    OptionButton[1]->setGeometry(twipsRect(SideLeft, 720, SideWidth, 300));
+    OptionButton[0]->setChecked(true);
+    for (QRadioButton* role : OptionButton)
+        connect(role, &QRadioButton::clicked, this, &PaletteWindow::showSelection);
+
+    auto* sample = new QFrame(this);
+    sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sample->setGeometry(twipsRect(SideLeft, 1170, SideWidth, 1500));
+    sample->setAutoFillBackground(true);
+    pbSample = sample;
+    SampleLabel = new QLabel(QStringLiteral("Sample"), pbSample);
+    SampleLabel->setGeometry(0, 0, pbSample->width(), pbSample->height());
+    SampleLabel->setAlignment(Qt::AlignCenter);
+
+    cmd = new QPushButton(QStringLiteral("&Close"), this);
+    cmd->setGeometry(twipsRect(SideLeft, FormHeight - Margin - 435, SideWidth, 435));
+    cmd->setDefault(true);
+    EnableAccessKeyClick(cmd);
+    connect(cmd, &QPushButton::clicked, this, &PaletteWindow::reject);
+}
+
+void PaletteWindow::showSampleColors() {
+    QPalette sample = pbSample->palette();
+    sample.setColor(QPalette::Window, currentColor(state_.settings.BackgroundColor));
+    pbSample->setPalette(sample);
+    QPalette text = SampleLabel->palette();
+    text.setColor(QPalette::WindowText, currentColor(state_.settings.TextColor));
+    SampleLabel->setPalette(text);
+}
+
+void PaletteWindow::showSelection() {
+    const Settings& settings = state_.settings;
+    frameBox(OptionButton[0]->isChecked() ? settings.clampedBackgroundColor()
+                                          : settings.clampedTextColor());
+}
+
+void PaletteWindow::frameBox(int entry) {
+    const QWidget* box = ColorBox[static_cast<std::size_t>(entry)];
+    SelectionFrame->hide();
+    SelectionFrame->move(box->pos() - QPoint(pixels(FrameOffset), pixels(FrameOffset)));
+    SelectionFrame->show();
+}
+
+bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press) {
+        for (int entry = 0; entry < PaletteEntryCount; ++entry) {
+            if (watched != ColorBox[static_cast<std::size_t>(entry)])
+                continue;
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                colorBoxPressed(entry);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PaletteWindow::colorBoxPressed(int entry) {
+    frameBox(entry);
+    int& setting =
+        OptionButton[0]->isChecked() ? state_.settings.BackgroundColor : state_.settings.TextColor;
+    if (entry == paletteIndexRange.clamp(setting))
+        return;
+    setting = entry;
+    showSampleColors();
+    viewer_.ApplyColors();
+}
+
+void PaletteWindow::reject() {
+    if (SameColorSetting(state_.settings.BackgroundColor, state_.settings.TextColor)) {
+        ShowMessage(QStringLiteral("Background and text cannot be set to the same color."),
+                    msg::Exclamation, ProgramTitle);
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace fbs

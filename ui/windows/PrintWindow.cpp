@@ -1,0 +1,396 @@
+#include "ui/windows/PrintWindow.h"
+
+#include "platform/Program.h"
+#include "platform/ProgramFolder.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/ErrorReport.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Pointer.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/windows/TitlePrompt.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <utility>
+
+namespace fbs {
+
+namespace {
+
+constexpr int FormWidth = 8520;
+constexpr int FormHeight = 4755;
+constexpr int FileNameWidth = 5505; // what fits beside the option in the frame
+constexpr int ScrollTop = 2640;
+constexpr int ScrollPitch = 375;
+constexpr int ButtonTop = 4200;
+constexpr int ButtonWidth = 1560;
+constexpr int ButtonHeight = 435;
+constexpr int Landscape = 2;
+
+const QString Untitled = QStringLiteral("Untitled");
+
+// The name cut from the right until it fits, without a "." just before the dots.
+QString fittedFileName(const QString& name, const QFontMetrics& metrics) {
+    const auto fits = [&](const QString& text) {
+        return twips(metrics.horizontalAdvance(text)) <= FileNameWidth;
+    };
+    if (fits(name))
+        return name;
+    QString cut;
+    for (qsizetype removed = 1; removed <= name.size(); ++removed) {
+        cut = name.left(name.size() - removed);
+        if (fits(cut))
+            break;
+    }
+    if (cut.endsWith(QLatin1Char('.')))
+        cut.chop(1);
+    return cut + QStringLiteral("...");
+}
+
+void showExclamation(const QString& text) {
+    ShowMessage(text, msg::Exclamation, ProgramTitle);
+}
+
+// The program's file dialog serves the chord-chart documents; a PDF choice borrows it and
+// leaves it as it found it.
+class BorrowedFileDialog {
+public:
+    explicit BorrowedFileDialog(FileDialog& dialog)
+        : dialog_(dialog)
+        , filter_(dialog.Filter)
+        , defaultExt_(dialog.DefaultExt)
+        , fileName_(dialog.FileName)
+        , initDir_(dialog.InitDir)
+        , flags_(dialog.Flags) {}
+    ~BorrowedFileDialog() {
+        dialog_.Filter = filter_;
+        dialog_.DefaultExt = defaultExt_;
+        dialog_.FileName = fileName_;
+        dialog_.InitDir = initDir_;
+        dialog_.Flags = flags_;
+    }
+    BorrowedFileDialog(const BorrowedFileDialog&) = delete;
+    BorrowedFileDialog& operator=(const BorrowedFileDialog&) = delete;
+
+private:
+    FileDialog& dialog_;
+    QString filter_;
+    QString defaultExt_;
+    QString fileName_;
+    QString initDir_;
+    int flags_;
+};
+
+} // namespace
+
+SystemPrinter& PrintSession::Printer() {
+    if (!printer)
+        printer = std::make_unique<QtSystemPrinter>();
+    return *printer;
+}
+
+PrintWindow::PrintWindow(AppState& state, PrintSession& session, PrintDocument document,
+                         QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , session_(session)
+    , printed_(std::move(document))
+    , fingering_(state.settings.clampedFingering()) {
+    setWindowTitle(QStringLiteral("Print"));
+    setFixedSize(pixels(FormWidth), pixels(FormHeight));
+    createDocumentFrame();
+    createOptionFrames();
+    createScrollBars();
+    createButtons();
+    CenterWindow(nullptr, this);
+}
+
+void PrintWindow::createDocumentFrame() {
+    DocumentFrame = new QGroupBox(QStringLiteral("Document"), this);
+    DocumentFrame->setGeometry(twipsRect(120, 60, FormWidth - 240, 1470));
+    const std::array<QString, 4> captions{
+        QStringLiteral("Current .gcc Document >"), QStringLiteral("Blank Chord Chart"),
+        QStringLiteral("Manuscript"), QStringLiteral("Tablature")};
+    for (int d = 0; d < 4; ++d) {
+        QRadioButton*& option = obDocument[static_cast<std::size_t>(d)];
+        option = new QRadioButton(captions[static_cast<std::size_t>(d)], DocumentFrame);
+        option->setGeometry(twipsRect(120, 270 + 285 * d, 2475, 285));
+        connect(option, &QRadioButton::clicked, this, [this, d] { documentClicked(d); });
+    }
+    obDocument[CurrentDocument]->setChecked(true);
+    labFileName = new QLabel(QStringLiteral("Filename"), DocumentFrame);
+    labFileName->move(pixels(2640), pixels(270));
+    showFileName();
+}
+
+void PrintWindow::showFileName() {
+    labFileName->setText(fittedFileName(printed_.fileTitle, labFileName->fontMetrics()));
+    labFileName->adjustSize();
+}
+
+void PrintWindow::createOptionFrames() {
+    const auto optionPair = [this](QGroupBox*& frame, std::array<QRadioButton*, 2>& pair,
+                                   const QString& title, const QString& first,
+                                   const QString& second, int left) {
+        frame = new QGroupBox(title, this);
+        frame->setGeometry(twipsRect(left, 1620, 4080, 900));
+        pair[0] = new QRadioButton(first, frame);
+        pair[1] = new QRadioButton(second, frame);
+        for (int i = 0; i < 2; ++i)
+            pair[static_cast<std::size_t>(i)]->setGeometry(
+                twipsRect(120, 270 + 300 * i, 3840, 285));
+    };
+    optionPair(FingeringFrame, obFingering, QStringLiteral("Fingering"),
+               QStringLiteral("Right-handed"), QStringLiteral("Left-handed"), 120);
+    optionPair(SideMarginFrame, obMargin, QStringLiteral("Side Margin"), QStringLiteral("Left"),
+               QStringLiteral("Right"), 4320);
+    obFingering[static_cast<std::size_t>(fingering_)]->setChecked(true);
+    obMargin[0]->setChecked(true);
+    for (int f = 0; f < 2; ++f) {
+        connect(obFingering[static_cast<std::size_t>(f)], &QRadioButton::clicked, this,
+                [this, f] { fingering_ = f; });
+    }
+    connect(obMargin[0], &QRadioButton::clicked, this, [this] { margin_ = kMarginLeft; });
+    connect(obMargin[1], &QRadioButton::clicked, this, [this] { margin_ = kMarginRight; });
+}
+
+void PrintWindow::createScrollBars() {
+    struct Bar {
+        const char* caption;
+        int maximum;
+        int value;
+    };
+    const std::array<Bar, 4> bars{{
+        {"Measures Per Staff ( 1 - 8 )", 8, measuresPerStaff_},
+        {"Measures On First Staff ( 1 - 8 )", 8, measuresOnFirstStaff_},
+        {"Line Intensity (1 - 5)", 5, state_.settings.clampedChordPrintIntensity()},
+        {"Copies (1 - 10)", 10, copies_},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int top = ScrollTop + ScrollPitch * i;
+        CaptionLabel[k] = new QLabel(QString::fromLatin1(bars[k].caption), this);
+        CaptionLabel[k]->setGeometry(twipsRect(120, top, 3480, 285));
+        HScroll[k] = new QScrollBar(Qt::Horizontal, this);
+        HScroll[k]->setGeometry(twipsRect(3660, top, 3960, 255));
+        HScroll[k]->setRange(1, bars[k].maximum);
+        HScroll[k]->setPageStep(1);
+        HScroll[k]->setValue(bars[k].value);
+        ValueLabel[k] = new QLabel(QString::number(bars[k].value), this);
+        ValueLabel[k]->setGeometry(twipsRect(7740, top, 660, 285));
+        // valueChanged comes for a drag as well as for a finished change.
+        connect(HScroll[k], &QScrollBar::valueChanged, this,
+                [this, i](int value) { scrollChanged(i, value); });
+    }
+    setMeasureControlsEnabled(false);
+}
+
+void PrintWindow::createButtons() {
+    const std::array<QString, 3> captions{QStringLiteral("&Setup..."), QStringLiteral("&Print"),
+                                          QStringLiteral("&Close")};
+    for (int b = 0; b < 3; ++b) {
+        QPushButton*& button = cmd[static_cast<std::size_t>(b)];
+        button = new QPushButton(captions[static_cast<std::size_t>(b)], this);
+        button->setGeometry(twipsRect(3240 + 1800 * b, ButtonTop, ButtonWidth, ButtonHeight));
+        EnableAccessKeyClick(button);
+    }
+    cmd[PrintButton]->setDefault(true);
+    connect(cmd[SetupButton], &QPushButton::clicked, this, &PrintWindow::setupPrinter);
+    connect(cmd[PrintButton], &QPushButton::clicked, this, &PrintWindow::print);
+    connect(cmd[CloseButton], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintWindow::scrollChanged(int index, int value) {
+    ValueLabel[static_cast<std::size_t>(index)]->setText(QString::number(value));
+    switch (index) {
+    case MeasuresPerStaff:
+        measuresPerStaff_ = value;
+        HScroll[MeasuresOnFirstStaff]->setValue(value);
+        ValueLabel[MeasuresOnFirstStaff]->setText(ValueLabel[MeasuresPerStaff]->text());
+        measuresOnFirstStaff_ = value;
+        break;
+    case MeasuresOnFirstStaff:
+        measuresOnFirstStaff_ = value;
+        break;
+    case Intensity:
+        if (document_ == CurrentDocument || document_ == BlankChordChart)
+            state_.settings.ChordPrintIntensity = value;
+        else
+            state_.settings.ManuscriptPrintIntensity = value;
+        break;
+    case Copies:
+        copies_ = value;
+        break;
+    }
+}
+
+void PrintWindow::documentClicked(int index) {
+    document_ = index;
+    // Fingering matters only for the chords of the open document.
+    const bool chords = index == CurrentDocument;
+    FingeringFrame->setEnabled(chords);
+    for (QRadioButton* option : obFingering)
+        option->setEnabled(chords);
+    setMeasureControlsEnabled(index == ManuscriptPaper || index == TablaturePaper);
+    showIntensity();
+}
+
+void PrintWindow::setMeasureControlsEnabled(bool enabled) {
+    for (std::size_t k : {MeasuresPerStaff, MeasuresOnFirstStaff}) {
+        CaptionLabel[k]->setEnabled(enabled);
+        ValueLabel[k]->setEnabled(enabled);
+        HScroll[k]->setEnabled(enabled);
+    }
+}
+
+void PrintWindow::showIntensity() {
+    const Settings& settings = state_.settings;
+    const bool staves = document_ == ManuscriptPaper || document_ == TablaturePaper;
+    const int intensity =
+        staves ? settings.clampedManuscriptPrintIntensity() : settings.clampedChordPrintIntensity();
+    HScroll[Intensity]->setValue(intensity);
+    ValueLabel[Intensity]->setText(QString::number(intensity));
+}
+
+void PrintWindow::setupPrinter() {
+    SystemPrinter& printer = session_.Printer();
+    if (!printer.HasPrinter()) {
+        offerPdfFile();
+        return;
+    }
+    // Cancelling the dialog changes nothing, which is all that needs handling.
+    printer.ShowPrinter(this);
+}
+
+void PrintWindow::offerPdfFile() {
+    const int answer =
+        ShowMessage(QStringLiteral("There is no printer on this computer, so Print saves the "
+                                   "pages in a PDF file.\n\nDo you want to choose the file now?"),
+                    msg::Question + msg::YesNo, ProgramTitle);
+    if (answer == msg::Yes)
+        pdfFile_ = choosePdfPath(PrintJobName(document_, printed_.fileTitle));
+}
+
+std::optional<QString> PrintWindow::choosePdfPath(const QString& jobName) {
+    FileDialog& dialog = *state_.fileDialog;
+    const BorrowedFileDialog borrowed(dialog);
+    dialog.Filter = QStringLiteral("PDF files (*.pdf)");
+    dialog.DefaultExt = QStringLiteral("pdf");
+    dialog.FileName = QFileInfo(jobName).completeBaseName() + QStringLiteral(".pdf");
+    dialog.InitDir = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
+                                       state_.programPath);
+    dialog.Flags =
+        FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
+    return dialog.ShowSave() ? std::optional<QString>(dialog.FileName) : std::nullopt;
+}
+
+bool PrintWindow::askAbortUntitled() {
+    RestoreDefaultPointer();
+    const int answer = ShowMessage(
+        QStringLiteral("This document has not been saved and therefore has no filename "
+                       "associated with it.  If you would like a filename to appear at the top "
+                       "of each page of chords, abort the print operation and save the "
+                       "document.\n\nDo you want to abort?"),
+        msg::Exclamation + msg::YesNo, ProgramTitle);
+    return answer == msg::Yes;
+}
+
+bool PrintWindow::untitled() const {
+    return state_.DocumentFileName == Untitled;
+}
+
+PrintChoice PrintWindow::choice() const {
+    const Settings& settings = state_.settings;
+    return {.document = document_,
+            .margin = margin_,
+            .fingering = fingering_,
+            .measuresPerStaff = measuresPerStaff_,
+            .measuresOnFirstStaff = measuresOnFirstStaff_,
+            .chordIntensity = settings.clampedChordPrintIntensity(),
+            .manuscriptIntensity = settings.clampedManuscriptPrintIntensity(),
+            .title = session_.PrintTitle,
+            .fileTitle = untitled() ? QString() : printed_.fileTitle};
+}
+
+bool PrintWindow::PrintManuscript(int Lines, PagePrinter& printer) {
+    ShowHourglass();
+    PrintChoice staves = choice();
+    staves.document = Lines == kTablatureLines ? TablaturePaper : ManuscriptPaper;
+    return PrintCopy(printer, staves, {});
+}
+
+bool PrintWindow::printCopy(PrintOutput& output) {
+    switch (document_) {
+    case ManuscriptPaper:
+        return PrintManuscript(kManuscriptLines, output);
+    case TablaturePaper:
+        return PrintManuscript(kTablatureLines, output);
+    default:
+        ShowHourglass();
+        return PrintCopy(output, choice(), printed_.entries);
+    }
+}
+
+void PrintWindow::print() {
+    SystemPrinter& printer = session_.Printer();
+    if (printer.Orientation() == Landscape) {
+        showExclamation(
+            QStringLiteral("Please change your printer's orientation to \"Portrait\"."));
+        setupPrinter();
+        return;
+    }
+    if (document_ == CurrentDocument && printed_.entries.empty()) {
+        showExclamation(NoChordsToPrint);
+        return;
+    }
+    if (document_ == ManuscriptPaper || document_ == TablaturePaper) {
+        TitlePrompt(session_.PrintTitle, this).exec();
+        repaint();
+    }
+
+    const QString name = PrintJobName(document_, printed_.fileTitle);
+    // A file chosen in Setup serves this Print only: the next one asks again.
+    const std::unique_ptr<PrintOutput> output = printer.Open(name, [this, name] {
+        if (pdfFile_)
+            return std::exchange(pdfFile_, std::nullopt);
+        RestoreDefaultPointer();
+        const std::optional<QString> path = choosePdfPath(name);
+        ShowHourglass();
+        return path;
+    });
+    bool aborted = false;
+    for (int copy = 1; copy <= copies_; ++copy) {
+        if (document_ == CurrentDocument && untitled() && askAbortUntitled()) {
+            aborted = true;
+            break;
+        }
+        if (!printCopy(*output))
+            break;
+    }
+    RestoreDefaultPointer();
+    // Copies printed before an abort still go out.
+    if (const std::optional<RuntimeError> failure = output->Finish()) {
+        ReportError(PrintFailureMessage(*output), msg::Critical, *failure);
+        return;
+    }
+    if (aborted) {
+        reject();
+        return;
+    }
+    if (output->cancelled())
+        return;
+    ShowMessage(QStringLiteral("It may take a few seconds for printing to begin, however, you "
+                               "may now continue your ") +
+                    ProgramTitle + QStringLiteral(" session."),
+                msg::Information, ProgramTitle);
+}
+
+} // namespace fbs

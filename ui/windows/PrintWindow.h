@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ui/widgets/SystemPrinter.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace fbs {
+
+struct AppState;
+
+// The refusal of a document without chords.
+inline const QString NoChordsToPrint =
+    QStringLiteral("This document contains no chords - nothing to print.");
+
+// What printing keeps for the whole run, beyond one opening of the print window.
+struct PrintSession {
+    // The heading of manuscript and tablature pages; empty at start-up.
+    QString PrintTitle;
+    // The system's printer, with what its set-up dialog changed. Made when first needed;
+    // tests put a scripted one in first.
+    std::unique_ptr<SystemPrinter> printer;
+
+    SystemPrinter& Printer();
+};
+
+// The open document as "Current .gcc Document >" prints it.
+struct PrintDocument {
+    std::vector<std::string> entries; // ChordEntry texts in list order
+    QString fileTitle;                // FileTitle of DocumentFileName
+};
+
+// "Print": what to print (the open document, a blank chord chart, manuscript or tablature
+// paper), how, and how many copies; opened modally from the main window. The line intensity
+// bar writes straight into the settings.
+class PrintWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum ScrollBar { MeasuresPerStaff = 0, MeasuresOnFirstStaff = 1, Intensity = 2, Copies = 3 };
+    enum Button { SetupButton = 0, PrintButton = 1, CloseButton = 2 };
+
+    PrintWindow(AppState& state, PrintSession& session, PrintDocument document,
+                QWidget* parent = nullptr);
+
+    // One page of ten staves: Lines 5 is manuscript, 6 tablature. False when the printer
+    // stopped.
+    bool PrintManuscript(int Lines, PagePrinter& printer);
+
+    int copies() const { return copies_; }
+    int fingering() const { return fingering_; }
+    int sideMargin() const { return margin_; }
+    int measuresPerStaff() const { return measuresPerStaff_; }
+    int measuresOnFirstStaff() const { return measuresOnFirstStaff_; }
+
+    QGroupBox* DocumentFrame = nullptr;
+    std::array<QRadioButton*, 4> obDocument{};
+    QLabel* labFileName = nullptr;
+    QGroupBox* FingeringFrame = nullptr;
+    std::array<QRadioButton*, 2> obFingering{};
+    QGroupBox* SideMarginFrame = nullptr;
+    std::array<QRadioButton*, 2> obMargin{};
+    std::array<QScrollBar*, 4> HScroll{};
+    std::array<QLabel*, 4> CaptionLabel{};
+    std::array<QLabel*, 4> ValueLabel{};
+    std::array<QPushButton*, 3> cmd{};
+
+private:
+    void createDocumentFrame();
+    void createOptionFrames();
+    void createScrollBars();
+    void createButtons();
+    void showFileName();
+    void scrollChanged(int index, int value);
+    void documentClicked(int index);
+    void setMeasureControlsEnabled(bool enabled);
+    void showIntensity();
+    void setupPrinter();
+    void offerPdfFile();
+    void print();
+    bool untitled() const;
+    PrintChoice choice() const;
+    bool printCopy(PrintOutput& output);
+    bool askAbortUntitled();
+    std::optional<QString> choosePdfPath(const QString& jobName);
+
+    AppState& state_;
+    PrintSession& session_;
+    PrintDocument printed_;
+    int document_ = CurrentDocument;
+    int copies_ = 1;
+    int fingering_ = 0;
+    int margin_ = kMarginLeft;
+    int measuresPerStaff_ = 1;
+    int measuresOnFirstStaff_ = 1;
+    // Without a printer: the PDF file chosen in Setup, which the next Print writes.
+    std::optional<QString> pdfFile_;
+};
+
+} // namespace fbs

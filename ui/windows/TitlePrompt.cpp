@@ -1,0 +1,41 @@
+#include "ui/windows/TitlePrompt.h"
+
+#include "platform/Program.h"
+#include "render/Pages.h"
+#include "render/Twips.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/WindowPlacement.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fbs {
+
+TitlePrompt::TitlePrompt(QString& title, QWidget* parent)
+    : QDialog(parent)
+    , title_(title) {
+    setWindowTitle(ProgramTitle);
+    setFixedSize(pixels(6240), pixels(1590));
+    Label1 = new QLabel(QStringLiteral("Enter a title or leave blank for no title..."), this);
+    Label1->setGeometry(twipsRect(120, 120, 6000, 285));
+    tbTitle = new QLineEdit(this);
+    tbTitle->setMaxLength(kLongestPrintTitle);
+    tbTitle->setGeometry(twipsRect(120, 450, 6000, 345));
+    tbTitle->setText(title_);
+    tbTitle->selectAll();
+    Cmd = new QPushButton(QStringLiteral("&OK"), this);
+    Cmd->setGeometry(twipsRect(4560, 960, 1560, 435));
+    Cmd->setDefault(true);
+    EnableAccessKeyClick(Cmd);
+    connect(Cmd, &QPushButton::clicked, this, &TitlePrompt::confirm);
+    CenterWindow(nullptr, this);
+}
+
+void TitlePrompt::confirm() {
+    title_ = tbTitle->text().trimmed();
+    accept();
+}
+
+} // namespace fbs

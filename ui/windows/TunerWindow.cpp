@@ -1,0 +1,422 @@
+#include "ui/windows/TunerWindow.h"
+
+#include "core/music/MusicTables.h"
+#include "core/music/NoteFrequency.h"
+#include "core/sound/Playback.h"
+#include "render/Twips.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/AccessKey.h"
+#include "ui/widgets/PatchList.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/VolumeSlider.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui/windows/ModalTool.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QPushButton>
+#include <QTimer>
+
+namespace fbs {
+namespace {
+
+// Window and control geometry, in twips. Without a master-volume device the window, the
+// panel and the patch list are narrower by the volume track's column.
+constexpr int FormWidth = 5400;
+constexpr int FormHeight = 4740;
+constexpr int NarrowerBy = 615;
+constexpr int PanelLeft = 120;
+constexpr int PanelTop = 120;
+constexpr int PanelWidth = 5160;
+constexpr int PanelHeight = 1980;
+constexpr int ButtonSize = 540;
+constexpr int StringButtonTop = 300;
+constexpr int StringButtonLeft = 300; // string 6; string 1 is rightmost
+constexpr int ButtonPitch = 630;
+constexpr int TriButtonTop = 1140;
+constexpr int ReadOutLeft = 1680;
+constexpr int ReadOutWidth = 2310;
+constexpr int ReadOutHeight = 420;
+constexpr int TrackLeft = 4440;
+constexpr int TrackTop = 300;
+constexpr int PatchTop = 2220;
+constexpr int PatchListTop = 2490;
+constexpr int PatchListHeight = 1500;
+constexpr int CloseLeft = 2100;
+constexpr int CloseTop = 4140;
+constexpr int CloseWidth = 1200;
+constexpr int CloseHeight = 420;
+constexpr int ToolTipGap = 60;
+
+const std::array<const char*, 11> ToolTips{
+    "",
+    " Selects the 1st string ",
+    " Selects the 2nd string ",
+    " Selects the 3rd string ",
+    " Selects the 4th string ",
+    " Selects the 5th string ",
+    " Selects the 6th string ",
+    " Starts the tone ",
+    " Stops the tone ",
+    "",
+    " System master volume ",
+};
+
+const QColor Face(192, 192, 192);
+const QColor Shadow(128, 128, 128);
+
+bool IsString(int index) {
+    return index >= 1 && index <= kStringCount;
+}
+
+// A string button: the string's number over its note name; pressed it lights up and sinks by
+// a pixel.
+QPixmap StringPicture(int string, bool down) {
+    QPixmap picture(pixels(ButtonSize), pixels(ButtonSize));
+    picture.fill(down ? Shadow : Face);
+    QPainter painter(&picture);
+    painter.setPen(down ? QColor(255, 255, 0) : QColor(Qt::black));
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect face = picture.rect().translated(down ? 1 : 0, down ? 1 : 0);
+    painter.drawText(face.adjusted(0, 2, 0, -face.height() / 2), Qt::AlignCenter,
+                     QString::number(string));
+    painter.drawText(face.adjusted(0, face.height() / 2, 0, -2), Qt::AlignCenter,
+                     QString::fromLatin1(OpenStringNames(string).data(),
+                                         static_cast<qsizetype>(OpenStringNames(string).size())));
+    return picture;
+}
+
+// Start shows a play triangle, stop a square; pressed they sink by a pixel.
+QPixmap StartStopPicture(int index, bool down) {
+    QPixmap picture(pixels(ButtonSize), pixels(ButtonSize));
+    picture.fill(Face);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(index == TunerWindow::StartButton ? QColor(0, 128, 0) : QColor(128, 0, 0));
+    const int shift = down ? 1 : 0;
+    const int size = picture.width();
+    if (index == TunerWindow::StartButton) {
+        painter.drawPolygon(QPolygon({QPoint(size / 3 + shift, size / 4 + shift),
+                                      QPoint(size / 3 + shift, size * 3 / 4 + shift),
+                                      QPoint(size * 3 / 4 + shift, size / 2 + shift)}));
+    } else {
+        painter.drawRect(size / 4 + shift, size / 4 + shift, size / 2, size / 2);
+    }
+    return picture;
+}
+
+QPoint ButtonPosition(int index) {
+    if (IsString(index))
+        return {StringButtonLeft + (kStringCount - index) * ButtonPitch, StringButtonTop};
+    return {StringButtonLeft + (index - TunerWindow::StartButton) * ButtonPitch, TriButtonTop};
+}
+
+bool InsideFace(const QWidget* face, const QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    return at.x() >= 0 && at.x() < face->width() && at.y() >= 0 && at.y() < face->height();
+}
+
+} // namespace
+
+TunerWindow::TunerWindow(AppState& state, QWidget* parent)
+    : SilencingDialog(state.playback, parent)
+    , state_(state) {
+    setWindowTitle(QStringLiteral("Tuner"));
+    setMouseTracking(true);
+    const bool hasVolume = MasterVolumeDevice(state_.mixer.get()) >= 0;
+    setFixedSize(pixels(FormWidth - (hasVolume ? 0 : NarrowerBy)), pixels(FormHeight));
+    createPanel(hasVolume);
+    createButtons();
+    createReadOut();
+    createPatchList(hasVolume);
+    if (hasVolume)
+        createVolumeTrack();
+    pbToolTip = new ToolTipBox(this);
+    drawBorders();
+    CenterWindow(nullptr, this);
+    ShowStringFrequency();
+}
+
+void TunerWindow::createPanel(bool hasVolume) {
+    pbTuner = new PictureBox(this);
+    pbTuner->setGeometry(
+        twipsRect(PanelLeft, PanelTop, PanelWidth - (hasVolume ? 0 : NarrowerBy), PanelHeight));
+    pbTuner->setMouseTracking(true);
+    pbTuner->setFocusPolicy(Qt::ClickFocus);
+    pbTuner->installEventFilter(this);
+
+    cmd = new QPushButton(QStringLiteral("&Close"), this);
+    // Without the track the button moves half the lost width, so it stays centred.
+    const int closeLeft =
+        pixels(CloseLeft) - (hasVolume ? 0 : qRound(NarrowerBy / 2.0 / TwipsPerPixel));
+    cmd->setGeometry(closeLeft, pixels(CloseTop), pixels(CloseWidth), pixels(CloseHeight));
+    cmd->setAutoDefault(false);
+    EnableAccessKeyClick(cmd);
+    cmd->installEventFilter(this);
+    connect(cmd, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TunerWindow::createButtons() {
+    for (int index = 1; index <= StopButton; ++index) {
+        const auto slot = static_cast<std::size_t>(index);
+        upPicture_[slot] =
+            IsString(index) ? StringPicture(index, false) : StartStopPicture(index, false);
+        downPicture_[slot] =
+            IsString(index) ? StringPicture(index, true) : StartStopPicture(index, true);
+        auto* button = new QLabel(pbTuner);
+        const QPoint at = ButtonPosition(index);
+        button->setGeometry(twipsRect(at.x(), at.y(), ButtonSize, ButtonSize));
+        button->setMouseTracking(true);
+        button->setProperty("Tag", QString::fromLatin1(ToolTips[slot]));
+        button->installEventFilter(this);
+        if (IsString(index))
+            imgStringButton[slot] = button;
+        else
+            imgTriButton[slot] = button;
+        showButton(index, index == selectedString_);
+    }
+}
+
+void TunerWindow::createReadOut() {
+    pbHZ = new PictureBox(pbTuner);
+    pbHZ->setGeometry(twipsRect(ReadOutLeft, TriButtonTop + (ButtonSize - ReadOutHeight) / 2,
+                                ReadOutWidth, ReadOutHeight));
+    labHZdisplay = new QLabel(pbHZ);
+    labHZdisplay->setGeometry(twipsRect(30, 30, ReadOutWidth - 60, ReadOutHeight - 60));
+    labHZdisplay->setAlignment(Qt::AlignCenter);
+    labHZdisplay->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void TunerWindow::createPatchList(bool hasVolume) {
+    labTunerPatchListBox = new QLabel(QStringLiteral("Tuner Patch"), this);
+    labTunerPatchListBox->setGeometry(twipsRect(PanelLeft, PatchTop, 2400, 255));
+    lbTunerPatch = new QListWidget(this);
+    lbTunerPatch->setGeometry(twipsRect(
+        PanelLeft, PatchListTop, PanelWidth - (hasVolume ? 0 : NarrowerBy), PatchListHeight));
+    FillPatchList(lbTunerPatch, state_.settings.TunerPatch);
+    lbTunerPatch->installEventFilter(this);
+    connect(lbTunerPatch, &QListWidget::currentRowChanged, this, &TunerWindow::patchChosen);
+}
+
+void TunerWindow::createVolumeTrack() {
+    pbVolume = new VolumeSlider(state_.mixer.get(), pbTuner);
+    pbVolume->move(pixels(TrackLeft), pixels(TrackTop));
+    pbVolume->setFocusPolicy(Qt::StrongFocus);
+    pbVolume->setProperty("Tag", QString::fromLatin1(ToolTips[VolumeTrack]));
+    pbVolume->installEventFilter(this);
+    connect(pbVolume, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
+    pbVolume->SyncKnobToVolume();
+    timVolume = new QTimer(this);
+    timVolume->setInterval(kVolumePollInterval);
+    connect(timVolume, &QTimer::timeout, pbVolume, &VolumeSlider::SyncKnobToVolume);
+    timVolume->start();
+}
+
+void TunerWindow::drawBorders() {
+    BevelPainter box = SoundWindowBox();
+    box.setColorScheme(1);
+    box.setBorderType(0);
+    box.setBorderBevelWidth(2);
+    const int width = twips(pbTuner->width());
+    const int height = twips(pbTuner->height());
+    pbTuner->draw([&](Surface& surface) {
+        box.setWidth(width - 45);
+        box.setHeight(height - 45);
+        box.DrawBorder(surface);
+        box.setLeft(120);
+        box.setTop(120);
+        box.setWidth(width - 285);
+        box.setHeight(height - 285);
+        box.DrawFrame(surface);
+        box.setBorderType(1);
+        box.setBorderBevelWidth(1);
+        for (int index = 1; index <= StopButton; ++index) {
+            const QPoint at = ButtonPosition(index);
+            box.setLeft(at.x() - 30);
+            box.setTop(at.y() - 30);
+            box.setWidth(ButtonSize + 45);
+            box.setHeight(ButtonSize + 45);
+            box.DrawBorder(surface);
+            surface.Box(at.x() - 15, at.y() - 15, at.x() + ButtonSize, at.y() + ButtonSize,
+                        Qt::black, false);
+        }
+    });
+    box.setLeft(0);
+    box.setTop(0);
+    box.setWidth(twips(pbHZ->width()) - 15);
+    box.setHeight(twips(pbHZ->height()) - 15);
+    pbHZ->draw([&](Surface& surface) { box.DrawBorder(surface); });
+}
+
+void TunerWindow::PlayTunerTone(int string) {
+    SilenceNotes(state_.playback);
+    state_.playback.send(ProgramChangeWord(state_.settings.clampedTunerPatch()));
+    state_.playback.send(NoteOnWord(OpenStringNote(string), kNoteVelocity));
+}
+
+void TunerWindow::ShowStringFrequency() {
+    labHZdisplay->setText(QString::fromStdString(StringFrequencyText(selectedString_)));
+    labHZdisplay->repaint();
+}
+
+bool TunerWindow::isButtonDown(int index) const {
+    return index >= 1 && index <= StopButton && down_[static_cast<std::size_t>(index)];
+}
+
+QWidget* TunerWindow::buttonWidget(int index) const {
+    const auto slot = static_cast<std::size_t>(index);
+    return IsString(index) ? imgStringButton[slot] : imgTriButton[slot];
+}
+
+int TunerWindow::buttonIndexOf(const QObject* watched) const {
+    for (int index = 1; index <= StopButton; ++index) {
+        if (watched == buttonWidget(index))
+            return index;
+    }
+    return 0;
+}
+
+void TunerWindow::showButton(int index, bool down) {
+    const auto slot = static_cast<std::size_t>(index);
+    down_[slot] = down;
+    auto* button = static_cast<QLabel*>(buttonWidget(index));
+    button->setPixmap(down ? downPicture_[slot] : upPicture_[slot]);
+}
+
+void TunerWindow::selectString(int string) {
+    if (string == selectedString_)
+        return;
+    pbToolTip->erase();
+    selectedString_ = string;
+    for (int other = 1; other <= kStringCount; ++other)
+        showButton(other, other == string);
+    ShowStringFrequency();
+    PlayTunerTone(string);
+}
+
+void TunerWindow::startOrStopPressed(int index, const QMouseEvent* event) {
+    if (!InsideFace(buttonWidget(index), event))
+        return;
+    pbToolTip->erase();
+    heldButton_ = index;
+    showButton(index, true);
+    buttonWidget(index)->repaint();
+    if (index == StartButton)
+        PlayTunerTone(selectedString_);
+    else
+        SilenceNotes(state_.playback);
+}
+
+void TunerWindow::startOrStopMoved(int index, const QMouseEvent* event) {
+    if (heldButton_ != index || !(event->buttons() & Qt::LeftButton))
+        return;
+    const bool inside = InsideFace(buttonWidget(index), event);
+    if (inside != isButtonDown(index))
+        showButton(index, inside);
+}
+
+void TunerWindow::startOrStopReleased(int index) {
+    heldButton_ = 0;
+    showButton(index, false);
+}
+
+void TunerWindow::patchChosen(int row) {
+    if (row < 0 || row == state_.settings.TunerPatch)
+        return;
+    state_.settings.TunerPatch = row;
+    PlayTunerTone(selectedString_);
+}
+
+void TunerWindow::offerToolTip(int index) {
+    if (state_.settings.ShowToolTips == 1 && index != lastToolTip_) {
+        const QWidget* control =
+            index == VolumeTrack ? static_cast<QWidget*>(pbVolume) : buttonWidget(index);
+        pbToolTip->setText(control->property("Tag").toString());
+        const QPoint corner = control->mapTo(this, QPoint(0, 0));
+        if (index == VolumeTrack) {
+            pbToolTip->move(corner.x() - pbToolTip->width() - pixels(ToolTipGap),
+                            corner.y() + control->height() / 2 - pbToolTip->height() / 2);
+        } else {
+            pbToolTip->move(corner.x() + control->width() / 2 - pbToolTip->width() / 2,
+                            corner.y() - pbToolTip->height() - pixels(ToolTipGap));
+        }
+        pbToolTip->offer();
+    }
+    lastToolTip_ = index;
+}
+
+void TunerWindow::forgetToolTip() {
+    pbToolTip->erase();
+    lastToolTip_ = -1;
+}
+
+void TunerWindow::recordFocus(QWidget* control) {
+    state_.LastFocusedControl = control;
+}
+
+bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == pbTuner) {
+            if (state_.LastFocusedControl)
+                state_.LastFocusedControl->setFocus();
+        } else if (watched == cmd || watched == lbTunerPatch || watched == pbVolume) {
+            recordFocus(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+    if (watched == pbVolume && event->type() == QEvent::MouseButtonPress)
+        pbToolTip->erase();
+    if (watched == pbTuner && event->type() == QEvent::MouseMove) {
+        forgetToolTip();
+        return false;
+    }
+    const int index = buttonIndexOf(watched);
+    if (index == 0)
+        return QDialog::eventFilter(watched, event);
+    // Every event of the button passes here; only the mouse cases below use it.
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() != Qt::LeftButton)
+            return true;
+        if (IsString(index))
+            selectString(index);
+        else
+            startOrStopPressed(index, mouse);
+        return true;
+    case QEvent::MouseMove:
+        offerToolTip(index);
+        if (!IsString(index))
+            startOrStopMoved(index, mouse);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton && !IsString(index))
+            startOrStopReleased(index);
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+void TunerWindow::mouseMoveEvent(QMouseEvent* event) {
+    forgetToolTip();
+    QDialog::mouseMoveEvent(event);
+}
+
+void ShowTuner(AppState& state, QWidget* parent) {
+    TunerWindow window(state, parent);
+    RunModalTool(state, window);
+}
+
+} // namespace fbs

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/windows/SilencingDialog.h"
+
+#include <QPixmap>
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace fbs {
+
+struct AppState;
+class PictureBox;
+class ToolTipBox;
+class VolumeSlider;
+
+// "Tuner": a reference tone for each open string in standard tuning, on the instrument the
+// user picks, with the string's name and frequency. Choosing a string sounds it; start sounds
+// the chosen string again and stop silences it, both as soon as they are pressed.
+class TunerWindow : public SilencingDialog {
+    Q_OBJECT
+public:
+    // Buttons by their design numbers: strings 1-6, start 7, stop 8; the volume track is 10.
+    static constexpr int StartButton = 7;
+    static constexpr int StopButton = 8;
+    static constexpr int VolumeTrack = 10;
+
+    TunerWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Silences what sounds and strikes open string 1-6 on the "Tuner Patch" instrument.
+    void PlayTunerTone(int string);
+    // Writes the selected string's name and frequency into the read-out.
+    void ShowStringFrequency();
+
+    int selectedString() const { return selectedString_; }
+    // True while button 1-8 shows its pressed picture.
+    bool isButtonDown(int index) const;
+
+    // Index 0 unused: strings count from 1.
+    std::array<QLabel*, 7> imgStringButton{};
+    // Only 7 (start) and 8 (stop) exist.
+    std::array<QLabel*, 9> imgTriButton{};
+    PictureBox* pbTuner = nullptr;
+    PictureBox* pbHZ = nullptr;
+    QLabel* labHZdisplay = nullptr;
+    QLabel* labTunerPatchListBox = nullptr;
+    QListWidget* lbTunerPatch = nullptr;
+    // The master-volume track; null when there is no master-volume device.
+    VolumeSlider* pbVolume = nullptr;
+    ToolTipBox* pbToolTip = nullptr;
+    QPushButton* cmd = nullptr;
+    QTimer* timVolume = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void createPanel(bool hasVolume);
+    void createButtons();
+    void createReadOut();
+    void createPatchList(bool hasVolume);
+    void createVolumeTrack();
+    void drawBorders();
+    void selectString(int string);
+    void showButton(int index, bool down);
+    void startOrStopPressed(int index, const QMouseEvent* event);
+    void startOrStopMoved(int index, const QMouseEvent* event);
+    void startOrStopReleased(int index);
+    void patchChosen(int row);
+    void offerToolTip(int index);
+    void forgetToolTip();
+    void recordFocus(QWidget* control);
+    QWidget* buttonWidget(int index) const;
+    int buttonIndexOf(const QObject* watched) const;
+
+    AppState& state_;
+    int selectedString_ = 1;
+    int heldButton_ = 0; // 7 or 8 while held
+    int lastToolTip_ = -1;
+    std::array<QPixmap, 9> upPicture_;
+    std::array<QPixmap, 9> downPicture_;
+    std::array<bool, 9> down_{};
+};
+
+// Opens the tuner modally over `parent`, with the chord windows disabled meanwhile and the
+// focus given back to them afterwards.
+void ShowTuner(AppState& state, QWidget* parent);
+
+} // namespace fbs
