@@ -14,6 +14,7 @@
 #include "ui/shell/StartUpLibrary.h"
 #include "ui/shell/StartUpWindow.h"
 #include "ui/shell/VolumeControl.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Pointer.h"
@@ -77,6 +78,8 @@ private:
 MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
     : state_(state)
     , startUp_(startUp) {
+    SetHelpContext(*this, 110);
+    AnswerHelpKey(state_.help, *this);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,6 +185,7 @@ bool MainWindow::Load() {
         return false;
     setUpWindow();
     state_.help.setHelpFolder(state_.dataFolder + QStringLiteral("help/"));
+    state_.help.setPlacementFile(state_.settingsFile);
     if (OpenMidiOutput(state_.playback, state_.makeMidiOut()) == MidiStart::EndProgram)
         return false;
     LoadSettings(state_.settings, state_.settingsFile.toStdString(),
@@ -407,7 +411,7 @@ void MainWindow::FilePrint() {
     SilenceNotes(state_.playback);
     DisableChordWindows();
     PrintWindow window(state_, printSession_,
-                    {chordList_->chart().Entries(), documents_->documentTitle()}, this);
+                       {chordList_->chart().Entries(), documents_->documentTitle()}, this);
     state_.runModal(window);
     restoreChordWindowFocus();
 }

@@ -5,6 +5,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -59,6 +60,9 @@ AboutWindow::AboutWindow(AppState& state, QWidget* parent)
     : QDialog(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("About ") + ProgramTitle);
+    SetHelpContext(*this, 230);
+    // Help shown at this moment would stand over the greeting; the user opens it again.
+    state_.help.CloseHelp();
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     const QScreen* screen = this->screen();
     backgroundPicture_ = screen && screen->depth() >= MinimumColourDepth;

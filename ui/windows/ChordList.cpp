@@ -4,6 +4,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -42,6 +43,7 @@ ChordList::ChordList(AppState& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Chord List"));
+    SetHelpContext(*this, 140);
     buildControls();
     UpdateTotals();
     enableControls(false);

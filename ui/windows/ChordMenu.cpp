@@ -5,6 +5,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -37,6 +38,7 @@ ChordMenu::ChordMenu(AppState& state, QWidget* parent)
     : QDialog(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Select root and formula..."));
+    SetHelpContext(*this, 130);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     QPalette face = palette();
     face.setColor(QPalette::Window, SystemColor(palette(), sys::ButtonFace));

@@ -4,6 +4,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/PatchList.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
@@ -56,6 +57,7 @@ ChordPropertiesWindow::ChordPropertiesWindow(AppState& state, QWidget* parent)
     : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Chord Properties"));
+    SetHelpContext(*this, 160);
     setMouseTracking(true);
     const bool hasVolume = MasterVolumeDevice(state_.mixer.get()) >= 0;
     setFixedSize(pixels(FormWidth - (hasVolume ? 0 : SliderStrip)), pixels(FormHeight));

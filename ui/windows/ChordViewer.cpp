@@ -8,6 +8,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/shell/ErrorReport.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
@@ -115,6 +116,7 @@ ChordViewer::ChordViewer(AppState& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Viewer"));
+    SetHelpContext(*this, 120);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

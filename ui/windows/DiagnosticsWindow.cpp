@@ -6,6 +6,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/VolumeSlider.h"
@@ -83,6 +84,7 @@ DiagnosticsWindow::DiagnosticsWindow(AppState& state, QWidget* parent)
     : QDialog(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Audio Card Diagnostics"));
+    SetHelpContext(*this, 180);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createControls();

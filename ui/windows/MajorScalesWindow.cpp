@@ -2,6 +2,7 @@
 
 #include "render/Twips.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -65,6 +66,7 @@ protected:
 MajorScalesWindow::MajorScalesWindow(QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("Major Scales"));
+    SetHelpContext(*this, 150);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 

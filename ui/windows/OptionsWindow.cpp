@@ -4,6 +4,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/Pointer.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/windows/ChordViewer.h"
@@ -43,6 +44,7 @@ OptionsWindow::OptionsWindow(AppState& state, ChordViewer& viewer, OptionsHooks 
     , viewer_(viewer)
     , hooks_(std::move(hooks)) {
     setWindowTitle(QStringLiteral("Options"));
+    SetHelpContext(*this, 210);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createCheckBoxes();
     Frame3 =

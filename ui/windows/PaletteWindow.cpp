@@ -5,6 +5,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/TwipsRect.h"
@@ -99,6 +100,7 @@ PaletteWindow::PaletteWindow(AppState& state, ChordViewer& viewer, QWidget* pare
     , state_(state)
     , viewer_(viewer) {
     setWindowTitle(QStringLiteral("Palette"));
+    SetHelpContext(*this, 220);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createColorBoxes();
     createControls();

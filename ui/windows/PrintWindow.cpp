@@ -7,6 +7,7 @@
 #include "ui/shell/ErrorReport.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Pointer.h"
 #include "ui/widgets/TwipsRect.h"
@@ -105,6 +106,7 @@ PrintWindow::PrintWindow(AppState& state, PrintSession& session, PrintDocument d
     , printed_(std::move(document))
     , fingering_(state.settings.clampedFingering()) {
     setWindowTitle(QStringLiteral("Print"));
+    SetHelpContext(*this, 190);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createDocumentFrame();
     createOptionFrames();

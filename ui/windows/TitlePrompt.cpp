@@ -4,6 +4,7 @@
 #include "render/Pages.h"
 #include "render/Twips.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -17,6 +18,7 @@ TitlePrompt::TitlePrompt(QString& title, QWidget* parent)
     : QDialog(parent)
     , title_(title) {
     setWindowTitle(ProgramTitle);
+    SetHelpContext(*this, 200);
     setFixedSize(pixels(6240), pixels(1590));
     Label1 = new QLabel(QStringLiteral("Enter a title or leave blank for no title..."), this);
     Label1->setGeometry(twipsRect(120, 120, 6000, 285));

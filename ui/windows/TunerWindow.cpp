@@ -6,6 +6,7 @@
 #include "render/Twips.h"
 #include "ui/shell/AppState.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/PatchList.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
@@ -132,6 +133,7 @@ TunerWindow::TunerWindow(AppState& state, QWidget* parent)
     : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Tuner"));
+    SetHelpContext(*this, 170);
     setMouseTracking(true);
     const bool hasVolume = MasterVolumeDevice(state_.mixer.get()) >= 0;
     setFixedSize(pixels(FormWidth - (hasVolume ? 0 : NarrowerBy)), pixels(FormHeight));

@@ -1,0 +1,238 @@
+#include "tests/ui/ProgramFixture.h"
+#include "ui/shell/HelpWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/ChordList.h"
+#include "ui/windows/ChordMenu.h"
+#include "ui/windows/ChordPropertiesWindow.h"
+#include "ui/windows/ChordViewer.h"
+#include "ui/windows/DiagnosticsWindow.h"
+#include "ui/windows/MajorScalesWindow.h"
+#include "ui/windows/OptionsWindow.h"
+#include "ui/windows/PaletteWindow.h"
+#include "ui/windows/PrintWindow.h"
+#include "ui/windows/TitlePrompt.h"
+#include "ui/windows/TunerWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fbs {
+namespace {
+
+class HelpTest : public test::ProgramFixture {
+protected:
+    void SetUp() override {
+        writeSettings("Skip Opening Help Reminder=1\n");
+        window = start();
+        ASSERT_NE(window, nullptr);
+        state.help.setHelpFolder(QStringLiteral(FBS_HELP_DIR));
+    }
+
+    QString shownTopic() const {
+        return state.help.isShown() ? state.help.window()->shownTopic() : QStringLiteral("none");
+    }
+
+    HelpWindow& helpWindow() const { return *state.help.window(); }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+struct WindowTopic {
+    const char* window;
+    std::function<QWidget*()> open;
+    const char* topic;
+};
+
+TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
+    MainWindow& main = *window;
+    PrintSession session;
+    QString printTitle;
+    const WindowTopic cases[] = {
+        {"main window", [&] { return &main; }, "topic110.html"},
+        {"viewer", [&] { return main.viewer(); }, "topic120.html"},
+        {"viewer's frame in the main window", [&] { return main.viewer()->parentWidget(); },
+         "topic120.html"},
+        {"chord menu", [&] { return main.viewer()->chordMenu(); }, "topic130.html"},
+        {"chord list", [&] { return main.chordList(); }, "topic140.html"},
+        {"a control of the chord list",
+         [&] { return main.chordList()->findChildren<QWidget*>().value(0); }, "topic140.html"},
+        {"major scales", [&] { return new MajorScalesWindow(&main); }, "topic150.html"},
+        {"chord properties", [&] { return new ChordPropertiesWindow(state, &main); },
+         "topic160.html"},
+        {"tuner", [&] { return new TunerWindow(state, &main); }, "topic170.html"},
+        {"volume and diagnostics", [&] { return new DiagnosticsWindow(state, &main); },
+         "topic180.html"},
+        {"print", [&] { return new PrintWindow(state, session, PrintDocument{}, &main); },
+         "topic190.html"},
+        {"title prompt", [&] { return new TitlePrompt(printTitle, &main); }, "topic200.html"},
+        {"options", [&] { return new OptionsWindow(state, *main.viewer(), OptionsHooks{}, &main); },
+         "topic210.html"},
+        {"palette", [&] { return new PaletteWindow(state, *main.viewer(), &main); },
+         "topic220.html"},
+        {"about", [&] { return new AboutWindow(state, &main); }, "topic230.html"},
+        {"a window without a topic of its own", [&] { return new QDialog(&main); }, "index.html"},
+    };
+    for (const WindowTopic& each : cases) {
+        SCOPED_TRACE(each.window);
+        state.help.CloseHelp();
+        QWidget* shown = each.open();
+        ASSERT_NE(shown, nullptr);
+        shown->window()->show();
+
+        QTest::keyClick(shown, Qt::Key_F1);
+
+        EXPECT_EQ(shownTopic().toStdString(), each.topic);
+        if (shown->isWindow() && shown != window.get())
+            shown->hide();
+    }
+}
+
+TEST_F(HelpTest, HelpTopicsBringsBackAMinimisedHelpWindow) {
+    window->HelpTopics();
+    helpWindow().showMinimized();
+    ASSERT_TRUE(helpWindow().isMinimized());
+
+    window->HelpTopics();
+
+    EXPECT_FALSE(helpWindow().isMinimized());
+    EXPECT_TRUE(helpWindow().isVisible());
+}
+
+TEST_F(HelpTest, HelpTopicsBringsTheHelpWindowBeforeTheMainWindow) {
+    window->HelpTopics();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    window->HelpTopics();
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&helpWindow()));
+}
+
+TEST_F(HelpTest, HelpAskedForInAModalWindowTakesClicksWhileThatWindowRuns) {
+    OptionsWindow options(state, *window->viewer(), OptionsHooks{}, window.get());
+    options.setWindowModality(Qt::ApplicationModal);
+    options.show();
+    QTest::keyClick(&options, Qt::Key_F1);
+    ASSERT_EQ(shownTopic(), QStringLiteral("topic210.html"));
+
+    QWidget* index = helpWindow().findChild<QToolBar*>()->widgetForAction(helpWindow().index);
+    QTest::mouseClick(helpWindow().windowHandle(), Qt::LeftButton, {},
+                      index->mapTo(&helpWindow(), index->rect().center()));
+
+    EXPECT_EQ(shownTopic(), QStringLiteral("topic900.html"));
+}
+
+TEST_F(HelpTest, EscapeClosesTheHelpWindowAndItReopensWhereItWas) {
+    window->HelpTopics();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&helpWindow()));
+    helpWindow().setGeometry(40, 50, 500, 400);
+    const QRect placed = helpWindow().geometry();
+
+    QTest::keyClick(helpWindow().browser, Qt::Key_Escape);
+    EXPECT_FALSE(state.help.isShown());
+
+    window->HelpTopics();
+    EXPECT_EQ(helpWindow().geometry(), placed);
+}
+
+TEST_F(HelpTest, TheNextRunOpensHelpWhereTheUserLeftIt) {
+    window->HelpTopics();
+    window->HelpTopics();
+    state.help.CloseHelp();
+    EXPECT_EQ(test::ReadWholeFile(folder / "FS.INI").find("Help Window"), std::string::npos)
+        << "a window left where it opened is no setting";
+
+    window->HelpTopics();
+    helpWindow().setGeometry(40, 50, 500, 400);
+    const QRect placed = helpWindow().geometry();
+    state.help.CloseHelp();
+    Help nextRun(QStringLiteral(FBS_HELP_DIR));
+    nextRun.setPlacementFile(state.settingsFile);
+    nextRun.ShowHelpTopics();
+
+    EXPECT_EQ(nextRun.window()->geometry(), placed);
+}
+
+TEST_F(HelpTest, BackAndForwardWalkTheTopicsSeen) {
+    state.help.ShowHelpContext(110);
+    state.help.ShowHelpContext(120);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&helpWindow()));
+    EXPECT_FALSE(helpWindow().forward->isEnabled());
+
+    QTest::keyClick(helpWindow().browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(shownTopic(), QStringLiteral("topic110.html"));
+    QTest::keyClick(helpWindow().searchField, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(shownTopic(), QStringLiteral("topic120.html"));
+    helpWindow().back->trigger();
+    EXPECT_EQ(shownTopic(), QStringLiteral("topic110.html"));
+    helpWindow().index->trigger();
+    EXPECT_EQ(shownTopic(), QStringLiteral("topic900.html"));
+    helpWindow().contents->trigger();
+    EXPECT_EQ(shownTopic(), QStringLiteral("index.html"));
+}
+
+TEST_F(HelpTest, SearchListsTheTopicsHoldingTheWordsAndOpensThem) {
+    window->HelpTopics();
+    QTest::keyClicks(helpWindow().searchField, QStringLiteral("barre"));
+    QStringList titles;
+    for (int row = 0; row < helpWindow().found->count(); ++row)
+        titles.append(helpWindow().found->item(row)->text());
+    ASSERT_FALSE(titles.isEmpty());
+
+    QListWidget& found = *helpWindow().found;
+    QTest::mouseClick(found.viewport(), Qt::LeftButton, {},
+                      found.visualItemRect(found.item(0)).center());
+
+    EXPECT_NE(shownTopic(), QStringLiteral("index.html"));
+    EXPECT_TRUE(
+        helpWindow().browser->toPlainText().contains(QStringLiteral("barre"), Qt::CaseInsensitive));
+}
+
+TEST_F(HelpTest, OpeningAboutClosesHelp) {
+    window->HelpTopics();
+    AboutWindow about(state, window.get());
+    EXPECT_FALSE(state.help.isShown());
+}
+
+TEST(HelpSearch, FindsTheTopicsHoldingEveryWordTitlesFirst) {
+    const QList<HelpTopic> topics = {
+        {"topic100.html", "Overview", "Chords and the fretboard. A capo moves them."},
+        {"topic300.html", "Reading a chord diagram", "Fingers and open strings."},
+        {"topic370.html", "Tuning", "Open strings against the reference tone."},
+    };
+    struct Case {
+        const char* words;
+        QStringList files;
+    } cases[] = {
+        {"", {}},
+        {"OPEN strings", {"topic300.html", "topic370.html"}},
+        {"chord", {"topic300.html", "topic100.html"}},
+        {"capo, fret", {"topic100.html"}},
+        {"banjo", {}},
+    };
+    for (const Case& each : cases) {
+        QStringList files;
+        for (const HelpTopic& topic : FindHelpTopics(topics, QString::fromUtf8(each.words)))
+            files.append(topic.file);
+        EXPECT_EQ(files, each.files) << each.words;
+    }
+}
+
+TEST(HelpSearch, ReadsEveryShippedTopicWithItsTitle) {
+    const QList<HelpTopic> topics = ReadHelpTopics(QStringLiteral(FBS_HELP_DIR));
+    ASSERT_GE(topics.size(), 28);
+    EXPECT_EQ(topics.first().file, QStringLiteral("index.html"));
+    for (const HelpTopic& topic : topics)
+        EXPECT_FALSE(topic.title.isEmpty()) << topic.file.toStdString();
+}
+
+} // namespace
+} // namespace fbs
