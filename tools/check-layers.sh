@@ -2,6 +2,7 @@
 # Checks that every #include of the program's own code keeps to the layers:
 #
 #   core < platform < render < ui, cli < app          tools/fingerings may include only core
+#                                                     tools/help-pictures as much as ui
 #
 # A file may include its own layer and the layers below it; ui and cli are siblings that do
 # not include each other; core includes no Qt header. Tests, benchmarks and fuzzers may reach
@@ -17,15 +18,16 @@ cd "$root"
 sources() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         git ls-files --cached --others --exclude-standard -- core platform render ui cli app \
-            tools/fingerings
+            tools/fingerings tools/help-pictures
     else
-        find core platform render ui cli app tools/fingerings -type f
+        find core platform render ui cli app tools/fingerings tools/help-pictures -type f
     fi | grep -E '\.(cpp|h)$'
 }
 
 sources | xargs -r awk '
 function layerOf(path) {
     if (path ~ /^tools\/fingerings\//) return "tools/fingerings"
+    if (path ~ /^tools\/help-pictures\//) return "tools/help-pictures"
     if (path ~ /^(core|platform|render|ui|cli|app)\//) { sub(/\/.*/, "", path); return path }
     return ""
 }
@@ -38,6 +40,7 @@ BEGIN {
     allowed["cli"] = " core platform render cli "
     allowed["app"] = " core platform render ui cli app "
     allowed["tools/fingerings"] = " core tools/fingerings "
+    allowed["tools/help-pictures"] = " core platform render ui "
 }
 FNR == 1 { layer = layerOf(FILENAME) }
 /^[ \t]*#[ \t]*include/ {

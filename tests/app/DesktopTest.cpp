@@ -165,6 +165,7 @@ TEST_F(InstalledCopy, PutsEveryFileWhereTheDesktopLooksForIt) {
         QStringLiteral("share/fretboardsmith/CHORDS.DAT"),
         QStringLiteral("share/fretboardsmith/Index.dat"),
         QStringLiteral("share/fretboardsmith/help/topic100.html"),
+        QStringLiteral("share/fretboardsmith/help/images/viewer.png"),
         QStringLiteral("share/fretboardsmith/media/Utopia Open.WAV"),
         QStringLiteral("share/fretboardsmith/media/Utopia Close.WAV"),
         QStringLiteral("share/fretboardsmith/media/Utopia Restore Up.WAV"),
