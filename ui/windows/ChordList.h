@@ -33,7 +33,7 @@ public:
 
     const ChordChart& chart() const { return chart_; }
 
-    // The visible list (the classic lbChordList(0)); the entries are in chart().
+    // The visible list of chord names; the entries themselves are in chart().
     QListWidget* lbChordList = nullptr;
     QLabel* labTotalChords = nullptr;
     QLabel* labTotalPages = nullptr;
