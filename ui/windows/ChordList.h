@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 
 // "Chord List": the chords of the open document by their list names, with their totals.
 // Chords come from the viewer (AddChordToList); Display sends one back to the viewer, Remove
@@ -23,7 +23,7 @@ struct AppState;
 class ChordList : public QWidget {
     Q_OBJECT
 public:
-    explicit ChordList(AppState& state, QWidget* parent = nullptr);
+    explicit ChordList(ProgramContext& state, QWidget* parent = nullptr);
 
     // Puts the window into the main window's area as a fixed-size sub-window at its place;
     // it is shown later. Returns the sub-window, which is what gets enabled and disabled.
@@ -62,7 +62,7 @@ private:
     // The selected line, or -1 after asking the user to select one.
     int selectedLine();
 
-    AppState& state_;
+    ProgramContext& state_;
     ChordChart chart_;
 };
 
