@@ -144,7 +144,7 @@ TEST_F(LoadAlternativesTest, RunUpToTheLastRecordStopsAtTheEnd) {
 }
 
 TEST_F(LoadAlternativesTest, PartialTrailingRecordIsNeverRead) {
-    // 14 bytes round the classic record count up; 12 do not. Neither may be read.
+    // 14 bytes would round a record count up; 12 would not. Neither may be read.
     for (std::size_t tail : {12u, 14u, 25u}) {
         Bytes withTail = chords;
         const ChordRecordBytes next = Encode("AA", 2, kOpenA);

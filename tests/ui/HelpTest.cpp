@@ -73,10 +73,8 @@ TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
         {"print", [&] { return new PrintWindow(state, session, PrintDocument{}, &main); },
          "topic190.html"},
         {"title prompt", [&] { return new TitlePrompt(printTitle, &main); }, "topic200.html"},
-        {"options", [&] { return new OptionsWindow(state, *main.viewer(), OptionsHooks{}, &main); },
-         "topic210.html"},
-        {"palette", [&] { return new PaletteWindow(state, *main.viewer(), &main); },
-         "topic220.html"},
+        {"options", [&] { return new OptionsWindow(state, &main); }, "topic210.html"},
+        {"palette", [&] { return new PaletteWindow(state, &main); }, "topic220.html"},
         {"about", [&] { return new AboutWindow(state, &main); }, "topic230.html"},
         {"a window without a topic of its own", [&] { return new QDialog(&main); }, "index.html"},
     };
@@ -117,7 +115,7 @@ TEST_F(HelpTest, HelpTopicsBringsTheHelpWindowBeforeTheMainWindow) {
 }
 
 TEST_F(HelpTest, HelpAskedForInAModalWindowTakesClicksWhileThatWindowRuns) {
-    OptionsWindow options(state, *window->viewer(), OptionsHooks{}, window.get());
+    OptionsWindow options(state, window.get());
     options.setWindowModality(Qt::ApplicationModal);
     options.show();
     QTest::keyClick(&options, Qt::Key_F1);
@@ -155,7 +153,7 @@ TEST_F(HelpTest, TheNextRunOpensHelpWhereTheUserLeftIt) {
     const QRect placed = helpWindow().geometry();
     state.help.CloseHelp();
     Help nextRun(QStringLiteral(FBS_HELP_DIR));
-    nextRun.setPlacementFile(state.settingsFile);
+    nextRun.setPlacementFile(state.folders.settingsFile);
     nextRun.ShowHelpTopics();
 
     EXPECT_EQ(nextRun.window()->geometry(), placed);

@@ -5,8 +5,8 @@
 
 #include "core/sound/MidiOut.h"
 #include "platform/Program.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -61,7 +61,7 @@ constexpr int SampleFormula = 1;
 // Room for the toolbar, the chord list and the viewer beside it.
 constexpr QSize MainWindowSize(860, 680);
 
-void showSampleChord(AppState& state, MainWindow& main) {
+void showSampleChord(ProgramContext& state, MainWindow& main) {
     state.chord.CurrentRoot = SampleRoot;
     state.chord.CurrentFormula = SampleFormula;
     state.chord.CurrentAlternative = 1;
@@ -81,23 +81,24 @@ bool save(QWidget& window, const QString& folder, const QString& name) {
     return false;
 }
 
-bool waitForStartUp(const AppState& state) {
+bool waitForStartUp(const MainWindow& main) {
     const QDeadlineTimer deadline(10000);
-    while (!state.StartupDone && !deadline.hasExpired())
+    while (!main.startupDone() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return state.StartupDone;
+    return main.startupDone();
 }
 
 int makePictures(const QString& folder) {
     QTemporaryDir programFolder;
-    AppState state;
-    state.programPath = programFolder.path() + QLatin1Char('/');
-    state.dataFolder = QStringLiteral(FBS_DATA_DIR);
-    state.settingsFile = state.programPath + QStringLiteral("FS.INI");
-    state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
+    ProgramContext state;
+    state.folders.programPath = programFolder.path() + QLatin1Char('/');
+    state.folders.dataFolder = QStringLiteral(FBS_DATA_DIR);
+    state.folders.settingsFile = state.folders.programPath + QStringLiteral("FS.INI");
+    state.folders.instanceLockFile =
+        state.folders.programPath + QStringLiteral("fretboardsmith.lock");
     state.makeMidiOut = [] { return std::make_unique<SilentMidiOut>(); };
     state.runModal = [](QDialog&) { return int(QDialog::Accepted); };
-    QFile settings(state.settingsFile);
+    QFile settings(state.folders.settingsFile);
     if (!settings.open(QIODevice::WriteOnly))
         return 1;
     settings.write(
@@ -107,7 +108,7 @@ int makePictures(const QString& folder) {
     SetMessageResponder(&noOne);
 
     const auto main = ProgramMain(state);
-    if (!main || !waitForStartUp(state))
+    if (!main || !waitForStartUp(*main))
         return 1;
     main->showNormal();
     main->resize(MainWindowSize);
@@ -132,9 +133,8 @@ int makePictures(const QString& folder) {
                                                               QStringLiteral("Untitled")},
                                                 main.get())},
         {"title-prompt", std::make_unique<TitlePrompt>(title, main.get())},
-        {"options",
-         std::make_unique<OptionsWindow>(state, *main->viewer(), OptionsHooks{}, main.get())},
-        {"palette", std::make_unique<PaletteWindow>(state, *main->viewer(), main.get())},
+        {"options", std::make_unique<OptionsWindow>(state, main.get())},
+        {"palette", std::make_unique<PaletteWindow>(state, main.get())},
         {"about", std::make_unique<AboutWindow>(state, main.get())},
     };
     for (const auto& [name, window] : windows)

@@ -13,7 +13,7 @@ class QTimer;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 
 // The main window's toolbar: six picture buttons with permanent captions ("New", "Open",
@@ -32,8 +32,8 @@ public:
 
     // runCommand runs button 0-5's command (File New, Open, Save, Print, Tools Options, Help
     // Topics); mainWindowActive tells whether the main window is the active window.
-    MainToolbar(PictureBox* toolBar, AppState& state, std::function<void(int button)> runCommand,
-                std::function<bool()> mainWindowActive);
+    MainToolbar(PictureBox* toolBar, ProgramContext& state,
+                std::function<void(int button)> runCommand, std::function<bool()> mainWindowActive);
 
     // Creates and lays out the buttons; the toolbar pictures must be stored already.
     void BuildToolbar();
@@ -79,7 +79,7 @@ private:
     int buttonUnderPointer() const;
 
     PictureBox* toolBar_;
-    AppState& state_;
+    ProgramContext& state_;
     std::function<void(int)> runCommand_;
     std::function<bool()> mainWindowActive_;
     ToolbarPress press_;

@@ -4,15 +4,16 @@
 #include "platform/Program.h"
 #include "render/PictureStore.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/Clock.h"
 #include "ui/shell/Documents.h"
 #include "ui/shell/ErrorReport.h"
 #include "ui/shell/FocusReturnWindow.h"
 #include "ui/shell/MainToolbar.h"
 #include "ui/shell/MidiStartUp.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/StartUpLibrary.h"
 #include "ui/shell/StartUpWindow.h"
+#include "ui/shell/ViewerLook.h"
 #include "ui/shell/VolumeControl.h"
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
@@ -75,7 +76,7 @@ private:
 };
 } // namespace
 
-MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
+MainWindow::MainWindow(ProgramContext& state, StartUpWindow* startUp)
     : state_(state)
     , startUp_(startUp) {
     SetHelpContext(*this, 110);
@@ -155,7 +156,7 @@ void MainWindow::buildFileMenu() {
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::checkSingleInstance() {
-    instanceLock_ = std::make_unique<InstanceLock>(state_.instanceLockFile);
+    instanceLock_ = std::make_unique<InstanceLock>(state_.folders.instanceLockFile);
     if (instanceLock_->acquire())
         return true;
     RestoreDefaultPointer();
@@ -184,12 +185,12 @@ bool MainWindow::Load() {
     if (!checkSingleInstance())
         return false;
     setUpWindow();
-    state_.help.setHelpFolder(state_.dataFolder + QStringLiteral("help/"));
-    state_.help.setPlacementFile(state_.settingsFile);
+    state_.help.setHelpFolder(state_.folders.dataFolder + QStringLiteral("help/"));
+    state_.help.setPlacementFile(state_.folders.settingsFile);
     if (OpenMidiOutput(state_.playback, state_.makeMidiOut()) == MidiStart::EndProgram)
         return false;
-    LoadSettings(state_.settings, state_.settingsFile.toStdString(),
-                 TitleAndVersion().toStdString(), state_.programPath.toStdString());
+    LoadSettings(state_.settings, state_.folders.settingsFile.toStdString(),
+                 TitleAndVersion().toStdString(), state_.folders.programPath.toStdString());
     // The music and formula tables build themselves on first use.
     if (!loadChordLibrary())
         return false;
@@ -213,10 +214,10 @@ void MainWindow::runToolbarButton(int button) {
 void MainWindow::openViewerTool(int button) {
     switch (button) {
     case ChordViewer::ChordProperties:
-        ShowChordProperties(state_, this);
+        overChordWindows([this] { ShowChordProperties(state_, this); });
         break;
     case ChordViewer::Tuner:
-        ShowTuner(state_, this);
+        overChordWindows([this] { ShowTuner(state_, this); });
         break;
     case ChordViewer::VolumeControl:
         OpenVolumeControl(this);
@@ -259,7 +260,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::FirstActivation() {
     // Messages shown below re-activate this window; those activations must not start over.
-    if (state_.StartupDone || activating_)
+    if (startupDone_ || activating_)
         return;
     activating_ = true;
     loadChordWindows();
@@ -283,7 +284,7 @@ void MainWindow::FirstActivation() {
     if (state_.settings.SkipOpeningHelpReminder == 0)
         showOpeningHelpReminder();
     documents_->OpenCommandLineFile();
-    state_.StartupDone = true;
+    startupDone_ = true;
     activating_ = false;
 }
 
@@ -333,12 +334,17 @@ void MainWindow::loadChordWindows() {
     documents_->clearViewer = [this] { viewer_->ClearViewer(); };
     documents_->centreViewer = [this] { centreViewer(); };
     documents_->reloadChordMenu = [this] { viewer_->ReloadChordMenu(); };
-    documents_->focusViewer = [this] { focusViewer(); };
-    state_.disableChordWindows = [this] { DisableChordWindows(); };
-    state_.restoreChordWindowFocus = [this] { restoreChordWindowFocus(); };
-    state_.closeMainWindow = [this] { close(); };
-    state_.openViewerTool = [this](int button) { openViewerTool(button); };
-    state_.openDiagnostics = [this] { ShowDiagnostics(state_, this); };
+    // A new document takes the focus to the viewer once start-up has shown the windows.
+    documents_->focusViewer = [this] {
+        if (startupDone_)
+            focusViewer();
+    };
+    connect(viewer_, &ChordViewer::modalOpening, this, &MainWindow::DisableChordWindows);
+    connect(viewer_, &ChordViewer::modalClosed, this, &MainWindow::restoreChordWindowFocus);
+    connect(viewer_, &ChordViewer::endProgramRequested, this, &MainWindow::close);
+    connect(viewer_, &ChordViewer::toolRequested, this, &MainWindow::openViewerTool);
+    connect(viewer_, &ChordViewer::diagnosticsRequested, this,
+            [this] { overChordWindows([this] { ShowDiagnostics(state_, this); }); });
     documentCommands_->setEnabled(true);
 }
 
@@ -365,6 +371,12 @@ void MainWindow::restoreChordWindowFocus() {
     focusViewer();
 }
 
+void MainWindow::overChordWindows(const std::function<void()>& openModal) {
+    DisableChordWindows();
+    openModal();
+    restoreChordWindowFocus();
+}
+
 void MainWindow::refocusChordWindows() {
     if (!viewerWindow_->isEnabled())
         restoreChordWindowFocus();
@@ -372,7 +384,7 @@ void MainWindow::refocusChordWindows() {
 
 void MainWindow::FileNew() {
     SilenceNotes(state_.playback);
-    if (state_.DocumentChanged) {
+    if (state_.document.changed) {
         ClearToolbarHighlight();
         DisableChordWindows();
     }
@@ -389,7 +401,7 @@ void MainWindow::FileOpen() {
 }
 
 void MainWindow::FileSave() {
-    if (state_.DocumentFileName == QStringLiteral("Untitled")) {
+    if (state_.document.fileName == QStringLiteral("Untitled")) {
         ClearToolbarHighlight();
         SilenceNotes(state_.playback);
         DisableChordWindows();
@@ -423,13 +435,13 @@ void MainWindow::ToolsVolumeControl() {
 void MainWindow::ToolsOptions() {
     ClearToolbarHighlight();
     SilenceNotes(state_.playback);
-    OptionsHooks hooks;
-    hooks.showToolbar = [this](bool shown) { pbToolBar->setVisible(shown); };
-    hooks.placeChordWindows = [this](bool) {
+    OptionsWindow options(state_, this);
+    ShowLookChangesInViewer(options, *viewer_);
+    connect(&options, &OptionsWindow::toolbarToggled, this, [this](bool shown) {
+        pbToolBar->setVisible(shown);
         chordList_->PlaceInCorner();
         centreViewer();
-    };
-    OptionsWindow options(state_, *viewer_, hooks, this);
+    });
     state_.runModal(options);
 }
 
@@ -467,7 +479,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             window->close();
     }
     CloseMidiOutput(state_.playback);
-    SaveSettings(state_.settings, state_.settingsFile.toStdString(),
+    SaveSettings(state_.settings, state_.folders.settingsFile.toStdString(),
                  TitleAndVersion().toStdString());
     state_.help.CloseHelp();
     event->accept();

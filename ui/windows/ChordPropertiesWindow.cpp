@@ -2,7 +2,7 @@
 
 #include "core/sound/Playback.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/PatchList.h"
@@ -53,7 +53,7 @@ bool PressOnCurrentRow(const QListWidget* list, const QEvent* event) {
 
 } // namespace
 
-ChordPropertiesWindow::ChordPropertiesWindow(AppState& state, QWidget* parent)
+ChordPropertiesWindow::ChordPropertiesWindow(ProgramContext& state, QWidget* parent)
     : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Chord Properties"));
@@ -200,9 +200,9 @@ bool ChordPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowChordProperties(AppState& state, QWidget* parent) {
+void ShowChordProperties(ProgramContext& state, QWidget* parent) {
     ChordPropertiesWindow window(state, parent);
-    RunModalTool(state, window);
+    state.runModal(window);
 }
 
 } // namespace fbs

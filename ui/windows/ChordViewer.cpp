@@ -6,8 +6,8 @@
 #include "render/BevelPainter.h"
 #include "render/ColorPalette.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/ErrorReport.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
@@ -112,7 +112,7 @@ void clearFingering(ChordViewer& viewer, const QImage& blankDegree) {
 
 } // namespace
 
-ChordViewer::ChordViewer(AppState& state, QWidget* parent)
+ChordViewer::ChordViewer(ProgramContext& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Viewer"));
@@ -321,7 +321,8 @@ void ChordViewer::ClearViewer() {
 }
 
 bool ChordViewer::loadAlternatives() {
-    const AlternativesLoad load = LoadAlternatives(state_.chord, state_.dataFolder.toStdString());
+    const AlternativesLoad load =
+        LoadAlternatives(state_.chord, state_.folders.dataFolder.toStdString());
     switch (load.status) {
     case AlternativesStatus::Loaded:
         return true;
@@ -337,9 +338,7 @@ bool ChordViewer::loadAlternatives() {
         ReportError(QString(), msg::Critical, load.error);
         break;
     }
-    // The library can no longer be trusted: end the program the way the user would.
-    if (state_.closeMainWindow)
-        state_.closeMainWindow();
+    emit endProgramRequested();
     return false;
 }
 
@@ -594,8 +593,7 @@ void ChordViewer::runButton(int index) {
         break;
     default:
         // Chord properties, the tuner and the volume control open their own windows.
-        if (state_.openViewerTool)
-            state_.openViewerTool(index);
+        emit toolRequested(index);
         break;
     }
 }
@@ -613,11 +611,9 @@ void ChordViewer::ReloadChordMenu() {
 }
 
 void ChordViewer::openModal(QDialog* modal) {
-    if (state_.disableChordWindows)
-        state_.disableChordWindows();
+    emit modalOpening();
     modal->exec();
-    if (state_.restoreChordWindowFocus)
-        state_.restoreChordWindowFocus();
+    emit modalClosed();
 }
 
 void ChordViewer::offerToolTip(int index) {
@@ -671,8 +667,8 @@ void ChordViewer::keyPressEvent(QKeyEvent* event) {
         button = none ? AddToList : -1;
         break;
     case Qt::Key_D:
-        if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && state_.openDiagnostics)
-            state_.openDiagnostics();
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+            emit diagnosticsRequested();
         break;
     default:
         break;

@@ -13,7 +13,7 @@ class QTimer;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 class VolumeSlider;
 
@@ -48,7 +48,7 @@ private:
 class DiagnosticsWindow : public QDialog {
     Q_OBJECT
 public:
-    DiagnosticsWindow(AppState& state, QWidget* parent = nullptr);
+    DiagnosticsWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     // Shows the current device's number, technology code and name in Text1, and offers the
     // slider and the test sound only on the master-volume device.
@@ -78,7 +78,7 @@ private:
     void fillVolumeList();
     void nextDevice();
 
-    AppState& state_;
+    ProgramContext& state_;
     int currentDevice_ = 0;
     int deviceCount_ = 0;
     // What the surface shows; nothing while it is clear, so that coming back to the master
@@ -86,8 +86,8 @@ private:
     std::optional<std::uint32_t> printedVolume_;
 };
 
-// Opens the diagnostics modally over `parent`, with the chord windows disabled meanwhile and
-// the focus given back to them afterwards.
-void ShowDiagnostics(AppState& state, QWidget* parent);
+// Opens the diagnostics modally over `parent`. The main window disables the chord windows meanwhile
+// and gives them the focus back afterwards.
+void ShowDiagnostics(ProgramContext& state, QWidget* parent);
 
 } // namespace fbs

@@ -12,7 +12,7 @@ class QTimer;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
 class VolumeSlider;
@@ -28,7 +28,7 @@ public:
     static constexpr int StopButton = 8;
     static constexpr int VolumeTrack = 10;
 
-    TunerWindow(AppState& state, QWidget* parent = nullptr);
+    TunerWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     // Silences what sounds and strikes open string 1-6 on the "Tuner Patch" instrument.
     void PlayTunerTone(int string);
@@ -77,7 +77,7 @@ private:
     QWidget* buttonWidget(int index) const;
     int buttonIndexOf(const QObject* watched) const;
 
-    AppState& state_;
+    ProgramContext& state_;
     int selectedString_ = 1;
     int heldButton_ = 0; // 7 or 8 while held
     int lastToolTip_ = -1;
@@ -86,8 +86,8 @@ private:
     std::array<bool, 9> down_{};
 };
 
-// Opens the tuner modally over `parent`, with the chord windows disabled meanwhile and the
-// focus given back to them afterwards.
-void ShowTuner(AppState& state, QWidget* parent);
+// Opens the tuner modally over `parent`. The main window disables the chord windows meanwhile
+// and gives them the focus back afterwards.
+void ShowTuner(ProgramContext& state, QWidget* parent);
 
 } // namespace fbs
