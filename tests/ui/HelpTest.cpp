@@ -20,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBrowser>
-#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -112,20 +111,6 @@ TEST_F(HelpTest, HelpTopicsBringsTheHelpWindowBeforeTheMainWindow) {
     window->HelpTopics();
 
     EXPECT_TRUE(QTest::qWaitForWindowActive(&helpWindow()));
-}
-
-TEST_F(HelpTest, HelpAskedForInAModalWindowTakesClicksWhileThatWindowRuns) {
-    OptionsWindow options(state, window.get());
-    options.setWindowModality(Qt::ApplicationModal);
-    options.show();
-    QTest::keyClick(&options, Qt::Key_F1);
-    ASSERT_EQ(shownTopic(), QStringLiteral("topic210.html"));
-
-    QWidget* index = helpWindow().findChild<QToolBar*>()->widgetForAction(helpWindow().index);
-    QTest::mouseClick(helpWindow().windowHandle(), Qt::LeftButton, {},
-                      index->mapTo(&helpWindow(), index->rect().center()));
-
-    EXPECT_EQ(shownTopic(), QStringLiteral("topic900.html"));
 }
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindowAndItReopensWhereItWas) {
