@@ -9,7 +9,7 @@
 namespace fbs::fingerings {
 namespace {
 
-std::string FingersText(const Frets& frets, const Fingering& fingering) {
+std::string FingersText(const Frets& frets, const FingerAssignment& fingering) {
     std::string text;
     for (std::size_t column = 0; column < frets.size(); ++column) {
         text += frets[column] == kMuted  ? 'x'
@@ -31,7 +31,7 @@ class AssignFingersTest : public testing::TestWithParam<FingeringCase> {};
 TEST_P(AssignFingersTest, FingersAsAChordBookTeaches) {
     const FingeringCase& c = GetParam();
     const Frets frets = ParseFrets(c.frets);
-    const std::optional<Fingering> fingering = AssignFingers(frets);
+    const std::optional<FingerAssignment> fingering = AssignFingers(frets);
     if (std::string(c.fingers).empty()) {
         EXPECT_FALSE(fingering) << c.frets;
         return;
