@@ -76,7 +76,7 @@ TEST(ChordShapeTextTest, WritesTheBarreRowAndTheSoundingFingers) {
     // Base fret, marks 134211, row 1 is the barre, row 2 finger 2 on string 3, row 3
     // fingers 3 and 4, then the codes of strings 6 to 1.
     EXPECT_EQ(ToChordShape(f), "1134211111111555255534555555555555555111811151811");
-    EXPECT_EQ(FretsOfShape(ToChordShape(f)), f.frets);
+    EXPECT_EQ(FretsOfShape(Fingering::parse(ToChordShape(f)).value()), f.frets);
 }
 
 TEST(ChordShapeTextTest, RefusesABaseFretBeyondOneHexDigit) {

@@ -12,6 +12,7 @@ class QLabel;
 namespace fbs {
 
 struct AppState;
+class Fingering;
 class PictureBox;
 class ToolTipBox;
 class ChordMenu;
@@ -96,7 +97,7 @@ private:
     QLabel* caption(QWidget* parent, int left, int top, int width, int height,
                     const QString& text = {});
 
-    void showFingering(const std::string& shape);
+    void showFingering(const Fingering& fingering);
     void showNameAndNotes();
     void showCounter();
     void showScale();
