@@ -141,7 +141,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     std::filesystem::create_directory(folder / "songs");
     // Every field varies: root and spelling, formula, alternative, inversion, base fret.
     ChordState barre = test::ShownChord(G, Sharp, Seventh, 3);
-    barre.Alternatives[2] = test::kBarreAt5;
+    barre.Alternatives[2] = test::Typed(test::kBarreAt5);
     barre.CurrentInversion = 2;
     std::vector<std::string> chords = test::DistinctEntries(7);
     chords.push_back(BuildChordEntry(barre));

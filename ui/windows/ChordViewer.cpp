@@ -389,33 +389,33 @@ void ChordViewer::showCounter() {
 
 void ChordViewer::ShowAlternative() {
     SilenceNotes(state_.playback);
-    const std::string shape(ShownShape(state_.chord));
-    if (!shape.empty())
-        showFingering(shape);
+    if (const Fingering* shown = ShownFingering(state_.chord))
+        showFingering(*shown);
     showCounter();
     UpdateInversion(state_.chord);
     InversionLabel->setText(fromStd(InversionNames(state_.chord.CurrentInversion)));
     setStepButtons();
 }
 
-void ChordViewer::showFingering(const std::string& shape) {
+void ChordViewer::showFingering(const Fingering& fingering) {
     const bool leftHanded = state_.settings.Fingering == 1;
-    // Column c (1 = leftmost) shows string 7 - c right-handed, string c left-handed.
-    const auto stringInColumn = [&](int c) { return leftHanded ? c : 7 - c; };
+    // Column c (1 = leftmost) shows string index c - 1 (string 7 - c) right-handed, string
+    // index 6 - c (string c) left-handed.
+    const auto stringInColumn = [&](int c) { return leftHanded ? kStringCount - c : c - 1; };
 
-    const int baseFret = ShapeBaseFret(shape);
+    const int baseFret = fingering.baseFret();
     labPosition->setText(fromStd(PositionNumerals(baseFret)).trimmed());
     labPosition->setVisible(baseFret > 1);
 
     for (int c = 1; c <= 6; ++c) {
         const int string = stringInColumn(c);
         StrStat[static_cast<std::size_t>(7 - c)]->setText(
-            fromStd(StringMarks(ShapeStringMark(shape, string))));
+            fromStd(StringMarks(static_cast<int>(fingering.mark(string)))));
         showPicture(labVoice[static_cast<std::size_t>(7 - c)],
-                    state_.pictures.intervalPicture(ShapeIntervalCode(shape, string)));
+                    state_.pictures.intervalPicture(fingering.intervalCode(string)));
         for (int r = 1; r <= 5; ++r) {
             QLabel* finger = labFinger[static_cast<std::size_t>(6 * (r - 1) + c)];
-            const int digit = ShapeFinger(shape, r, string);
+            const int digit = fingering.fingerAt(r - 1, string);
             finger->setText(QString::number(digit));
             finger->setVisible(digit != 0);
         }

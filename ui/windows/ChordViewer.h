@@ -11,6 +11,7 @@ class QLabel;
 
 namespace fbs {
 
+class Fingering;
 struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
@@ -106,7 +107,7 @@ private:
     QLabel* caption(QWidget* parent, int left, int top, int width, int height,
                     const QString& text = {});
 
-    void showFingering(const std::string& shape);
+    void showFingering(const Fingering& fingering);
     void showNameAndNotes();
     void showCounter();
     void showScale();
