@@ -202,7 +202,6 @@ TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
     TunerWindow narrow(state);
     ASSERT_NE(wide.pbVolume, nullptr);
     EXPECT_EQ(narrow.pbVolume, nullptr);
-    EXPECT_EQ(narrow.timVolume, nullptr);
     EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
     EXPECT_EQ(wide.pbTuner->width() - narrow.pbTuner->width(), 41);
     EXPECT_EQ(wide.lbTunerPatch->width() - narrow.lbTunerPatch->width(), 41);

@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace fbs {
 namespace {
@@ -140,10 +139,6 @@ void ChordPropertiesWindow::createVolumeSlider() {
     connect(pbVol, &VolumeSlider::pointerMoved, this, &ChordPropertiesWindow::offerToolTip);
 
     pbVol->SyncKnobToVolume();
-    timVol = new QTimer(this);
-    timVol->setInterval(kVolumePollInterval);
-    connect(timVol, &QTimer::timeout, pbVol, &VolumeSlider::SyncKnobToVolume);
-    timVol->start();
 }
 
 void ChordPropertiesWindow::delayChanged(int value) {

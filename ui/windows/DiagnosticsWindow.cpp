@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace fbs {
 namespace {
@@ -133,11 +132,13 @@ void DiagnosticsWindow::createSlider() {
         AddFramedVolumeSlider(state_.mixer.get(), this, SideLeft, 120);
     pbParent = framed.frame;
     pbVol = framed.slider;
+    if (state_.mixer)
+        mixerListener_ = state_.mixer->addChangeListener([this] { ShowVolume(); });
+}
 
-    timVol = new QTimer(this);
-    timVol->setInterval(kVolumePollInterval);
-    connect(timVol, &QTimer::timeout, this, &DiagnosticsWindow::ShowVolume);
-    timVol->start();
+DiagnosticsWindow::~DiagnosticsWindow() {
+    if (state_.mixer)
+        state_.mixer->removeChangeListener(mixerListener_);
 }
 
 void DiagnosticsWindow::fillVolumeList() {
@@ -162,6 +163,7 @@ void DiagnosticsWindow::ShowDeviceInfo() {
     const bool master = technology == kMasterVolumeTechnology;
     pbParent->setVisible(master);
     cmd[1]->setEnabled(master);
+    ShowVolume();
 }
 
 void DiagnosticsWindow::nextDevice() {

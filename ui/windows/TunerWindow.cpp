@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
-#include <QTimer>
 
 namespace fbs {
 namespace {
@@ -216,10 +215,6 @@ void TunerWindow::createVolumeTrack() {
     pbVolume->installEventFilter(this);
     connect(pbVolume, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
     pbVolume->SyncKnobToVolume();
-    timVolume = new QTimer(this);
-    timVolume->setInterval(kVolumePollInterval);
-    connect(timVolume, &QTimer::timeout, pbVolume, &VolumeSlider::SyncKnobToVolume);
-    timVolume->start();
 }
 
 void TunerWindow::drawBorders() {

@@ -8,7 +8,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace fbs {
 
@@ -52,7 +51,6 @@ public:
     VolumeSlider* pbVolume = nullptr;
     ToolTipBox* pbToolTip = nullptr;
     QPushButton* cmd = nullptr;
-    QTimer* timVolume = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
