@@ -87,9 +87,8 @@ MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
     pbToolBar->hide();
     layout->addWidget(pbToolBar);
 
-    toolbar_ = new MainToolbar(
-        pbToolBar, state_, [this](int button) { runToolbarButton(button); },
-        [this] { return isActiveWindow(); });
+    toolbar_ =
+        new MainToolbar(pbToolBar, state_, [this](int button) { runToolbarButton(button); });
 
     pbClock = new PictureBox(pbToolBar);
     labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
