@@ -87,8 +87,7 @@ MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
     pbToolBar->hide();
     layout->addWidget(pbToolBar);
 
-    toolbar_ =
-        new MainToolbar(pbToolBar, state_, [this](int button) { runToolbarButton(button); });
+    toolbar_ = new MainToolbar(pbToolBar, state_, [this](int button) { runToolbarButton(button); });
 
     pbClock = new PictureBox(pbToolBar);
     labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
@@ -101,8 +100,10 @@ MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
     setCentralWidget(central);
 
     timClock = new QTimer(this);
-    // The classic timer fired at most every 15.6 ms; 16 ms looks the same and idles the CPU.
-    timClock->setInterval(16);
+    // The clock shows minutes: it wakes once a minute, on the boundary, and a coarse timer
+    // could come seconds late.
+    timClock->setSingleShot(true);
+    timClock->setTimerType(Qt::PreciseTimer);
     connect(timClock, &QTimer::timeout, this, &MainWindow::ClockTick);
     buildFileMenu();
 }
@@ -274,7 +275,6 @@ void MainWindow::FirstActivation() {
     viewerWindow_->show();
     focusViewer();
     documents_->NewDocument(QStringLiteral("Untitled"));
-    timClock->start();
     if (state_.settings.SkipOpeningHelpReminder == 0)
         showOpeningHelpReminder();
     documents_->OpenCommandLineFile();
@@ -298,9 +298,15 @@ void MainWindow::showOpeningHelpReminder() {
 }
 
 void MainWindow::ClockTick() {
+    const QTime now = state_.timeOfDay();
+    showClockTime(now);
+    timClock->start(MillisecondsToNextMinute(now));
+}
+
+void MainWindow::showClockTime(const QTime& time) {
     if (state_.settings.ShowToolbar <= 0)
         return;
-    const QString now = FormatClockTime(state_.timeOfDay());
+    const QString now = FormatClockTime(time);
     if (labClock->text().trimmed() == now)
         return;
     labClock->setText(QLatin1Char(' ') + now + QLatin1Char(' '));
@@ -406,7 +412,7 @@ void MainWindow::FilePrint() {
     SilenceNotes(state_.playback);
     DisableChordWindows();
     PrintWindow window(state_, printSession_,
-                    {chordList_->chart().Entries(), documents_->documentTitle()}, this);
+                       {chordList_->chart().Entries(), documents_->documentTitle()}, this);
     state_.runModal(window);
     restoreChordWindowFocus();
 }
@@ -419,7 +425,11 @@ void MainWindow::ToolsOptions() {
     ClearToolbarHighlight();
     SilenceNotes(state_.playback);
     OptionsHooks hooks;
-    hooks.showToolbar = [this](bool shown) { pbToolBar->setVisible(shown); };
+    hooks.showToolbar = [this](bool shown) {
+        pbToolBar->setVisible(shown);
+        // The clock kept still while the toolbar was off.
+        ClockTick();
+    };
     hooks.placeChordWindows = [this](bool) {
         chordList_->PlaceInCorner();
         centreViewer();

@@ -11,6 +11,7 @@ class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QTime;
 class QTimer;
 
 namespace fbs {
@@ -39,7 +40,7 @@ public:
     // The first-activation tasks; runs once, however often the window is activated.
     void FirstActivation();
 
-    // One tick of the clock.
+    // Shows the time when it changed and wakes again at the next minute boundary.
     void ClockTick();
 
     // Sets the meter's step count, then prepares the pictures (each step advances the meter).
@@ -86,6 +87,7 @@ private:
     void StoreViewerPictures();
     void StoreMainToolbarPictures();
     void showOpeningHelpReminder();
+    void showClockTime(const QTime& time);
     void advanceMeter();
     void buildFileMenu();
     void loadChordWindows();
