@@ -348,7 +348,7 @@ TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
     printer->noPrinter = true;
     const auto window = open();
     window->obDocument[BlankChordChart]->click();
-    window->cmd[PrintWindow::PrintButton]->click();
+    window->cmd[fbs::PrintWindow::PrintButton]->click();
     ASSERT_EQ(files->shown.size(), 1);
     EXPECT_EQ(files->shown[0].initDir.toStdString(), state.programPath.toStdString());
 }
@@ -375,7 +375,7 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
     const int offered = c.answer == msg::Yes ? 1 : 0;
     if (offered != 0)
         files->will(c.chosen);
-    window->cmd[PrintWindow::SetupButton]->click();
+    window->cmd[fbs::PrintWindow::SetupButton]->click();
 
     EXPECT_EQ(printer->setupShown, 0);
     ASSERT_EQ(messages.shown.size(), 1);
@@ -391,13 +391,13 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
     EXPECT_TRUE(printer->jobNames.isEmpty()) << "Setup printed";
 
     files->will(QStringLiteral("/tmp/asked.pdf"));
-    window->cmd[PrintWindow::PrintButton]->click();
+    window->cmd[fbs::PrintWindow::PrintButton]->click();
     EXPECT_EQ(printer->record.pdfPath, c.written);
     EXPECT_EQ(printer->record.pages.size(), 1U);
     const qsizetype asked = files->shown.size();
     EXPECT_EQ(asked, offered + (c.chosen ? 0 : 1));
     files->will(QStringLiteral("/tmp/again.pdf"));
-    window->cmd[PrintWindow::PrintButton]->click();
+    window->cmd[fbs::PrintWindow::PrintButton]->click();
     EXPECT_EQ(files->shown.size(), asked + 1);
 }
 
@@ -458,7 +458,7 @@ protected:
 
     // Setup, answered by choosing `name` in the printer dialog, whose buttons are kept in
     // setupButtons.
-    void chooseInSetup(PrintWindow& window, const QString& name) {
+    void chooseInSetup(fbs::PrintWindow& window, const QString& name) {
         QTimer::singleShot(0, [this, name] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
