@@ -31,9 +31,10 @@ public:
     }
     void setVolume(int number, std::uint32_t word) override {
         written.push_back(word);
-        if (number >= 0 && number < deviceCount())
+        if (number >= 0 && number < deviceCount()) {
             volumes[static_cast<std::size_t>(number)] = word;
-        notifyChange();
+            notifyChange();
+        }
     }
 
     // Another program (or the desktop's volume control) set device `number`'s volume.

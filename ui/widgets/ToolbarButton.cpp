@@ -75,12 +75,11 @@ void ToolbarButton::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-void ToolbarButton::changeEvent(QEvent* event) {
+bool ToolbarButton::event(QEvent* event) {
     // Another window became active: the light goes out with the window's activity.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
-        look_ == Look::Highlighted)
+    if (event->type() == QEvent::WindowDeactivate && look_ == Look::Highlighted)
         rest();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 } // namespace fbs
