@@ -5,9 +5,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/PulseMixer.h"
 #include "platform/PulseWavePlayer.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/ExportedChart.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
 
 #include <QApplication>
@@ -74,19 +74,22 @@ fbs::MidiOutOptions chosenMidiOut(const QCommandLineParser& parser) {
 }
 
 int runProgram(const QCommandLineParser& parser) {
-    fbs::AppState state;
-    state.programPath = fbs::ProgramPath();
-    state.dataFolder =
+    fbs::ProgramContext state;
+    state.folders.programPath = fbs::ProgramPath();
+    state.folders.dataFolder =
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
-    state.settingsFile = fbs::SettingsFilePath();
-    QDir().mkpath(QFileInfo(state.settingsFile).path());
-    state.midiOptions = chosenMidiOut(parser);
+    state.folders.settingsFile = fbs::SettingsFilePath();
+    QDir().mkpath(QFileInfo(state.folders.settingsFile).path());
+    state.makeMidiOut = [options = chosenMidiOut(parser)] {
+        return fbs::MakeMidiOut(options, "Fretboardsmith");
+    };
     if (!parser.positionalArguments().isEmpty())
-        state.commandLineFile = parser.positionalArguments().constFirst();
+        state.document.commandLineFile = parser.positionalArguments().constFirst();
 
     state.mixer = std::make_unique<fbs::PulseMixer>(fbs::ProgramTitle.toStdString());
     fbs::PulseWavePlayer sounds(fbs::ProgramTitle.toStdString());
-    const std::filesystem::path media = (state.dataFolder + QStringLiteral("media/")).toStdString();
+    const std::filesystem::path media =
+        (state.folders.dataFolder + QStringLiteral("media/")).toStdString();
     state.playWaveFile = [&](const QString& fileName) {
         fbs::PlayWaveFile(sounds, media, fileName.toStdString());
     };

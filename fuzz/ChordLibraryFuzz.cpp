@@ -1,25 +1,26 @@
 // The fingering library over any bytes: the first 168 are Index.dat, the rest CHORDS.DAT.
 // Every root and formula is loaded, as choosing each chord in the program would, and every
-// loaded shape goes through the readers the viewer and the sound use, damaged or not.
+// loaded fingering goes through the queries the viewer and the sound use and must write back
+// the text it was read from.
 
 #include "core/fingering/ChordLibrary.h"
-#include "core/fingering/ChordShape.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-void readShape(const std::string& shape) {
-    if (shape.size() != fbs::kChordShapeLength)
+void readFingering(const fbs::Fingering& fingering, int formula) {
+    const std::string text = fingering.text();
+    if (text.size() != fbs::kChordShapeLength || fbs::Fingering::parse(text) != fingering)
         __builtin_trap();
-    fbs::ShapeBaseFret(shape);
-    fbs::SoundingNotes(shape);
-    for (int string = 1; string <= fbs::kStringCount; ++string) {
-        fbs::ShapeStringMark(shape, string);
-        fbs::ShapeIntervalCode(shape, string);
-        for (int row = 1; row <= fbs::kGridRows; ++row)
-            fbs::ShapeFinger(shape, row, string);
+    fingering.soundingNotes();
+    fingering.inversion(formula);
+    for (int string = 0; string < fbs::kStringCount; ++string) {
+        fingering.mark(string);
+        fingering.intervalCode(string);
+        for (int row = 0; row < fbs::kGridRows; ++row)
+            fingering.fingerAt(row, string);
     }
 }
 
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fbs::LoadAlternatives(state, chordsDat);
             if (state.AlternativeCount() > fbs::kMaxAlternatives)
                 __builtin_trap();
-            for (const std::string& shape : state.Alternatives)
-                readShape(shape);
+            for (const fbs::Fingering& fingering : state.Alternatives)
+                readFingering(fingering, formula);
         }
     }
     return 0;

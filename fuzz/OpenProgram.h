@@ -4,8 +4,8 @@
 // with message boxes answered at once.
 
 #include "tests/support/ScriptedResponder.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/Documents.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/windows/ChordList.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace fbs::fuzz {
 
 struct OpenProgram {
     test::ScriptedResponder responder;
-    AppState state;
+    ProgramContext state;
     QWidget mainWindow;
     ChordList chordList{state};
     Documents documents{state, mainWindow, chordList};

@@ -5,13 +5,14 @@
 
 namespace fbs {
 
-// The classic 16-colour table by number (0 black ... 7 light grey, 8 dark grey ... 15 white).
-// A number outside 0-15 gives an invalid QColor, so a damaged setting is easy to catch.
+// The 16 standard colours by number, as the colour settings store them (0 black ... 7 light grey, 8
+// dark grey ... 15 white). A number outside 0-15 gives an invalid QColor, so a damaged setting is
+// easy to catch.
 QColor StandardColor(int number);
 
-// The classic system colours by number. They follow the user's colour scheme, which on this
-// desktop is the running style's QPalette; the roles were picked so that a bevel drawn from
-// them matches the style's own buttons and frames:
+// The system colours by the numbers the colour settings store. They follow the user's colour
+// scheme, which on this desktop is the running style's QPalette; the roles were picked so that a
+// bevel drawn from them matches the style's own buttons and frames:
 //
 //   number  system colour               palette role (group Active unless named)
 //    0      scroll bar                  Midlight

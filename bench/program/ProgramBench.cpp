@@ -3,8 +3,8 @@
 #include "core/fingering/LibraryBuilder.h"
 #include "render/PictureStore.h"
 #include "tests/support/PrintFixtures.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/Documents.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/ChordMenu.h"
 #include "ui/windows/ChordViewer.h"
@@ -25,14 +25,14 @@ namespace {
 // loading and drawing.
 struct ViewerBench {
     ViewerBench() {
-        state.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
-        state.chord.ChordIndex = LoadChordIndex(state.dataFolder.toStdString()).index;
+        state.folders.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
+        state.chord.ChordIndex = LoadChordIndex(state.folders.dataFolder.toStdString()).index;
         StoreViewerPictures(state.pictures, QApplication::palette(), 0, {});
         viewer.show();
         QApplication::processEvents();
     }
 
-    AppState state;
+    ProgramContext state;
     ChordViewer viewer{state};
 };
 
@@ -80,15 +80,15 @@ BENCHMARK(BM_StepAlternative)->Unit(benchmark::kMicrosecond);
 // The largest document (1129 chords) on disk, and a shown chord list to read it into.
 struct DocumentBench {
     DocumentBench() {
-        state.DocumentFileName = folder.filePath(QStringLiteral("chart.gcc"));
-        std::ofstream(state.DocumentFileName.toStdString(), std::ios::binary)
+        state.document.fileName = folder.filePath(QStringLiteral("chart.gcc"));
+        std::ofstream(state.document.fileName.toStdString(), std::ios::binary)
             << *WriteChartDocument(test::ChartEntries(kMaxDocumentChords));
         list.show();
         QApplication::processEvents();
     }
 
     QTemporaryDir folder;
-    AppState state;
+    ProgramContext state;
     QWidget mainWindow;
     ChordList list{state};
     Documents documents{state, mainWindow, list};

@@ -66,7 +66,8 @@ std::string upper(std::string_view text) {
     return result;
 }
 
-// The classic Val: the leading decimal number of a text, 0 when there is none.
+// The leading decimal number of a text, 0 when there is none: how a stored number field is
+// read when blanks or other characters follow it.
 double leadingNumber(std::string_view text) {
     std::size_t end = 0;
     while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 ||

@@ -109,7 +109,7 @@ std::optional<ChordRecordBytes> EncodeChordRecord(const ChordRecord& record, std
     }
     // The shape's digit ranges also keep each group free of a leading 0, so every group is
     // a number its integer holds and writes back as the same digits.
-    if (std::string problem = ShapeProblem(record.shape); !problem.empty()) {
+    if (std::string problem = Fingering::problem(record.shape); !problem.empty()) {
         Refuse(refusal, problem);
         return std::nullopt;
     }
@@ -212,10 +212,11 @@ AlternativesLoad LoadAlternatives(ChordState& state, std::span<const std::uint8_
         if (formula != state.CurrentFormula || record.root != state.CurrentRoot) {
             break;
         }
-        if (record.shape.empty()) {
+        const std::optional<Fingering> fingering = Fingering::parse(record.shape);
+        if (!fingering) {
             return {AlternativesStatus::DamagedRecord, n, {}};
         }
-        state.Alternatives.push_back(record.shape);
+        state.Alternatives.push_back(*fingering);
     }
     return {};
 }

@@ -20,8 +20,9 @@
 //   that record is treated as past the end instead of being read short.
 // - A non-hex root or base-fret byte reads as 0 (the root then matches no chord, the shape
 //   gets base fret "0"). The integers are read as their values; a negative one, or digits
-//   that do not make a 49-character shape, make the record damaged: loading stops there
-//   with DamagedRecord, keeping the alternatives before it.
+//   that do not make a 49-character shape, make the record damaged. A record whose shape is
+//   no Fingering (Fingering::problem) stops loading with DamagedRecord, keeping the
+//   alternatives before it.
 // - A 16th record for one root and formula is ignored: the first 15, nearest the nut, load.
 // - A FormulaCode not in the formula table on any record read stops loading with
 //   UnknownFormulaCode; the caller shows "Error converting FormulaCode to integer!" and ends
@@ -53,7 +54,7 @@ using ChordRecordBytes = std::array<std::uint8_t, kChordRecordSize>;
 using ChordIndexBytes = std::array<std::uint8_t, kChordIndexSize>;
 
 // The record, or nothing when it cannot be stored faithfully: an unknown FormulaCode, a
-// root outside 1-12, or a shape with a ShapeProblem. The reason goes to `refusal`.
+// root outside 1-12, or a shape with a Fingering::problem. The reason goes to `refusal`.
 std::optional<ChordRecordBytes> EncodeChordRecord(const ChordRecord& record,
                                                   std::string* refusal = nullptr);
 ChordRecord DecodeChordRecord(std::span<const std::uint8_t, kChordRecordSize> bytes);

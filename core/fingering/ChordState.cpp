@@ -23,11 +23,11 @@ int ChordIndexTable::FirstRecord(int root, int formula) const {
     return first[root - 1][formula - 1];
 }
 
-std::string_view ShownShape(const ChordState& state) {
+const Fingering* ShownFingering(const ChordState& state) {
     if (state.CurrentAlternative < 1 || state.CurrentAlternative > state.AlternativeCount()) {
-        return {};
+        return nullptr;
     }
-    return state.Alternatives[state.CurrentAlternative - 1];
+    return &state.Alternatives[static_cast<std::size_t>(state.CurrentAlternative - 1)];
 }
 
 bool CanStep(const ChordState& state, Step step) {
@@ -66,7 +66,11 @@ void StepAlternative(ChordState& state, Step step) {
 }
 
 void UpdateInversion(ChordState& state) {
-    if (const auto inversion = ShapeInversion(ShownShape(state), state.CurrentFormula)) {
+    const Fingering* shown = ShownFingering(state);
+    if (!shown) {
+        return;
+    }
+    if (const auto inversion = shown->inversion(state.CurrentFormula)) {
         state.CurrentInversion = *inversion;
     }
 }
@@ -85,7 +89,8 @@ std::string BuildChordEntry(const ChordState& state) {
     // Inversion and flag are decimal digits; below 10 the hexadecimal digit is the same.
     entry += HexDigit(state.CurrentInversion);
     entry += HexDigit(state.AccidentalFlag);
-    std::string shape(ShownShape(state).substr(0, kEntryShapeLength));
+    const Fingering* shown = ShownFingering(state);
+    std::string shape = shown ? shown->text().substr(0, kEntryShapeLength) : std::string();
     shape.resize(kEntryShapeLength, ' ');
     entry += shape;
     entry.resize(kChordEntryLength, ' ');

@@ -6,6 +6,7 @@
 // one ChordState for the whole run; LoadAlternatives (ChordLibrary.h) fills it.
 
 #include "core/fingering/ChordShape.h"
+#include "core/fingering/Fingering.h"
 #include "core/music/Formulas.h"
 
 #include <array>
@@ -34,14 +35,14 @@ struct ChordState {
     int AccidentalFlag = 0;
     int CurrentAlternative = 0; // 1-based into Alternatives
     int CurrentInversion = 0;
-    std::vector<std::string> Alternatives; // ChordShape texts in file order, at most 15
+    std::vector<Fingering> Alternatives; // in file order, at most 15
     ChordIndexTable ChordIndex;
 
     int AlternativeCount() const { return static_cast<int>(Alternatives.size()); }
 };
 
-// The shape of the displayed alternative; empty when CurrentAlternative is out of range.
-std::string_view ShownShape(const ChordState& state);
+// The displayed alternative; null when CurrentAlternative is out of range.
+const Fingering* ShownFingering(const ChordState& state);
 
 enum class Step { First, Previous, Next, Last };
 // Next and Last move up the neck and are offered below the last alternative; First and
@@ -49,13 +50,14 @@ enum class Step { First, Previous, Next, Last };
 bool CanStep(const ChordState& state, Step step);
 // Moves CurrentAlternative; does nothing when the step is not offered.
 void StepAlternative(ChordState& state, Step step);
-// Sets CurrentInversion from the shown shape; leaves it as it was when no degree matches.
+// Sets CurrentInversion from the shown fingering; leaves it as it was when no degree matches.
 void UpdateInversion(ChordState& state);
 // Flips how the current root is written (flat <-> sharp).
 void SwapEnharmonic(ChordState& state);
 
 // List name padded to 15, root (hex), FormulaCode, alternative (hex), inversion, accidental
-// flag, then characters 1-37 of the shown shape (blanks if none is shown): 58 characters.
+// flag, then characters 1-37 of the shown fingering's text (blanks if none is shown): 58
+// characters.
 std::string BuildChordEntry(const ChordState& state);
 
 struct ChordEntryFields {

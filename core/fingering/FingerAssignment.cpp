@@ -81,7 +81,7 @@ bool FitsOneFingerPerFret(const std::vector<Note>& notes) {
 // Fingers in fret order; a gap of two or more frets skips a finger when enough remain, so
 // that the hand keeps one finger per fret.
 void PlaceFingers(const std::vector<Note>& notes, int previousFinger, int previousFret,
-                  Fingering& fingering) {
+                  FingerAssignment& fingering) {
     int remaining = static_cast<int>(notes.size());
     for (const Note& note : notes) {
         int finger = previousFinger + 1;
@@ -99,7 +99,7 @@ void PlaceFingers(const std::vector<Note>& notes, int previousFinger, int previo
 
 // Neighbouring fingers may open one fret wider than the fingers between them, and no more
 // than three separate fingers crowd onto one fret.
-bool WithinReach(const Frets& frets, const Fingering& fingering) {
+bool WithinReach(const Frets& frets, const FingerAssignment& fingering) {
     constexpr int kMostOnOneFret = 3;
     std::array<int, kFingers + 1> fretOfFinger{};
     for (int column = 0; column < kColumns; ++column) {
@@ -137,11 +137,11 @@ bool WithinReach(const Frets& frets, const Fingering& fingering) {
     return true;
 }
 
-std::optional<Fingering> WithoutBarre(const Frets& frets, const std::vector<Note>& notes) {
+std::optional<FingerAssignment> WithoutBarre(const Frets& frets, const std::vector<Note>& notes) {
     if (notes.size() > kFingers) {
         return std::nullopt;
     }
-    Fingering fingering;
+    FingerAssignment fingering;
     if (IsOpenPosition(frets) && FitsOneFingerPerFret(notes)) {
         for (const Note& note : notes) {
             fingering.fingers[note.column] = note.fret;
@@ -152,9 +152,9 @@ std::optional<Fingering> WithoutBarre(const Frets& frets, const std::vector<Note
     return fingering;
 }
 
-std::optional<Fingering> WithBarre(const std::vector<Note>& notes, const Barre& barre) {
+std::optional<FingerAssignment> WithBarre(const std::vector<Note>& notes, const Barre& barre) {
     std::vector<Note> others;
-    Fingering fingering;
+    FingerAssignment fingering;
     fingering.barre = barre;
     for (const Note& note : notes) {
         if (note.fret == barre.fret) {
@@ -172,7 +172,7 @@ std::optional<Fingering> WithBarre(const std::vector<Note>& notes, const Barre& 
 
 } // namespace
 
-int Fingering::FingerCount() const {
+int FingerAssignment::FingerCount() const {
     std::set<int> used;
     for (int finger : fingers) {
         if (finger > 0) {
@@ -182,11 +182,11 @@ int Fingering::FingerCount() const {
     return static_cast<int>(used.size());
 }
 
-std::optional<Fingering> AssignFingers(const Frets& frets) {
+std::optional<FingerAssignment> AssignFingers(const Frets& frets) {
     const std::vector<Note> notes = FrettedNotes(frets);
     const std::optional<Barre> barre = PossibleBarre(frets);
-    std::optional<Fingering> plain = WithoutBarre(frets, notes);
-    std::optional<Fingering> barred = barre ? WithBarre(notes, *barre) : std::nullopt;
+    std::optional<FingerAssignment> plain = WithoutBarre(frets, notes);
+    std::optional<FingerAssignment> barred = barre ? WithBarre(notes, *barre) : std::nullopt;
     // Separate fingers unless a barre is needed or is the book's way for a flat top.
     const bool barreFirst = barred && (!plain || IsFlatTopBarre(frets, *barre));
     for (const auto* option :

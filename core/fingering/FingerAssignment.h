@@ -20,7 +20,7 @@ struct Barre {
     int lastColumn = 0;  // the highest string under the barre
 };
 
-struct Fingering {
+struct FingerAssignment {
     std::array<int, kColumns> fingers{}; // finger that sounds each column; 0 for open or muted
     std::optional<Barre> barre;
 
@@ -29,6 +29,6 @@ struct Fingering {
 };
 
 // The fingering of a voicing, or nothing when one hand cannot hold it.
-std::optional<Fingering> AssignFingers(const Frets& frets);
+std::optional<FingerAssignment> AssignFingers(const Frets& frets);
 
 } // namespace fbs::fingerings

@@ -224,7 +224,7 @@ void Consider(Enumeration& search, const Frets& frets) {
     if (!HasPlayableLayout(search.chord, voicing) || !HasEveryTone(search.chord, voicing)) {
         return;
     }
-    const std::optional<Fingering> fingering = AssignFingers(frets);
+    const std::optional<FingerAssignment> fingering = AssignFingers(frets);
     if (!fingering) {
         return;
     }

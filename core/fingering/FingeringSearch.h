@@ -12,7 +12,7 @@ namespace fbs::fingerings {
 
 struct Voicing {
     Frets frets{};
-    Fingering fingering;
+    FingerAssignment fingering;
     std::array<int, kColumns> codes{}; // interval code each column sounds; 10 when muted
     int score = 0;
 };

@@ -1,7 +1,7 @@
 #include "core/fingering/LibraryRules.h"
 
-#include "core/fingering/ChordShape.h"
 #include "core/fingering/ChordState.h"
+#include "core/fingering/Fingering.h"
 #include "core/fingering/ShapeText.h"
 
 #include <algorithm>
@@ -25,12 +25,13 @@ struct FingerPlace {
 
 using Hand = std::array<FingerPlace, 5>; // [finger], 1-4
 
-Hand ReadHand(std::string_view shape) {
+// Rows here count from 1, so that 0 can stand for an unused finger.
+Hand ReadHand(const Fingering& shape) {
     Hand hand{};
     for (int row = 1; row <= kGridRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const int finger = ShapeFinger(shape, row, StringOfColumn(column));
-            if (finger == 0) {
+            const int finger = shape.fingerAt(row - 1, column);
+            if (finger == kNoFinger) {
                 continue;
             }
             FingerPlace& place = hand[finger];
@@ -43,27 +44,33 @@ Hand ReadHand(std::string_view shape) {
     return hand;
 }
 
-int HighestFingerRow(std::string_view shape, int string) {
-    for (int row = kGridRows; row >= 1; --row) {
-        if (ShapeFinger(shape, row, string) != 0) {
+// Grid row 0-4 of the highest finger on a string, or nothing.
+std::optional<int> HighestFingerRow(const Fingering& shape, int column) {
+    for (int row = kGridRows - 1; row >= 0; --row) {
+        if (shape.fingerAt(row, column) != kNoFinger) {
             return row;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
-void CheckStrings(std::string_view shape, const ChordSpec& chord,
+bool MutedOrOpen(StringMark mark) {
+    return mark == StringMark::Muted || mark == StringMark::Open;
+}
+
+void CheckStrings(const Fingering& shape, const ChordSpec& chord,
                   std::vector<std::string>& breaks) {
-    const std::array<int, kStringCount> notes = SoundingNotes(shape);
+    const Fingering::Notes notes = shape.soundingNotes();
     for (int column = 0; column < kColumns; ++column) {
         const int string = StringOfColumn(column);
-        const int mark = ShapeStringMark(shape, string);
-        const int row = HighestFingerRow(shape, string);
-        if (mark == kMarkNothing) {
+        const StringMark mark = shape.mark(column);
+        const std::optional<int> row = HighestFingerRow(shape, column);
+        if (mark == StringMark::Nothing) {
             breaks.push_back("the mark" + OfString(string) + " shows no finger");
-        } else if ((mark == kMarkMuted || mark == kMarkOpen) && row != 0) {
+        } else if (MutedOrOpen(mark) && row) {
             breaks.push_back("a finger presses the muted or open string " + std::to_string(string));
-        } else if (mark < kMarkNothing && ShapeFinger(shape, row, string) != mark) {
+        } else if (!MutedOrOpen(mark) &&
+                   (!row || shape.fingerAt(*row, column) != static_cast<int>(mark))) {
             breaks.push_back("the mark" + OfString(string) + " is not the finger that sounds it");
         }
         if (notes[column] == 0) {
@@ -72,19 +79,19 @@ void CheckStrings(std::string_view shape, const ChordSpec& chord,
         const std::optional<int> code = CodeOfNote(chord, notes[column]);
         if (!code) {
             breaks.push_back("string " + std::to_string(string) + " sounds no chord tone");
-        } else if (*code != ShapeIntervalCode(shape, string)) {
+        } else if (*code != shape.intervalCode(column)) {
             breaks.push_back("the interval code" + OfString(string) +
                              " is not the degree it sounds");
         }
     }
 }
 
-void CheckTones(std::string_view shape, const ChordSpec& chord, std::vector<std::string>& breaks) {
+void CheckTones(const Fingering& shape, const ChordSpec& chord, std::vector<std::string>& breaks) {
     for (const ChordTone& tone : chord.tones) {
         bool sounds = false;
-        for (int string = 1; string <= kStringCount; ++string) {
-            sounds = sounds || (ShapeStringMark(shape, string) != kMarkMuted &&
-                                ShapeIntervalCode(shape, string) == tone.code);
+        for (int column = 0; column < kColumns; ++column) {
+            sounds = sounds || (shape.mark(column) != StringMark::Muted &&
+                                shape.intervalCode(column) == tone.code);
         }
         if (!sounds && tone.code != chord.optionalCode) {
             breaks.push_back("the degree \"" + std::string(DegreeLabel(tone.code)) +
@@ -93,7 +100,7 @@ void CheckTones(std::string_view shape, const ChordSpec& chord, std::vector<std:
     }
 }
 
-void CheckHand(std::string_view shape, std::vector<std::string>& breaks) {
+void CheckHand(const Fingering& shape, std::vector<std::string>& breaks) {
     const Hand hand = ReadHand(shape);
     int lowestRow = kGridRows + 1;
     int highestRow = 0;
@@ -125,8 +132,7 @@ void CheckHand(std::string_view shape, std::vector<std::string>& breaks) {
                              " is not on the lowest fret");
         }
         for (int column = place.firstColumn; column <= place.lastColumn; ++column) {
-            const int mark = ShapeStringMark(shape, StringOfColumn(column));
-            if (mark == kMarkMuted || mark == kMarkOpen) {
+            if (MutedOrOpen(shape.mark(column))) {
                 breaks.push_back("the barre lies across the muted or open string " +
                                  std::to_string(StringOfColumn(column)));
             }
@@ -134,27 +140,29 @@ void CheckHand(std::string_view shape, std::vector<std::string>& breaks) {
     }
 }
 
-void CheckBaseFret(std::string_view shape, std::vector<std::string>& breaks) {
+void CheckBaseFret(const Fingering& shape, std::vector<std::string>& breaks) {
     const Frets frets = FretsOfShape(shape);
     const int expected = BaseFretOf(frets);
-    if (ShapeBaseFret(shape) != expected) {
-        breaks.push_back("the base fret is " + std::to_string(ShapeBaseFret(shape)) + ", not " +
+    if (shape.baseFret() != expected) {
+        breaks.push_back("the base fret is " + std::to_string(shape.baseFret()) + ", not " +
                          std::to_string(expected));
     }
 }
 
 } // namespace
 
-std::vector<std::string> ShapeRuleBreaks(std::string_view shape, int root, int formula) {
-    if (std::string problem = ShapeProblem(shape); !problem.empty()) {
+std::vector<std::string> ShapeRuleBreaks(std::string_view text, int root, int formula) {
+    std::string problem;
+    const std::optional<Fingering> shape = Fingering::parse(text, &problem);
+    if (!shape) {
         return {problem};
     }
     const ChordSpec chord = ChordSpecFor(root, formula);
     std::vector<std::string> breaks;
-    CheckStrings(shape, chord, breaks);
-    CheckTones(shape, chord, breaks);
-    CheckHand(shape, breaks);
-    CheckBaseFret(shape, breaks);
+    CheckStrings(*shape, chord, breaks);
+    CheckTones(*shape, chord, breaks);
+    CheckHand(*shape, breaks);
+    CheckBaseFret(*shape, breaks);
     return breaks;
 }
 
@@ -172,11 +180,16 @@ std::vector<std::string> ChordRuleBreaks(const std::vector<std::string>& shapes,
         for (const std::string& rule : ShapeRuleBreaks(shapes[i], root, formula)) {
             breaks.push_back(alternative + ": " + rule);
         }
-        frets.push_back(FretsOfShape(shapes[i]));
+        // A text that is no fingering has said so above and has no frets to compare.
+        const std::optional<Fingering> shape = Fingering::parse(shapes[i]);
+        if (!shape) {
+            continue;
+        }
+        frets.push_back(FretsOfShape(*shape));
         if (std::find(frets.begin(), frets.end() - 1, frets.back()) != frets.end() - 1) {
             breaks.push_back(alternative + " repeats an earlier one");
         }
-        if (i > 0 && ComesBefore(frets[i], frets[i - 1])) {
+        if (frets.size() > 1 && ComesBefore(frets.back(), frets[frets.size() - 2])) {
             breaks.push_back(alternative + " lies nearer the nut than the one before it");
         }
     }

@@ -7,7 +7,7 @@ namespace fbs::fingerings {
 namespace {
 
 constexpr int kHighestBaseFret = 15;
-constexpr char kNoFinger = '0' + kMarkNothing;
+constexpr char kEmptyCell = '0' + static_cast<int>(StringMark::Nothing);
 
 char Digit(int value) {
     return static_cast<char>('0' + value);
@@ -16,16 +16,16 @@ char Digit(int value) {
 int MarkOf(const Voicing& voicing, int column) {
     switch (voicing.frets[column]) {
     case kMuted:
-        return kMarkMuted;
+        return static_cast<int>(StringMark::Muted);
     case kOpen:
-        return kMarkOpen;
+        return static_cast<int>(StringMark::Open);
     default:
         return voicing.fingering.fingers[column];
     }
 }
 
 std::string GridOf(const Voicing& voicing, int baseFret) {
-    std::string grid(kGridRows * kColumns, kNoFinger);
+    std::string grid(kGridRows * kColumns, kEmptyCell);
     auto cell = [&](int fret, int column) -> char& {
         return grid[(fret - baseFret) * kColumns + column];
     };
@@ -60,8 +60,8 @@ std::string ToChordShape(const Voicing& voicing) {
     return shape;
 }
 
-Frets FretsOfShape(std::string_view shape) {
-    const std::array<int, kStringCount> notes = SoundingNotes(shape);
+Frets FretsOfShape(const Fingering& shape) {
+    const Fingering::Notes notes = shape.soundingNotes();
     Frets frets{};
     for (int column = 0; column < kColumns; ++column) {
         frets[column] =

@@ -6,10 +6,11 @@
 // look-up, never by arithmetic on pitch classes, so that Bb minor 7 reads Bb Db F Ab and
 // A# minor 7 reads A# C# E# G#.
 //
-// Indexes are the classic 1-based ones: root 1-12 counted in semitones up from A, accidental
-// flag 0 (flat name) or 1 (sharp name), interval code 10-30, inversion 0-6, base fret 1-15,
-// string-mark code 1-7, string 1 (high E) to 6 (low E). An index outside its range gets an
-// empty text (or note 0), so a number read from a damaged file never reaches past a table.
+// Indexes are 1-based, as the settings, the library and the .gcc files store them: root 1-12
+// counted in semitones up from A, accidental flag 0 (flat name) or 1 (sharp name), interval code
+// 10-30, inversion 0-6, base fret 1-15, string-mark code 1-7, string 1 (high E) to 6 (low E). An
+// index outside its range gets an empty text (or note 0), so a number read from a damaged file
+// never reaches past a table.
 
 #include <array>
 #include <string>
@@ -26,7 +27,7 @@ inline constexpr int kIntervalCodeCount = kLastIntervalCode - kFirstIntervalCode
 inline constexpr std::size_t kIntervalRowLength = 54; // 3-character label + 17 cells of 3
 
 // Every table in its fixed-width form. Storage is 0-based; read it through the accessors
-// below, which take the classic indexes.
+// below, which take the stored 1-based indexes.
 struct MusicTables {
     std::array<std::array<std::string, 2>, kRootCount> noteNames;   // [root - 1][flag]
     std::array<std::string, kIntervalCodeCount> intervalRows;       // [code - 10]

@@ -10,7 +10,7 @@
 
 namespace fbs {
 
-// The classic error of a failed system call's errno.
+// The numbered error (53, 57, 61, 70, 71, 75, 76) that a failed system call's errno means.
 RuntimeError ErrorFromErrno(int error);
 
 struct FileContents {

@@ -14,7 +14,7 @@ namespace fbs {
 // The blanks that profile files ignore around section names, key names and values.
 std::string_view TrimBlanks(std::string_view text);
 
-// A settings file in the classic private-profile format: "[Section]" lines and "Key=Value"
+// A settings file in the INI format: "[Section]" lines and "Key=Value"
 // lines, names compared without regard to ASCII case. The file is held as its lines so that a
 // rewrite leaves every line it does not change (comments, unknown keys, sections of other
 // versions, even lines it cannot make sense of) exactly where it was.
@@ -22,8 +22,8 @@ std::string_view TrimBlanks(std::string_view text);
 // Load once, read and write any number of keys in memory, then save once.
 class IniFile {
 public:
-    // Longest text a read returns, in characters; longer values are cut, as the classic
-    // functions cut them at their 256-byte buffer.
+    // Longest text a read returns, in characters; longer values are cut, so that a damaged or
+    // hand-edited file cannot hand the program a text longer than any setting it writes.
     static constexpr std::size_t maxTextLength = 255;
 
     // A missing file (or folder) reads as an empty one. A file that exists but cannot be read

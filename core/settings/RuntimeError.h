@@ -4,8 +4,8 @@
 
 namespace fbs {
 
-// A failure as the error report shows it: the classic runtime error number with its
-// description, so that users and help topics see the numbers they know.
+// A failure as the error report shows it: an error number with its description (53 File not
+// found, 61 Disk full, ...), so that users and help topics see the same numbers every time.
 struct RuntimeError {
     int number = 0;
     std::string description;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's one MIDI output, spoken to in the classic short-message words: status + 256 x
+// The program's one MIDI output, spoken to in MIDI short-message words: status + 256 x
 // data 1 + 65536 x data 2. An output starts closed; every word sent while it is closed (never
 // opened, opening failed, or closed at shutdown) is dropped without complaint, so the program
 // can run silently behind it.
@@ -10,8 +10,8 @@
 
 namespace fbs {
 
-// Result codes of opening an output, numbered as the classic multimedia results so that the
-// start-up messages show the numbers users know.
+// Result codes of opening an output. The start-up message shows the number beside the back
+// end's own text, and the help topics explain them by these numbers.
 namespace midi_result {
 inline constexpr int kNoError = 0;
 inline constexpr int kError = 1;       // unspecified: no usable soundfont, synthesiser failure

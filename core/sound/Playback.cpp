@@ -85,7 +85,8 @@ void PlayChordWithPatch(const Playback& playback, const ChordNotes& notes, int c
 
 void PlayShownChord(const Playback& playback, const Settings& settings, const ChordState& chord,
                     int delay) {
-    const ChordNotes notes = SoundingNotes(ShownShape(chord));
+    const Fingering* shown = ShownFingering(chord);
+    const ChordNotes notes = shown ? shown->soundingNotes() : ChordNotes{};
     playback.wait(publicDelayRange.clamp(delay));
     PlayChordNotes(playback, settings, notes);
 }

@@ -73,7 +73,7 @@ std::string chartWithOneChord() {
     ChordState chord;
     chord.CurrentRoot = 4;
     chord.CurrentFormula = 1;
-    chord.Alternatives = {kOpenC};
+    chord.Alternatives = {Typed(kOpenC)};
     chord.CurrentAlternative = 1;
     return *WriteChartDocument({BuildChordEntry(chord)});
 }

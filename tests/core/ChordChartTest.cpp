@@ -35,7 +35,7 @@ TEST(ChordChart, KeepsChordsInListOrderAndFindsTheLineAlreadyListingOne) {
 
     // Same root as written, formula and alternative: listed, whatever the fingering.
     ChordState other = test::ShownChord(ASharpBb, Flat, Seventh, 1);
-    other.Alternatives[0] = test::kBarreF;
+    other.Alternatives[0] = test::Typed(test::kBarreF);
     const ChordChart::AddResult again = chart.Add(BuildChordEntry(other));
     EXPECT_EQ(again.outcome, Outcome::AlreadyListed);
     EXPECT_EQ(again.line, 3);

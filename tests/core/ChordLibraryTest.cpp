@@ -13,6 +13,7 @@ using test::kBarreAt5;
 using test::kBarreF;
 using test::kOpenA;
 using test::kOpenC;
+using test::Typed;
 using Bytes = std::vector<std::uint8_t>;
 
 ChordRecordBytes Encode(const std::string& code, int root, const std::string& shape) {
@@ -135,16 +136,17 @@ protected:
 
 TEST_F(LoadAlternativesTest, LoadsTheRunOfOneChordInFileOrder) {
     EXPECT_EQ(Load(1, 1).status, AlternativesStatus::Loaded);
-    EXPECT_EQ(state.Alternatives, (std::vector<std::string>{kOpenA, kBarreF, kBarreAt5}));
+    EXPECT_EQ(state.Alternatives,
+              (std::vector<Fingering>{Typed(kOpenA), Typed(kBarreF), Typed(kBarreAt5)}));
 }
 
 TEST_F(LoadAlternativesTest, RunUpToTheLastRecordStopsAtTheEnd) {
     EXPECT_EQ(Load(2, 1).status, AlternativesStatus::Loaded);
-    EXPECT_EQ(state.Alternatives, (std::vector<std::string>{kOpenC, kBarreAt5}));
+    EXPECT_EQ(state.Alternatives, (std::vector<Fingering>{Typed(kOpenC), Typed(kBarreAt5)}));
 }
 
 TEST_F(LoadAlternativesTest, PartialTrailingRecordIsNeverRead) {
-    // 14 bytes round the classic record count up; 12 do not. Neither may be read.
+    // 14 bytes would round a record count up; 12 would not. Neither may be read.
     for (std::size_t tail : {12u, 14u, 25u}) {
         Bytes withTail = chords;
         const ChordRecordBytes next = Encode("AA", 2, kOpenA);
@@ -179,7 +181,7 @@ TEST_F(LoadAlternativesTest, SixteenthRecordOfOneChordIsIgnored) {
     }
     EXPECT_EQ(Load(1, 1).status, AlternativesStatus::Loaded);
     EXPECT_EQ(state.AlternativeCount(), kMaxAlternatives);
-    EXPECT_EQ(state.Alternatives.back(), kOpenA);
+    EXPECT_EQ(state.Alternatives.back(), Typed(kOpenA));
 }
 
 TEST_F(LoadAlternativesTest, UnknownFormulaCodeStopsLoading) {
@@ -194,7 +196,7 @@ TEST_F(LoadAlternativesTest, DamagedRecordStopsLoadingAndKeepsTheEarlierOnes) {
     const AlternativesLoad load = Load(1, 1);
     EXPECT_EQ(load.status, AlternativesStatus::DamagedRecord);
     EXPECT_EQ(load.recordNumber, 2);
-    EXPECT_EQ(state.Alternatives, std::vector<std::string>{kOpenA});
+    EXPECT_EQ(state.Alternatives, std::vector<Fingering>{Typed(kOpenA)});
 }
 
 TEST_F(LoadAlternativesTest, NonHexRootEndsTheRun) {
@@ -243,7 +245,7 @@ TEST_F(LibraryFolderTest, LoadsIndexAndAlternativesFromTheFolder) {
     fresh.CurrentRoot = 2;
     fresh.CurrentFormula = 1;
     EXPECT_EQ(LoadAlternatives(fresh, folder).status, AlternativesStatus::Loaded);
-    EXPECT_EQ(fresh.Alternatives, (std::vector<std::string>{kOpenC, kBarreAt5}));
+    EXPECT_EQ(fresh.Alternatives, (std::vector<Fingering>{Typed(kOpenC), Typed(kBarreAt5)}));
 }
 
 TEST_F(LibraryFolderTest, StartUpNamesTheMissingFile) {
@@ -279,7 +281,7 @@ TEST_F(LibraryFolderTest, UnreadableFilesAreRuntimeErrors) {
     std::filesystem::remove(folder / "CHORDS.DAT");
     state.CurrentRoot = 1;
     state.CurrentFormula = 1;
-    state.Alternatives = {kOpenA};
+    state.Alternatives = {Typed(kOpenA)};
     const AlternativesLoad alternatives = LoadAlternatives(state, folder);
     EXPECT_EQ(alternatives.status, AlternativesStatus::ReadError);
     EXPECT_EQ(alternatives.error.number, 53);

@@ -9,12 +9,13 @@ namespace {
 
 using test::kBarreF;
 using test::kOpenA;
+using test::Typed;
 
 ChordState WithAlternatives(int count, int current) {
     ChordState state;
     state.CurrentRoot = 1;
     state.CurrentFormula = 1;
-    state.Alternatives.assign(count, kOpenA);
+    state.Alternatives.assign(count, Typed(kOpenA));
     state.CurrentAlternative = current;
     return state;
 }
@@ -56,10 +57,11 @@ TEST(ChordState, StepsMoveWithinTheAlternatives) {
     EXPECT_EQ(state.CurrentAlternative, 1);
 }
 
-TEST(ChordState, ShownShapeIsEmptyOutsideTheAlternatives) {
-    EXPECT_EQ(ShownShape(WithAlternatives(2, 2)), kOpenA);
-    EXPECT_EQ(ShownShape(WithAlternatives(2, 3)), "");
-    EXPECT_EQ(ShownShape(WithAlternatives(0, 0)), "");
+TEST(ChordState, NoFingeringIsShownOutsideTheAlternatives) {
+    const ChordState state = WithAlternatives(2, 2);
+    EXPECT_EQ(ShownFingering(state), &state.Alternatives[1]);
+    EXPECT_EQ(ShownFingering(WithAlternatives(2, 3)), nullptr);
+    EXPECT_EQ(ShownFingering(WithAlternatives(0, 0)), nullptr);
 }
 
 TEST(ChordState, InversionIsKeptWhenTheBassDegreeIsNotInTheFormula) {
@@ -68,8 +70,10 @@ TEST(ChordState, InversionIsKeptWhenTheBassDegreeIsNotInTheFormula) {
     UpdateInversion(state);
     EXPECT_EQ(state.CurrentInversion, 0);
 
-    state.Alternatives[0][38] = '2'; // string 6 now plays code 12, a b2: no major degree
-    state.Alternatives[0][1] = '7';
+    std::string flatSecondInBass = kOpenA;
+    flatSecondInBass[38] = '2'; // string 6 now plays code 12, a b2: no major degree
+    flatSecondInBass[1] = '7';
+    state.Alternatives[0] = Typed(flatSecondInBass);
     state.CurrentInversion = 2;
     UpdateInversion(state);
     EXPECT_EQ(state.CurrentInversion, 2);
@@ -94,7 +98,7 @@ TEST(ChordState, ChordEntryRoundTrip) {
     state.CurrentRoot = 12;
     state.AccidentalFlag = 1;
     state.CurrentFormula = 6;
-    state.Alternatives = {kOpenA, kOpenA, kBarreF};
+    state.Alternatives = {Typed(kOpenA), Typed(kOpenA), Typed(kBarreF)};
     state.CurrentAlternative = 3;
     state.CurrentInversion = 2;
 

@@ -9,7 +9,7 @@
 namespace fbs::fingerings {
 namespace {
 
-std::string FingersText(const Frets& frets, const Fingering& fingering) {
+std::string FingersText(const Frets& frets, const FingerAssignment& fingering) {
     std::string text;
     for (std::size_t column = 0; column < frets.size(); ++column) {
         text += frets[column] == kMuted  ? 'x'
@@ -31,7 +31,7 @@ class AssignFingersTest : public testing::TestWithParam<FingeringCase> {};
 TEST_P(AssignFingersTest, FingersAsAChordBookTeaches) {
     const FingeringCase& c = GetParam();
     const Frets frets = ParseFrets(c.frets);
-    const std::optional<Fingering> fingering = AssignFingers(frets);
+    const std::optional<FingerAssignment> fingering = AssignFingers(frets);
     if (std::string(c.fingers).empty()) {
         EXPECT_FALSE(fingering) << c.frets;
         return;
@@ -76,7 +76,7 @@ TEST(ChordShapeTextTest, WritesTheBarreRowAndTheSoundingFingers) {
     // Base fret, marks 134211, row 1 is the barre, row 2 finger 2 on string 3, row 3
     // fingers 3 and 4, then the codes of strings 6 to 1.
     EXPECT_EQ(ToChordShape(f), "1134211111111555255534555555555555555111811151811");
-    EXPECT_EQ(FretsOfShape(ToChordShape(f)), f.frets);
+    EXPECT_EQ(FretsOfShape(Fingering::parse(ToChordShape(f)).value()), f.frets);
 }
 
 TEST(ChordShapeTextTest, RefusesABaseFretBeyondOneHexDigit) {

@@ -37,7 +37,7 @@ std::string joinLines(std::initializer_list<std::string_view> lines, std::string
 
 class IniFileReadTest : public IniFileTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(IniFileReadTest, ReadsValuesAsTheClassicFunctionsDo) {
+TEST_P(IniFileReadTest, ReadsValuesByTheSettingsFileRules) {
     const std::string longValue(300, 'x');
     const std::string accented = std::string(254, 'x') + "\xC3\xA9yz"; // 254 x, e-acute, "yz"
     const std::string lastLineWithoutEnd = "Last=9";

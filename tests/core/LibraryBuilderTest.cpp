@@ -27,7 +27,7 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
 struct CommittedLibrary {
     std::vector<std::uint8_t> chordsDat;
     ChordIndexTable index;
-    std::map<std::pair<int, int>, std::vector<std::string>> shapes; // [root, formula]
+    std::map<std::pair<int, int>, std::vector<Fingering>> shapes; // [root, formula]
 };
 
 const CommittedLibrary& Committed() {
@@ -76,15 +76,17 @@ int RootPitchClass(int root) {
     return (root + 8) % 12;
 } // root 1 is A
 
-char MarkSymbol(std::string_view shape, int string) {
-    const int mark = ShapeStringMark(shape, string);
-    return mark == kMarkMuted ? 'x' : mark == kMarkOpen ? '0' : static_cast<char>('0' + mark);
+char MarkSymbol(const Fingering& shape, int column) {
+    const StringMark mark = shape.mark(column);
+    return mark == StringMark::Muted  ? 'x'
+           : mark == StringMark::Open ? '0'
+                                      : static_cast<char>('0' + static_cast<int>(mark));
 }
 
-std::string FingersOf(std::string_view shape) {
+std::string FingersOf(const Fingering& shape) {
     std::string fingers;
-    for (int string = kStringCount; string >= 1; --string) {
-        fingers += MarkSymbol(shape, string);
+    for (int column = 0; column < kStringCount; ++column) {
+        fingers += MarkSymbol(shape, column);
     }
     return fingers;
 }
@@ -109,21 +111,21 @@ TEST(CommittedLibraryTest, RecordsLieTogetherInIndexOrder) {
     EXPECT_EQ(static_cast<std::size_t>(next - 1), library.chordsDat.size() / kChordRecordSize);
 }
 
-void ExpectSoundsTheChord(std::string_view shape, int root, int formula) {
+void ExpectSoundsTheChord(const Fingering& shape, int root, int formula) {
     const std::vector<ToneCode>& tones = kChordTones.at(formula);
-    const std::array<int, kStringCount> notes = SoundingNotes(shape);
+    const Fingering::Notes notes = shape.soundingNotes();
     std::vector<int> heard;
     for (int column = 0; column < kStringCount; ++column) {
         const int string = StringOfColumn(column);
         if (notes[column] == 0) {
-            EXPECT_EQ(ShapeIntervalCode(shape, string), kFirstIntervalCode);
+            EXPECT_EQ(shape.intervalCode(column), kFirstIntervalCode);
             continue;
         }
         const int semitones = (notes[column] - RootPitchClass(root) + 120) % 12;
         const auto tone = std::find_if(tones.begin(), tones.end(),
                                        [&](const ToneCode& t) { return t.semitones == semitones; });
         ASSERT_NE(tone, tones.end()) << "string " << string << " sounds no chord tone";
-        EXPECT_EQ(ShapeIntervalCode(shape, string), tone->code) << "string " << string;
+        EXPECT_EQ(shape.intervalCode(column), tone->code) << "string " << string;
         heard.push_back(semitones);
     }
     for (const ToneCode& tone : tones) {
@@ -134,16 +136,16 @@ void ExpectSoundsTheChord(std::string_view shape, int root, int formula) {
     }
 }
 
-void ExpectMarksBaseFretAndInversion(std::string_view shape, int formula) {
+void ExpectMarksBaseFretAndInversion(const Fingering& shape, int formula) {
     const Frets frets = FretsOfShape(shape);
     for (int column = 0; column < kStringCount; ++column) {
-        const char mark = MarkSymbol(shape, StringOfColumn(column));
+        const char mark = MarkSymbol(shape, column);
         EXPECT_EQ(mark == 'x', frets[column] == kMuted);
         EXPECT_EQ(mark == '0', frets[column] == kOpen);
         EXPECT_EQ(mark >= '1' && mark <= '4', frets[column] > 0);
     }
     const int highest = *std::max_element(frets.begin(), frets.end());
-    EXPECT_EQ(ShapeBaseFret(shape), highest <= kGridRows ? 1 : LowestFret(frets));
+    EXPECT_EQ(shape.baseFret(), highest <= kGridRows ? 1 : LowestFret(frets));
     EXPECT_LE(highest - LowestFret(frets), 3) << "fretted span";
     // The inversion names the degree in the bass.
     const int bass = static_cast<int>(
@@ -151,9 +153,9 @@ void ExpectMarksBaseFretAndInversion(std::string_view shape, int formula) {
         frets.begin());
     const std::vector<ToneCode>& tones = kChordTones.at(formula);
     const auto place = std::find_if(tones.begin(), tones.end(), [&](const ToneCode& t) {
-        return t.code == ShapeIntervalCode(shape, StringOfColumn(bass));
+        return t.code == shape.intervalCode(bass);
     });
-    EXPECT_EQ(ShapeInversion(shape, formula), place - tones.begin());
+    EXPECT_EQ(shape.inversion(formula), place - tones.begin());
 }
 
 TEST(CommittedLibraryTest, EveryFingeringSoundsItsChordWithTrueMarksAndCodes) {
@@ -161,7 +163,7 @@ TEST(CommittedLibraryTest, EveryFingeringSoundsItsChordWithTrueMarksAndCodes) {
         const auto [root, formula] = chord;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             SCOPED_TRACE(ChordName(root, formula) + "alternative " + std::to_string(i + 1) + " " +
-                         shapes[i]);
+                         shapes[i].text());
             ExpectSoundsTheChord(shapes[i], root, formula);
             ExpectMarksBaseFretAndInversion(shapes[i], formula);
         }
@@ -173,12 +175,12 @@ TEST(CommittedLibraryTest, AlternativesRunUpTheNeckWithoutRepeats) {
         SCOPED_TRACE(ChordName(chord.first, chord.second));
         std::vector<Frets> seen;
         std::pair<int, int> last{0, 0};
-        for (const std::string& shape : shapes) {
+        for (const Fingering& shape : shapes) {
             const Frets frets = FretsOfShape(shape);
-            EXPECT_EQ(std::find(seen.begin(), seen.end(), frets), seen.end()) << shape;
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), frets), seen.end()) << shape.text();
             seen.push_back(frets);
-            const std::pair<int, int> position{ShapeBaseFret(shape), LowestFret(frets)};
-            EXPECT_LE(last, position) << shape;
+            const std::pair<int, int> position{shape.baseFret(), LowestFret(frets)};
+            EXPECT_LE(last, position) << shape.text();
             last = position;
         }
     }
@@ -189,7 +191,11 @@ TEST(CommittedLibraryTest, KeepsEveryRuleOfTheHand) {
     Library library;
     for (int formula = 1; formula <= kFormulaCount; ++formula) {
         for (int root = 1; root <= kRootCount; ++root) {
-            library.push_back({root, formula, committed.shapes.at({root, formula})});
+            std::vector<std::string> texts;
+            for (const Fingering& shape : committed.shapes.at({root, formula})) {
+                texts.push_back(shape.text());
+            }
+            library.push_back({root, formula, texts});
         }
     }
     EXPECT_EQ(EncodeLibrary(library).refusals, std::vector<std::string>{});
@@ -198,7 +204,7 @@ TEST(CommittedLibraryTest, KeepsEveryRuleOfTheHand) {
 TEST(CommittedLibraryTest, OffersBarreFormsOnTheSixthAndFifthStrings) {
     for (const auto& [chord, shapes] : Committed().shapes) {
         std::set<int> bassStrings;
-        for (const std::string& shape : shapes) {
+        for (const Fingering& shape : shapes) {
             const Frets frets = FretsOfShape(shape);
             const auto bass =
                 std::find_if(frets.begin(), frets.end(), [](int fret) { return fret != kMuted; });
@@ -217,11 +223,11 @@ struct Example {
     bool barre = false;
 };
 
-bool HasBarre(std::string_view shape) {
-    for (int row = 1; row <= kGridRows; ++row) {
+bool HasBarre(const Fingering& shape) {
+    for (int row = 0; row < kGridRows; ++row) {
         int fingerOne = 0;
-        for (int string = 1; string <= kStringCount; ++string) {
-            fingerOne += ShapeFinger(shape, row, string) == 1 ? 1 : 0;
+        for (int column = 0; column < kStringCount; ++column) {
+            fingerOne += shape.fingerAt(row, column) == 1 ? 1 : 0;
         }
         if (fingerOne > 1) {
             return true;
@@ -257,9 +263,9 @@ TEST(CommittedLibraryTest, TeachesTheStandardChords) {
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(ChordName(example.root, example.formula) + example.frets);
-        const std::vector<std::string>& shapes =
+        const std::vector<Fingering>& shapes =
             Committed().shapes.at({example.root, example.formula});
-        const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const std::string& s) {
+        const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const Fingering& s) {
             return FretsOfShape(s) == ParseFrets(example.frets);
         });
         ASSERT_NE(shape, shapes.end());
@@ -303,7 +309,7 @@ std::string& Shape(Library& library, int root, int formula, int alternative = 1)
 // Moves a shape's grid one row down and its base fret one lower: the same frets, drawn from
 // the wrong fret.
 void LowerBaseFret(std::string& shape) {
-    shape[0] = HexDigit(ShapeBaseFret(shape) - 1);
+    shape[0] = HexDigit(HexDigitValue(shape[0]) - 1);
     shape = shape.substr(0, 7) + "555555" + shape.substr(7, 24) + shape.substr(37);
 }
 

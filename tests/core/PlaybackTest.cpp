@@ -198,7 +198,7 @@ struct DelayCase {
 
 TEST_F(PlaybackTest, ShownChordWaitsTheDelayThenPlaysTheSoundingNotes) {
     ChordState chord;
-    chord.Alternatives = {kOpenC, kOpenE};
+    chord.Alternatives = {Typed(kOpenC), Typed(kOpenE)};
     chord.CurrentAlternative = 2;
     settings.ChordCascade = 4;
     const DelayCase cases[] = {{0, 0}, {3, 3}, {-3, 0}, {25, 10}};

@@ -19,7 +19,7 @@ inline ChordState ShownChord(int root, int flag, int formula, int alternative) {
     chord.CurrentRoot = root;
     chord.AccidentalFlag = flag;
     chord.CurrentFormula = formula;
-    chord.Alternatives.assign(kMaxAlternatives, kOpenA);
+    chord.Alternatives.assign(kMaxAlternatives, Typed(kOpenA));
     chord.CurrentAlternative = alternative;
     return chord;
 }

@@ -71,7 +71,7 @@ inline std::string EntryFor(int root, int formula, int alternative, const std::s
     ChordState chord;
     chord.CurrentRoot = root;
     chord.CurrentFormula = formula;
-    chord.Alternatives.assign(static_cast<std::size_t>(alternative), shape);
+    chord.Alternatives.assign(static_cast<std::size_t>(alternative), Typed(shape));
     chord.CurrentAlternative = alternative;
     return BuildChordEntry(chord);
 }

@@ -2,9 +2,10 @@
 
 // Fingerings written the way a player reads a chord box, shared by the engine tests.
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/Fingering.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace fbs::test {
@@ -17,6 +18,11 @@ inline std::string Shape(char baseFret, const std::string& marks,
         shape += row;
     }
     return shape + codes;
+}
+
+// The fingering of a well-formed text, as the library would load it.
+inline Fingering Typed(const std::string& text) {
+    return Fingering::parse(text).value();
 }
 
 // C major, x32010.
@@ -33,3 +39,10 @@ inline const std::string kBarreAt5 =
     Shape('5', "134211", {"111111", "555255", "534555", "555555", "555555"}, "111811151811");
 
 } // namespace fbs::test
+
+namespace fbs {
+// Failing checks print a fingering as its stored text.
+inline void PrintTo(const Fingering& fingering, std::ostream* out) {
+    *out << fingering.text();
+}
+} // namespace fbs

@@ -3,7 +3,7 @@
 #include "core/chart/ChartFile.h"
 #include "tests/support/ChordEntries.h"
 #include "tests/support/ScriptedResponder.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(list.cmd[1]->isEnabled(), enabled);
     }
 
-    AppState state;
+    ProgramContext state;
     test::ScriptedResponder responder;
     QStringList sounds;
     fbs::ChordList list{state};
@@ -70,14 +70,14 @@ TEST_F(ChordList, AddingShowsTheNameInOrderAndMarksTheDocumentChanged) {
     EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("3"));
     EXPECT_EQ(list.labTotalPages->text(), QStringLiteral("1"));
     EXPECT_EQ(sounds, QStringList(3, QStringLiteral("Utopia Restore Up.WAV")));
-    EXPECT_TRUE(state.DocumentChanged);
+    EXPECT_TRUE(state.document.changed);
     EXPECT_TRUE(responder.shown.isEmpty());
 }
 
 TEST_F(ChordList, AChordAlreadyListedIsSelectedAndNotAddedAgain) {
     add(ASharpBb, Flat, Seventh, 1);
     add(C, Flat, Major, 1);
-    state.DocumentChanged = false;
+    state.document.changed = false;
     sounds.clear();
 
     add(ASharpBb, Flat, Seventh, 1);
@@ -89,7 +89,7 @@ TEST_F(ChordList, AChordAlreadyListedIsSelectedAndNotAddedAgain) {
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_EQ(list.lbChordList->count(), 2);
     EXPECT_TRUE(sounds.isEmpty());
-    EXPECT_FALSE(state.DocumentChanged);
+    EXPECT_FALSE(state.document.changed);
 }
 
 TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
@@ -107,7 +107,7 @@ TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
                              "now full.  To add another chord, one must be removed first."));
     EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
     EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("1129"));
-    EXPECT_TRUE(state.DocumentChanged);
+    EXPECT_TRUE(state.document.changed);
 
     add(last.root, last.accidentalFlag, last.formula, last.alternative);
     ASSERT_EQ(responder.shown.size(), 2);
@@ -121,7 +121,7 @@ TEST_F(ChordList, NothingIsAddedWhileTheViewerShowsNoChord) {
     list.AddChordToList();
     EXPECT_EQ(list.lbChordList->count(), 0);
     EXPECT_TRUE(responder.shown.isEmpty());
-    EXPECT_FALSE(state.DocumentChanged);
+    EXPECT_FALSE(state.document.changed);
 }
 
 TEST_F(ChordList, DisplaySendsTheSelectedChordToTheViewer) {
@@ -172,13 +172,13 @@ TEST_F(ChordList, RemovingTheLastChordDisablesTheList) {
     add(C, Flat, Major, 1);
     const ChordState shown = state.chord;
     sounds.clear();
-    state.DocumentChanged = false;
+    state.document.changed = false;
 
     list.lbChordList->clearSelection();
     list.Remove();
     EXPECT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, NoSelection);
-    EXPECT_FALSE(state.DocumentChanged);
+    EXPECT_FALSE(state.document.changed);
 
     list.lbChordList->setCurrentRow(1);
     QTest::keyClick(list.cmd[1], Qt::Key_R, Qt::ShiftModifier);
@@ -186,7 +186,7 @@ TEST_F(ChordList, RemovingTheLastChordDisablesTheList) {
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("1"));
     expectControlsEnabled(true);
-    EXPECT_TRUE(state.DocumentChanged);
+    EXPECT_TRUE(state.document.changed);
 
     list.lbChordList->setCurrentRow(0);
     list.Remove();

@@ -63,8 +63,8 @@ TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
 TEST_F(ChordMenu, OpensModallyWithTheFocusOnOk) {
     int disabled = 0;
     int restored = 0;
-    state.disableChordWindows = [&] { ++disabled; };
-    state.restoreChordWindowFocus = [&] { ++restored; };
+    QObject::connect(viewer.get(), &ChordViewer::modalOpening, [&] { ++disabled; });
+    QObject::connect(viewer.get(), &ChordViewer::modalClosed, [&] { ++restored; });
     QTimer::singleShot(0, [&] {
         fbs::ChordMenu* menu = viewer->chordMenu();
         menu->activateWindow();

@@ -227,7 +227,9 @@ TEST_F(Viewer, ShowsThePositionNumeralAboveTheNut) {
     choose(4, 1);
     EXPECT_FALSE(viewer->labPosition->isVisible());
     QTest::keyClick(viewer.get(), Qt::Key_End);
-    const int baseFret = ShapeBaseFret(ShownShape(state.chord));
+    const Fingering* shown = ShownFingering(state.chord);
+    ASSERT_TRUE(shown);
+    const int baseFret = shown->baseFret();
     ASSERT_GT(baseFret, 1);
     EXPECT_TRUE(viewer->labPosition->isVisible());
     EXPECT_EQ(viewer->labPosition->text(),

@@ -8,8 +8,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WithoutRoot.h"
 #include "tests/ui/ProgramFixture.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/PrintWindow.h"
@@ -51,8 +51,8 @@ std::string headerWith(std::string_view signature, std::string_view version) {
 class DocumentsTest : public ::testing::Test {
 protected:
     DocumentsTest() {
-        state.programPath = qPath(folder.path()) + QLatin1Char('/');
-        state.settings.MostRecentPath = state.programPath.toStdString();
+        state.folders.programPath = qPath(folder.path()) + QLatin1Char('/');
+        state.settings.MostRecentPath = state.folders.programPath.toStdString();
         auto scripted = std::make_unique<test::ScriptedFileDialog>();
         dialog = scripted.get();
         state.fileDialog = std::move(scripted);
@@ -69,7 +69,7 @@ protected:
     // A named document with these chords, saved and unchanged.
     void saveDocument(const std::filesystem::path& file, const std::vector<std::string>& chords) {
         WriteWholeFile(file, *WriteChartDocument(chords));
-        state.DocumentFileName = qPath(file);
+        state.document.fileName = qPath(file);
         list.LoadEntries(chords);
     }
 
@@ -89,7 +89,7 @@ protected:
     }
 
     test::TemporaryFolder folder;
-    AppState state;
+    ProgramContext state;
     test::ScriptedResponder responder;
     test::ScriptedFileDialog* dialog = nullptr;
     QStringList sounds;
@@ -110,7 +110,7 @@ TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
     EXPECT_TRUE(save.save);
     EXPECT_EQ(save.flags, 0x806);
     EXPECT_EQ(save.fileName, QStringLiteral("Untitled.gcc"));
-    EXPECT_EQ(save.initDir, state.programPath);
+    EXPECT_EQ(save.initDir, state.folders.programPath);
     EXPECT_EQ(save.filter, QStringLiteral("Guitar-Chord-Chart files (*.gcc)"));
     EXPECT_EQ(save.defaultExt, QStringLiteral("gcc"));
     std::string expected = "  Fretboardsmith      3.2   ";
@@ -130,7 +130,7 @@ TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, QStringLiteral("This file contains no chords."));
     EXPECT_EQ(responder.shown[0].style, msg::Information);
-    EXPECT_EQ(state.DocumentFileName, qPath(file));
+    EXPECT_EQ(state.document.fileName, qPath(file));
     EXPECT_EQ(caption(), QStringLiteral("new.gcc - Fretboardsmith"));
     EXPECT_EQ(list.lbChordList->count(), 0);
     EXPECT_FALSE(list.lbChordList->isEnabled());
@@ -141,7 +141,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     std::filesystem::create_directory(folder / "songs");
     // Every field varies: root and spelling, formula, alternative, inversion, base fret.
     ChordState barre = test::ShownChord(G, Sharp, Seventh, 3);
-    barre.Alternatives[2] = test::kBarreAt5;
+    barre.Alternatives[2] = test::Typed(test::kBarreAt5);
     barre.CurrentInversion = 2;
     std::vector<std::string> chords = test::DistinctEntries(7);
     chords.push_back(BuildChordEntry(barre));
@@ -153,7 +153,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     documents.SaveAs();
     EXPECT_EQ(ReadWholeFile(file).size(), 11u * kChartRecordSize);
     EXPECT_EQ(state.settings.MostRecentPath, qPath(folder / "songs").toStdString() + "/");
-    EXPECT_FALSE(state.DocumentChanged);
+    EXPECT_FALSE(state.document.changed);
 
     documents.New();
     EXPECT_TRUE(responder.shown.isEmpty()) << "nothing to save";
@@ -162,7 +162,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     EXPECT_EQ(dialog->shown.back().initDir, qPath(folder / "songs") + "/");
     EXPECT_EQ(list.chart().Entries(), saved);
     EXPECT_EQ(list.lbChordList->count(), 10);
-    EXPECT_FALSE(state.DocumentChanged);
+    EXPECT_FALSE(state.document.changed);
 
     // Three chords saved over the ten: nothing of the old document is left behind.
     while (list.chart().Count() > 3) {
@@ -174,7 +174,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     EXPECT_EQ(sounds, QStringList{QStringLiteral("Utopia Close.WAV")});
     EXPECT_EQ(ReadWholeFile(file).size(), 200u);
     EXPECT_EQ(FolderContents(folder / "songs").size(), 1u);
-    EXPECT_FALSE(state.DocumentChanged);
+    EXPECT_FALSE(state.document.changed);
 }
 
 TEST_F(DocumentsTest, ValidationRefusesOtherFilesWithTheirMessages) {
@@ -246,10 +246,10 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
         EXPECT_EQ(responder.shown[1].text, QStringLiteral("Error reading:\n\n") + qPath(file) +
                                                QStringLiteral("\n\nError : ") + c.error);
         EXPECT_EQ(responder.shown[1].style, msg::Critical);
-        EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
+        EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
         EXPECT_EQ(caption(), QStringLiteral("Untitled - Fretboardsmith"));
         EXPECT_EQ(list.chart().Count(), 0);
-        EXPECT_FALSE(state.DocumentChanged);
+        EXPECT_FALSE(state.document.changed);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(DocumentsTest, TheCommandLineFileOpensUnderItsNameInCapitals) {
     WriteWholeFile(file, *WriteChartDocument(chords));
     for (const QString& text : {qPath(file), QLatin1Char('"') + qPath(file) + QLatin1Char('"')}) {
         documents.NewDocument(QStringLiteral("Untitled"));
-        state.commandLineFile = text;
+        state.document.commandLineFile = text;
         documents.OpenCommandLineFile();
         EXPECT_EQ(caption(), QStringLiteral("BLUES.GCC - Fretboardsmith"));
         EXPECT_EQ(list.chart().Count(), 3);
@@ -291,9 +291,9 @@ TEST_F(DocumentsTest, ACommandLineFileWithoutTheExtensionIsRefused) {
     };
     for (const Case& c : cases) {
         responder.shown.clear();
-        state.commandLineFile = c.commandLine;
+        state.document.commandLineFile = c.commandLine;
         documents.OpenCommandLineFile();
-        EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
+        EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
         expectCriticalMessage(c.message);
     }
 }
@@ -340,7 +340,7 @@ TEST_P(SaveChangesQuestion, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
     EXPECT_EQ(goesOn, c.goesOn);
     EXPECT_EQ(std::filesystem::exists(file), c.saved);
     if (!c.goesOn) {
-        EXPECT_TRUE(state.DocumentChanged);
+        EXPECT_TRUE(state.document.changed);
     }
 }
 
@@ -364,17 +364,17 @@ TEST_F(DocumentsTest, CancellingTheSaveDialogChangesNothing) {
     documents.Save();
     documents.SaveAs();
     EXPECT_EQ(dialog->shown.size(), 2);
-    EXPECT_TRUE(state.DocumentChanged);
-    EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
-    EXPECT_EQ(state.settings.MostRecentPath, state.programPath.toStdString());
+    EXPECT_TRUE(state.document.changed);
+    EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(state.settings.MostRecentPath, state.folders.programPath.toStdString());
 }
 
 TEST_F(DocumentsTest, AVanishedRecentFolderGivesWayToTheProgramFolder) {
     state.settings.MostRecentPath = (folder / "gone").string() + "/";
     documents.Open();
     ASSERT_EQ(dialog->shown.size(), 1);
-    EXPECT_EQ(dialog->shown[0].initDir, state.programPath);
-    EXPECT_EQ(state.settings.MostRecentPath, state.programPath.toStdString());
+    EXPECT_EQ(dialog->shown[0].initDir, state.folders.programPath);
+    EXPECT_EQ(state.settings.MostRecentPath, state.folders.programPath.toStdString());
 }
 
 // An installed program cannot write in its own folder: until the user has gone elsewhere, its
@@ -384,7 +384,7 @@ TEST_F(DocumentsTest, AnInstalledProgramsDialogsStartInTheDocumentsFolderOrAtHom
     const auto home = folder / "home";
     std::filesystem::create_directories(program);
     std::filesystem::create_directories(home);
-    state.programPath = qPath(program) + QLatin1Char('/');
+    state.folders.programPath = qPath(program) + QLatin1Char('/');
     const QByteArray oldHome = qgetenv("HOME");
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     test::RunWithoutRoot(folder.path(), [&] {
@@ -400,7 +400,8 @@ TEST_F(DocumentsTest, AnInstalledProgramsDialogsStartInTheDocumentsFolderOrAtHom
                 std::filesystem::create_directory(home / "Documents");
             else
                 std::filesystem::remove(home / "Documents");
-            state.settings.MostRecentPath = state.programPath.toStdString(); // as on a first run
+            state.settings.MostRecentPath =
+                state.folders.programPath.toStdString(); // as on a first run
             dialog->shown.clear();
             documents.Open();
             documents.SaveAs();
@@ -426,7 +427,7 @@ protected:
         EXPECT_EQ(FolderContents(file.parent_path()), before);
         expectCriticalMessage(QStringLiteral("Error writing:\n\n") + qPath(file) +
                               QStringLiteral("\n\nError : ") + error);
-        EXPECT_TRUE(state.DocumentChanged);
+        EXPECT_TRUE(state.document.changed);
 
         responder.shown.clear();
         responder.will(msg::Yes);
@@ -457,16 +458,16 @@ TEST_F(FailedSave, InAReadOnlyFolder) {
 
 TEST_F(FailedSave, OntoAFolderOrIntoAVanishedOne) {
     std::filesystem::create_directory(folder / "chart.gcc");
-    state.DocumentFileName = qPath(folder / "chart.gcc");
+    state.document.fileName = qPath(folder / "chart.gcc");
     changeDocument();
     expectSaveFails(folder / "chart.gcc", QStringLiteral("75 - Path/File access error"));
 
-    state.DocumentFileName = qPath(folder / "gone" / "chart.gcc");
+    state.document.fileName = qPath(folder / "gone" / "chart.gcc");
     responder.shown.clear();
     documents.Save();
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_TRUE(responder.shown[0].text.endsWith(QStringLiteral("76 - Path not found")));
-    EXPECT_TRUE(state.DocumentChanged);
+    EXPECT_TRUE(state.document.changed);
 }
 
 // The whole program: the command line's document is open when start-up is over, the File menu
@@ -486,7 +487,7 @@ protected:
 TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOverChanges) {
     const auto file = folder / "blues.gcc";
     WriteWholeFile(file, *WriteChartDocument(test::DistinctEntries(12)));
-    state.commandLineFile = QLatin1Char('"') + qPath(file) + QLatin1Char('"');
+    state.document.commandLineFile = QLatin1Char('"') + qPath(file) + QLatin1Char('"');
     const auto window = start();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(responder.shown.isEmpty());
@@ -519,7 +520,7 @@ QAction* fileCommand(const MainWindow& window, const QString& text) {
 TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
     const auto file = folder / "blues.gcc";
     WriteWholeFile(file, *WriteChartDocument(test::DistinctEntries(3)));
-    state.commandLineFile = qPath(file);
+    state.document.commandLineFile = qPath(file);
     const auto window = start();
     ASSERT_NE(window, nullptr);
     QString printed;

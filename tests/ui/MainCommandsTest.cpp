@@ -215,7 +215,7 @@ TEST(VolumeControl, AStartedControlGetsTheRightHalfOfTheScreen) {
 
 TEST(About, ShowsTheTitleWithItsShadowAndPlaysItsChordWhenActive) {
     test::ManualClock clock;
-    AppState state;
+    ProgramContext state;
     auto output = std::make_unique<test::RecordingMidiOut>(clock);
     output->open();
     test::RecordingMidiOut* midi = output.get();

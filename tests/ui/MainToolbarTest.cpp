@@ -4,7 +4,7 @@
 #include "render/SystemColors.h"
 #include "render/Twips.h"
 #include "tests/support/RecordingSurface.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/PictureBox.h"
 
 #include <QApplication>
@@ -84,7 +84,7 @@ protected:
 
     QColor system(int number) const { return SystemColor(toolBar->palette(), number); }
 
-    AppState state;
+    ProgramContext state;
     RecordingSurface drawn;
     std::vector<int> ran;
     QWidget window;

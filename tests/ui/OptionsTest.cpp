@@ -1,6 +1,7 @@
 #include "render/Twips.h"
 #include "tests/support/RecordingSurface.h"
 #include "tests/ui/ViewerFixture.h"
+#include "ui/shell/ViewerLook.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Screen.h"
 #include "ui/windows/OptionsWindow.h"
@@ -50,15 +51,12 @@ protected:
     }
 
     std::unique_ptr<OptionsWindow> open() {
-        OptionsHooks hooks;
-        hooks.showToolbar = [this](bool shown) {
+        auto options = std::make_unique<OptionsWindow>(state);
+        ShowLookChangesInViewer(*options, *viewer);
+        QObject::connect(options.get(), &OptionsWindow::toolbarToggled, [this](bool shown) {
             calls << (shown ? QStringLiteral("show toolbar") : QStringLiteral("hide toolbar"));
-        };
-        hooks.placeChordWindows = [this](bool toolbarShown) {
-            calls << (toolbarShown ? QStringLiteral("place below toolbar")
-                                   : QStringLiteral("place"));
-        };
-        auto options = std::make_unique<OptionsWindow>(state, *viewer, hooks);
+            calls << (shown ? QStringLiteral("place below toolbar") : QStringLiteral("place"));
+        });
         options->show();
         return options;
     }

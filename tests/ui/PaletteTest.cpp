@@ -43,7 +43,9 @@ QColor textColor(const QWidget* widget) {
 class Palette : public ViewerFixture {
 protected:
     std::unique_ptr<PaletteWindow> open() {
-        auto palette = std::make_unique<PaletteWindow>(state, *viewer);
+        auto palette = std::make_unique<PaletteWindow>(state);
+        QObject::connect(palette.get(), &PaletteWindow::colorsChanged, viewer.get(),
+                         &ChordViewer::ApplyColors);
         palette->show();
         return palette;
     }

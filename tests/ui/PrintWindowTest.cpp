@@ -6,7 +6,7 @@
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedPrinter.h"
 #include "tests/support/ScriptedResponder.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/windows/TitlePrompt.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ const QString ClosingMessage =
 class PrintWindow : public testing::Test {
 protected:
     PrintWindow() {
-        state.DocumentFileName = QStringLiteral("Untitled");
+        state.document.fileName = QStringLiteral("Untitled");
         auto scripted = std::make_unique<ScriptedPrinter>();
         printer = scripted.get();
         session.printer = std::move(scripted);
@@ -65,7 +65,7 @@ protected:
         return texts;
     }
 
-    AppState state;
+    ProgramContext state;
     PrintSession session;
     ScriptedPrinter* printer = nullptr;
     ScriptedFileDialog* files = nullptr;
@@ -229,7 +229,7 @@ TEST_F(PrintWindow, AbortingAnUntitledDocumentClosesTheWindowAfterTheCopiesSoFar
 }
 
 TEST_F(PrintWindow, SavedDocumentPrintsItsFileNameWithTheWindowsChoices) {
-    state.DocumentFileName = QStringLiteral("/home/player/songs.gcc");
+    state.document.fileName = QStringLiteral("/home/player/songs.gcc");
     const auto window = open(ChartEntries(30), QStringLiteral("songs.gcc"));
     window->obFingering[1]->click();
     window->obMargin[1]->click();
@@ -343,14 +343,14 @@ TEST_F(PrintWindow, WithoutAPrinterEachPrintAsksForOnePdfFileAndLeavesTheDialogA
 // the program's folder, as it does for them.
 TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
     const TemporaryFolder program;
-    state.programPath = QString::fromStdString(program.path().string()) + QLatin1Char('/');
+    state.folders.programPath = QString::fromStdString(program.path().string()) + QLatin1Char('/');
     state.settings.MostRecentPath = (program.path() / "gone").string() + "/";
     printer->noPrinter = true;
     const auto window = open();
     window->obDocument[BlankChordChart]->click();
     window->cmd[fbs::PrintWindow::PrintButton]->click();
     ASSERT_EQ(files->shown.size(), 1);
-    EXPECT_EQ(files->shown[0].initDir.toStdString(), state.programPath.toStdString());
+    EXPECT_EQ(files->shown[0].initDir.toStdString(), state.folders.programPath.toStdString());
 }
 
 // Setup without a printer: the answer to its question, the file chosen then, and the file the
@@ -484,7 +484,7 @@ private:
 };
 
 TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted) {
-    state.DocumentFileName = QStringLiteral("/home/player/") + job;
+    state.document.fileName = QStringLiteral("/home/player/") + job;
     const auto window = open(ChartEntries(3), job);
     chooseInSetup(*window, queue);
     ASSERT_TRUE(RunCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
@@ -505,7 +505,7 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
 // Setup chooses the printer and its settings: it confirms with OK, never with a Print button,
 // and prints nothing.
 TEST_F(PrintWindowOnCups, SetupChoosesAPrinterAndPrintsNothing) {
-    state.DocumentFileName = QStringLiteral("/home/player/") + job;
+    state.document.fileName = QStringLiteral("/home/player/") + job;
     const auto window = open(ChartEntries(3), job);
     chooseInSetup(*window, queue);
 

@@ -7,8 +7,8 @@
 #include "tests/support/RecordingMidiOut.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TemporaryFolder.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
 
 #include <QDialog>
@@ -26,10 +26,11 @@ inline QString qPath(const std::filesystem::path& path) {
 class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture() {
-        state.programPath = qPath(folder.path()) + QLatin1Char('/');
-        state.dataFolder = state.programPath;
-        state.settingsFile = state.programPath + QStringLiteral("FS.INI");
-        state.instanceLockFile = state.programPath + QStringLiteral("fretboardsmith.lock");
+        state.folders.programPath = qPath(folder.path()) + QLatin1Char('/');
+        state.folders.dataFolder = state.folders.programPath;
+        state.folders.settingsFile = state.folders.programPath + QStringLiteral("FS.INI");
+        state.folders.instanceLockFile =
+            state.folders.programPath + QStringLiteral("fretboardsmith.lock");
         state.makeMidiOut = [] { return std::make_unique<RecordingMidiOut>(); };
         state.playback.wait = [](double) {};
         state.runModal = [this](QDialog& window) {
@@ -56,13 +57,13 @@ protected:
     std::unique_ptr<MainWindow> start() {
         auto window = ProgramMain(state);
         if (window) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return state.StartupDone; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->startupDone(); }, 5000));
         }
         return window;
     }
 
     TemporaryFolder folder;
-    AppState state;
+    ProgramContext state;
     ScriptedResponder responder;
     QStringList modals;
 };

@@ -6,7 +6,7 @@
 #include "core/sound/Mixer.h"
 #include "core/sound/Playback.h"
 #include "tests/support/RecordingMidiOut.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -77,7 +77,7 @@ protected:
     ManualClock clock;
     RecordingMidiOut* midi = nullptr;
     FakeMixer* mixer = nullptr;
-    AppState state;
+    ProgramContext state;
 };
 
 // The 162 words that silence notes 0-80 twice.

@@ -28,7 +28,7 @@ using StartUp = test::ProgramFixture;
 TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
     for (const QString& name : {QStringLiteral("Index.dat"), QStringLiteral("CHORDS.DAT")}) {
         writeLibrary();
-        QFile::remove(state.dataFolder + name);
+        QFile::remove(state.folders.dataFolder + name);
         responder.shown.clear();
 
         EXPECT_EQ(start(), nullptr);
@@ -40,12 +40,12 @@ TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
                       QStringLiteral("\n\nCan't continue!\n\nError : 53 - File "
                                      "not found"));
         EXPECT_EQ(responder.shown[0].style, msg::Critical);
-        EXPECT_FALSE(QFile::exists(state.settingsFile));
+        EXPECT_FALSE(QFile::exists(state.folders.settingsFile));
     }
 }
 
 TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
-    QLockFile firstCopy(state.instanceLockFile);
+    QLockFile firstCopy(state.folders.instanceLockFile);
     ASSERT_TRUE(firstCopy.tryLock(0));
 
     EXPECT_EQ(start(), nullptr);
@@ -55,7 +55,7 @@ TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
               QStringLiteral("Fretboardsmith (ui_tests) is already running!"));
     EXPECT_EQ(responder.shown[0].style, msg::Critical);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
-    EXPECT_FALSE(QFile::exists(state.settingsFile));
+    EXPECT_FALSE(QFile::exists(state.folders.settingsFile));
 }
 
 TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
@@ -66,7 +66,7 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(modals, QStringList{QStringLiteral("About Fretboardsmith")});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled - Fretboardsmith"));
-    EXPECT_EQ(state.DocumentFileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, HelpReminderText);
     EXPECT_EQ(responder.shown[0].style, msg::Information + msg::YesNo);
@@ -132,7 +132,7 @@ private:
 TEST_F(StartUp, NoWindowOrMessageOfStartUpWaitsUnderTheBusyPointer) {
     // The document on the command line holds no chords, so opening it says so.
     test::WriteWholeFile(folder / "empty.gcc", *WriteChartDocument({}));
-    state.commandLineFile = test::qPath(folder / "empty.gcc");
+    state.document.commandLineFile = test::qPath(folder / "empty.gcc");
     QStringList waits;
     state.runModal = [&](QDialog& window) {
         waits.append(window.windowTitle() + QStringLiteral(": ") + pointerShown());
@@ -183,7 +183,7 @@ TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {
     window->close();
 
     EXPECT_EQ(test::ReadWholeFile(folder / "FS.INI"),
-              test::FirstRunSettingsFile(state.programPath.toStdString()));
+              test::FirstRunSettingsFile(state.folders.programPath.toStdString()));
 }
 
 TEST_F(StartUp, ClosingOntoAFullDiskLeavesTheOldSettingsFileAsItWas) {

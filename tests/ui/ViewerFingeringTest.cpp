@@ -4,11 +4,11 @@
 // diagrams are written out by hand for both hands.
 
 #include "core/fingering/ChordShape.h"
-#include "ui/widgets/PictureBox.h"
-#include "render/Twips.h"
 #include "render/IntervalPictures.h"
-#include "tests/ui/ViewerFixture.h"
+#include "render/Twips.h"
 #include "tests/support/RecordingSurface.h"
+#include "tests/ui/ViewerFixture.h"
+#include "ui/widgets/PictureBox.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -131,24 +131,25 @@ void PrintTo(const FingeringCase& chord, std::ostream* out) {
     *out << chord.name << " (" << chord.frets << ")";
 }
 
-// Frets of strings 6 to 1 as a player names them: "x" muted, "0" open.
-std::string fretsOf(std::string_view shape) {
+// Frets of strings 6 to 1 as a player names them: "x" muted, "0" open; empty when no
+// fingering is shown.
+std::string fretsOf(const Fingering* shape) {
     std::string frets;
-    for (int string = 6; string >= 1; --string) {
+    for (int string = 0; shape && string < kStringCount; ++string) {
         if (!frets.empty())
             frets += ' ';
-        const int mark = ShapeStringMark(shape, string);
-        if (mark == kMarkMuted) {
+        const StringMark mark = shape->mark(string);
+        if (mark == StringMark::Muted) {
             frets += 'x';
-        } else if (mark == kMarkOpen) {
+        } else if (mark == StringMark::Open) {
             frets += '0';
         } else {
-            int highest = 0;
-            for (int row = 1; row <= kGridRows; ++row) {
-                if (ShapeFinger(shape, row, string) != 0)
+            int highest = -1;
+            for (int row = 0; row < kGridRows; ++row) {
+                if (shape->fingerAt(row, string) != kNoFinger)
                     highest = row;
             }
-            frets += highest == 0 ? "?" : std::to_string(ShapeBaseFret(shape) + highest - 1);
+            frets += std::to_string(shape->baseFret() + highest);
         }
     }
     return frets;
@@ -164,10 +165,10 @@ protected:
     // Chooses the chord in the menu and steps up the neck to the alternative with `frets`.
     void find(const FingeringCase& chord) {
         choose(chord.root, chord.formula);
-        while (fretsOf(ShownShape(state.chord)) != chord.frets &&
+        while (fretsOf(ShownFingering(state.chord)) != chord.frets &&
                viewer->isButtonEnabled(B::UpTheNeck))
             viewer->clickButton(B::UpTheNeck);
-        ASSERT_EQ(fretsOf(ShownShape(state.chord)), chord.frets)
+        ASSERT_EQ(fretsOf(ShownFingering(state.chord)), chord.frets)
             << "the library has no such alternative of " << chord.name;
     }
 

@@ -7,7 +7,7 @@
 #include "render/PictureStore.h"
 #include "tests/support/RecordingMidiOut.h"
 #include "tests/support/ScriptedResponder.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/windows/ChordViewer.h"
 
 #include <QApplication>
@@ -20,8 +20,8 @@ namespace fbs::test {
 class ViewerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
-        const IndexLoad index = LoadChordIndex(state.dataFolder.toStdString());
+        state.folders.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
+        const IndexLoad index = LoadChordIndex(state.folders.dataFolder.toStdString());
         ASSERT_FALSE(index.missing || index.error);
         state.chord.ChordIndex = index.index;
         auto output = std::make_unique<RecordingMidiOut>(clock);
@@ -53,7 +53,7 @@ protected:
     ManualClock clock;
     RecordingMidiOut* midi = nullptr;
     ScriptedResponder responder;
-    AppState state;
+    ProgramContext state;
     std::unique_ptr<ChordViewer> viewer;
 };
 

@@ -1,6 +1,6 @@
 #include "tools/fingerings/Listing.h"
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/Fingering.h"
 #include "core/fingering/ShapeText.h"
 #include "core/music/Formulas.h"
 
@@ -33,20 +33,30 @@ std::string FretsText(const Frets& frets) {
     return text;
 }
 
-std::string FingersText(std::string_view shape) {
+std::string MarkText(StringMark mark) {
+    switch (mark) {
+    case StringMark::Muted:
+        return "x";
+    case StringMark::Open:
+        return "0";
+    default:
+        return std::to_string(static_cast<int>(mark));
+    }
+}
+
+std::string FingersText(const Fingering& shape) {
     std::string text;
-    for (int string = kStringCount; string >= 1; --string) {
-        const int mark = ShapeStringMark(shape, string);
-        text += Column(mark == kMarkMuted ? "x" : mark == kMarkOpen ? "0" : std::to_string(mark));
+    for (int column = 0; column < kColumns; ++column) {
+        text += Column(MarkText(shape.mark(column)));
     }
     return text;
 }
 
-bool HasBarre(std::string_view shape) {
-    for (int row = 1; row <= kGridRows; ++row) {
-        for (int string = kStringCount; string > 1; --string) {
-            const int finger = ShapeFinger(shape, row, string);
-            if (finger != 0 && finger == ShapeFinger(shape, row, string - 1)) {
+bool HasBarre(const Fingering& shape) {
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column + 1 < kColumns; ++column) {
+            const int finger = shape.fingerAt(row, column);
+            if (finger != kNoFinger && finger == shape.fingerAt(row, column + 1)) {
                 return true;
             }
         }
@@ -66,9 +76,9 @@ std::string ChordHeading(int root, int formula) {
     return heading;
 }
 
-std::string AlternativeLine(int number, std::string_view shape, int formula) {
-    const int baseFret = ShapeBaseFret(shape);
-    const std::optional<int> inversion = ShapeInversion(shape, formula);
+std::string AlternativeLine(int number, const Fingering& shape, int formula) {
+    const int baseFret = shape.baseFret();
+    const std::optional<int> inversion = shape.inversion(formula);
     char line[160];
     std::snprintf(line, sizeof line, "%4d. %s   fingers%s   base fret %2d %-5s %s%s\n", number,
                   FretsText(FretsOfShape(shape)).c_str(), FingersText(shape).c_str(), baseFret,
@@ -108,7 +118,10 @@ std::string LibraryListing(const Library& library) {
     for (const ChordFingerings* chord : byRoot) {
         text += "\n" + ChordHeading(chord->root, chord->formula) + "\n";
         for (std::size_t i = 0; i < chord->shapes.size(); ++i) {
-            text += AlternativeLine(static_cast<int>(i) + 1, chord->shapes[i], chord->formula);
+            // The listing is written only for a library that keeps the rules, so every text
+            // is a fingering.
+            const Fingering shape = Fingering::parse(chord->shapes[i]).value();
+            text += AlternativeLine(static_cast<int>(i) + 1, shape, chord->formula);
         }
     }
     return text;

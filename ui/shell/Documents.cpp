@@ -3,8 +3,8 @@
 #include "core/settings/FileIo.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/ErrorReport.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Pointer.h"
@@ -48,22 +48,22 @@ void SetUpChartFileDialog(FileDialog& dialog) {
     dialog.DefaultExt = QStringLiteral("gcc");
 }
 
-Documents::Documents(AppState& state, QWidget& mainWindow, ChordList& chordList)
+Documents::Documents(ProgramContext& state, QWidget& mainWindow, ChordList& chordList)
     : state_(state)
     , mainWindow_(mainWindow)
     , chordList_(chordList) {}
 
 bool Documents::isUntitled() const {
-    return state_.DocumentFileName == Untitled;
+    return state_.document.fileName == Untitled;
 }
 
 void Documents::setDocumentFileName(const QString& name) {
-    state_.DocumentFileName = name;
+    state_.document.fileName = name;
     titleInCapitals_ = false;
 }
 
 QString Documents::documentTitle() const {
-    const QString title = FileTitle(state_.DocumentFileName);
+    const QString title = FileTitle(state_.document.fileName);
     return titleInCapitals_ ? title.toUpper() : title;
 }
 
@@ -84,21 +84,20 @@ void Documents::resetForNewDocument() {
     chordList_.ResetList();
     reloadChordMenu();
     centreViewer();
-    if (state_.StartupDone)
-        focusViewer();
+    focusViewer();
 }
 
 void Documents::NewDocument(const QString& name) {
     resetForNewDocument();
     setDocumentFileName(name);
     UpdateMainCaption();
-    state_.DocumentChanged = false;
+    state_.document.changed = false;
 }
 
 void Documents::ReadDocument() {
     resetForNewDocument();
     const FileContents file =
-        ReadWholeFile(nativePath(state_.DocumentFileName), kMaxChartFileBytes);
+        ReadWholeFile(nativePath(state_.document.fileName), kMaxChartFileBytes);
     if (const auto failure = readFailure(file)) {
         readFailed(*failure);
         return;
@@ -117,11 +116,11 @@ void Documents::ReadDocument() {
         RestoreDefaultPointer();
     }
     UpdateMainCaption();
-    state_.DocumentChanged = false;
+    state_.document.changed = false;
 }
 
 void Documents::readFailed(const RuntimeError& failure) {
-    ReportError(QStringLiteral("Error reading:") + TwoBreaks + state_.DocumentFileName,
+    ReportError(QStringLiteral("Error reading:") + TwoBreaks + state_.document.fileName,
                 msg::Critical, failure);
     NewDocument(Untitled);
 }
@@ -129,14 +128,14 @@ void Documents::readFailed(const RuntimeError& failure) {
 bool Documents::WriteDocument() {
     const std::optional<std::string> bytes = WriteChartDocument(chordList_.chart().Entries());
     const std::optional<RuntimeError> failure =
-        bytes ? ReplaceFile(nativePath(state_.DocumentFileName), *bytes) : invalidFileFormat();
+        bytes ? ReplaceFile(nativePath(state_.document.fileName), *bytes) : invalidFileFormat();
     UpdateMainCaption();
     if (failure) {
-        ReportError(QStringLiteral("Error writing:") + TwoBreaks + state_.DocumentFileName,
+        ReportError(QStringLiteral("Error writing:") + TwoBreaks + state_.document.fileName,
                     msg::Critical, *failure);
         return false;
     }
-    state_.DocumentChanged = false;
+    state_.document.changed = false;
     return true;
 }
 
@@ -174,7 +173,7 @@ bool Documents::ValidateChartFile(const QString& path) {
 
 QString Documents::recentFolder() {
     const QString folder = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
-                                             state_.programPath);
+                                             state_.folders.programPath);
     state_.settings.MostRecentPath = folder.toStdString();
     return folder;
 }
@@ -199,7 +198,7 @@ bool Documents::ChooseSaveFile() {
     dialog.InitDir = recentFolder();
     dialog.Flags =
         FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
-    dialog.FileName = isUntitled() ? Untitled + QStringLiteral(".gcc") : state_.DocumentFileName;
+    dialog.FileName = isUntitled() ? Untitled + QStringLiteral(".gcc") : state_.document.fileName;
     if (!dialog.ShowSave())
         return false;
     setDocumentFileName(dialog.FileName);
@@ -208,7 +207,7 @@ bool Documents::ChooseSaveFile() {
 }
 
 bool Documents::AskSaveChanges() {
-    if (!state_.DocumentChanged)
+    if (!state_.document.changed)
         return true;
     const int answer = ShowMessage(documentTitle() + QStringLiteral(" has changed.  Save it now?"),
                                    msg::Exclamation + msg::YesNoCancel, ProgramTitle);
@@ -251,7 +250,7 @@ void Documents::SaveAs() {
 }
 
 void Documents::OpenCommandLineFile() {
-    QString text = state_.commandLineFile;
+    QString text = state_.document.commandLineFile;
     if (text.startsWith(QLatin1Char('"'))) {
         text.remove(0, 1);
         if (text.endsWith(QLatin1Char('"')))

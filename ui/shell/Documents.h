@@ -13,7 +13,7 @@ class QWidget;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class FileDialog;
 class ChordList;
 
@@ -30,7 +30,7 @@ void SetUpChartFileDialog(FileDialog& dialog);
 // commands. The document's chords are the chord list's.
 class Documents {
 public:
-    Documents(AppState& state, QWidget& mainWindow, ChordList& chordList);
+    Documents(ProgramContext& state, QWidget& mainWindow, ChordList& chordList);
 
     // What a new document does to the viewer and the chord menu; the main window connects them.
     std::function<void()> clearViewer = [] {};
@@ -40,11 +40,11 @@ public:
 
     // An empty document called `name`.
     void NewDocument(const QString& name);
-    // Reads DocumentFileName (already validated) into the emptied chord list. A file that
+    // Reads the document file (already validated) into the emptied chord list. A file that
     // cannot be read is reported and leaves a new Untitled document.
     void ReadDocument();
-    // Writes the document to DocumentFileName. A failure is reported, the old file stays as
-    // it was and DocumentChanged stays set; returns false then.
+    // Writes the document to its file. A failure is reported, the old file stays as
+    // it was and the document stays changed; returns false then.
     bool WriteDocument();
     // Checks the header of a file about to be opened; shows its own messages.
     bool ValidateChartFile(const QString& path);
@@ -75,7 +75,7 @@ private:
     QString recentFolder();
     void rememberFolderOf(const QString& path);
 
-    AppState& state_;
+    ProgramContext& state_;
     QWidget& mainWindow_;
     ChordList& chordList_;
     // A document named on the command line is shown by its name in capitals.

@@ -1,7 +1,7 @@
 #include "ui/shell/ExportedChart.h"
 
-#include "ui/shell/AppState.h"
 #include "ui/shell/Documents.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/PrintWindow.h"
@@ -39,13 +39,13 @@ private:
 
 std::optional<std::vector<std::string>> ReadChartToExport(const QString& path) {
     const StandardErrorMessages messages;
-    AppState state;
+    ProgramContext state;
     QWidget mainWindow;
     ChordList chordList(state);
     Documents documents(state, mainWindow, chordList);
-    state.commandLineFile = path;
+    state.document.commandLineFile = path;
     documents.OpenCommandLineFile();
-    if (state.DocumentFileName != path)
+    if (state.document.fileName != path)
         return std::nullopt;
     if (chordList.chart().Entries().empty()) {
         writeError(NoChordsToPrint);

@@ -4,7 +4,7 @@
 #include "render/BevelPainter.h"
 #include "render/SystemColors.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
@@ -45,7 +45,7 @@ int faceLeft(int index) {
 
 } // namespace
 
-MainToolbar::MainToolbar(PictureBox* toolBar, AppState& state,
+MainToolbar::MainToolbar(PictureBox* toolBar, ProgramContext& state,
                          std::function<void(int button)> runCommand)
     : QObject(toolBar)
     , toolBar_(toolBar)

@@ -11,7 +11,7 @@ class QLabel;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 
 // The main window's toolbar: six picture buttons with permanent captions ("New", "Open",
@@ -28,7 +28,8 @@ public:
 
     // runCommand runs button 0-5's command (File New, Open, Save, Print, Tools Options, Help
     // Topics).
-    MainToolbar(PictureBox* toolBar, AppState& state, std::function<void(int button)> runCommand);
+    MainToolbar(PictureBox* toolBar, ProgramContext& state,
+                std::function<void(int button)> runCommand);
 
     // Creates and lays out the buttons; the toolbar pictures must be stored already.
     void BuildToolbar();
@@ -54,7 +55,7 @@ private:
     void drawEdgeLines();
 
     PictureBox* toolBar_;
-    AppState& state_;
+    ProgramContext& state_;
     std::function<void(int)> runCommand_;
     // Resting Left of each picture and caption box, in twips.
     std::array<int, ButtonCount> pictureLeft_{};

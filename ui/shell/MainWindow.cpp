@@ -4,15 +4,16 @@
 #include "platform/Program.h"
 #include "render/PictureStore.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/Clock.h"
 #include "ui/shell/Documents.h"
 #include "ui/shell/ErrorReport.h"
 #include "ui/shell/FocusReturnWindow.h"
 #include "ui/shell/MainToolbar.h"
 #include "ui/shell/MidiStartUp.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/StartUpLibrary.h"
 #include "ui/shell/StartUpWindow.h"
+#include "ui/shell/ViewerLook.h"
 #include "ui/shell/VolumeControl.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
@@ -74,7 +75,7 @@ private:
 };
 } // namespace
 
-MainWindow::MainWindow(AppState& state, StartUpWindow* startUp)
+MainWindow::MainWindow(ProgramContext& state, StartUpWindow* startUp)
     : state_(state)
     , startUp_(startUp) {
     auto* central = new QWidget(this);
@@ -152,7 +153,7 @@ void MainWindow::buildFileMenu() {
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::checkSingleInstance() {
-    instanceLock_ = std::make_unique<InstanceLock>(state_.instanceLockFile);
+    instanceLock_ = std::make_unique<InstanceLock>(state_.folders.instanceLockFile);
     if (instanceLock_->acquire())
         return true;
     RestoreDefaultPointer();
@@ -181,11 +182,11 @@ bool MainWindow::Load() {
     if (!checkSingleInstance())
         return false;
     setUpWindow();
-    state_.help.setHelpFolder(state_.dataFolder + QStringLiteral("help/"));
+    state_.help.setHelpFolder(state_.folders.dataFolder + QStringLiteral("help/"));
     if (OpenMidiOutput(state_.playback, state_.makeMidiOut()) == MidiStart::EndProgram)
         return false;
-    LoadSettings(state_.settings, state_.settingsFile.toStdString(),
-                 TitleAndVersion().toStdString(), state_.programPath.toStdString());
+    LoadSettings(state_.settings, state_.folders.settingsFile.toStdString(),
+                 TitleAndVersion().toStdString(), state_.folders.programPath.toStdString());
     // The music and formula tables build themselves on first use.
     if (!loadChordLibrary())
         return false;
@@ -209,10 +210,10 @@ void MainWindow::runToolbarButton(int button) {
 void MainWindow::openViewerTool(int button) {
     switch (button) {
     case ChordViewer::ChordProperties:
-        ShowChordProperties(state_, this);
+        overChordWindows([this] { ShowChordProperties(state_, this); });
         break;
     case ChordViewer::Tuner:
-        ShowTuner(state_, this);
+        overChordWindows([this] { ShowTuner(state_, this); });
         break;
     case ChordViewer::VolumeControl:
         OpenVolumeControl(this);
@@ -255,7 +256,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::FirstActivation() {
     // Messages shown below re-activate this window; those activations must not start over.
-    if (state_.StartupDone || activating_)
+    if (startupDone_ || activating_)
         return;
     activating_ = true;
     loadChordWindows();
@@ -278,7 +279,7 @@ void MainWindow::FirstActivation() {
     if (state_.settings.SkipOpeningHelpReminder == 0)
         showOpeningHelpReminder();
     documents_->OpenCommandLineFile();
-    state_.StartupDone = true;
+    startupDone_ = true;
     activating_ = false;
 }
 
@@ -334,12 +335,17 @@ void MainWindow::loadChordWindows() {
     documents_->clearViewer = [this] { viewer_->ClearViewer(); };
     documents_->centreViewer = [this] { centreViewer(); };
     documents_->reloadChordMenu = [this] { viewer_->ReloadChordMenu(); };
-    documents_->focusViewer = [this] { focusViewer(); };
-    state_.disableChordWindows = [this] { DisableChordWindows(); };
-    state_.restoreChordWindowFocus = [this] { restoreChordWindowFocus(); };
-    state_.closeMainWindow = [this] { close(); };
-    state_.openViewerTool = [this](int button) { openViewerTool(button); };
-    state_.openDiagnostics = [this] { ShowDiagnostics(state_, this); };
+    // A new document takes the focus to the viewer once start-up has shown the windows.
+    documents_->focusViewer = [this] {
+        if (startupDone_)
+            focusViewer();
+    };
+    connect(viewer_, &ChordViewer::modalOpening, this, &MainWindow::DisableChordWindows);
+    connect(viewer_, &ChordViewer::modalClosed, this, &MainWindow::restoreChordWindowFocus);
+    connect(viewer_, &ChordViewer::endProgramRequested, this, &MainWindow::close);
+    connect(viewer_, &ChordViewer::toolRequested, this, &MainWindow::openViewerTool);
+    connect(viewer_, &ChordViewer::diagnosticsRequested, this,
+            [this] { overChordWindows([this] { ShowDiagnostics(state_, this); }); });
     documentCommands_->setEnabled(true);
 }
 
@@ -366,6 +372,12 @@ void MainWindow::restoreChordWindowFocus() {
     focusViewer();
 }
 
+void MainWindow::overChordWindows(const std::function<void()>& openModal) {
+    DisableChordWindows();
+    openModal();
+    restoreChordWindowFocus();
+}
+
 void MainWindow::refocusChordWindows() {
     if (!viewerWindow_->isEnabled())
         restoreChordWindowFocus();
@@ -373,7 +385,7 @@ void MainWindow::refocusChordWindows() {
 
 void MainWindow::FileNew() {
     SilenceNotes(state_.playback);
-    if (state_.DocumentChanged) {
+    if (state_.document.changed) {
         ClearToolbarHighlight();
         DisableChordWindows();
     }
@@ -390,7 +402,7 @@ void MainWindow::FileOpen() {
 }
 
 void MainWindow::FileSave() {
-    if (state_.DocumentFileName == QStringLiteral("Untitled")) {
+    if (state_.document.fileName == QStringLiteral("Untitled")) {
         ClearToolbarHighlight();
         SilenceNotes(state_.playback);
         DisableChordWindows();
@@ -424,17 +436,15 @@ void MainWindow::ToolsVolumeControl() {
 void MainWindow::ToolsOptions() {
     ClearToolbarHighlight();
     SilenceNotes(state_.playback);
-    OptionsHooks hooks;
-    hooks.showToolbar = [this](bool shown) {
+    OptionsWindow options(state_, this);
+    ShowLookChangesInViewer(options, *viewer_);
+    connect(&options, &OptionsWindow::toolbarToggled, this, [this](bool shown) {
         pbToolBar->setVisible(shown);
         // The clock kept still while the toolbar was off.
         ClockTick();
-    };
-    hooks.placeChordWindows = [this](bool) {
         chordList_->PlaceInCorner();
         centreViewer();
-    };
-    OptionsWindow options(state_, *viewer_, hooks, this);
+    });
     state_.runModal(options);
 }
 
@@ -472,7 +482,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             window->close();
     }
     CloseMidiOutput(state_.playback);
-    SaveSettings(state_.settings, state_.settingsFile.toStdString(),
+    SaveSettings(state_.settings, state_.folders.settingsFile.toStdString(),
                  TitleAndVersion().toStdString());
     state_.help.CloseHelp();
     event->accept();

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QActionGroup;
@@ -16,7 +17,7 @@ class QTimer;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class Documents;
 class FocusReturnWindow;
 class ChordList;
@@ -31,7 +32,7 @@ class PictureBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(AppState& state, StartUpWindow* startUp);
+    MainWindow(ProgramContext& state, StartUpWindow* startUp);
     ~MainWindow() override;
 
     // The load steps, in order. False when the program must end (already reported).
@@ -39,6 +40,8 @@ public:
 
     // The first-activation tasks; runs once, however often the window is activated.
     void FirstActivation();
+    // True once the first activation's tasks have all run.
+    bool startupDone() const { return startupDone_; }
 
     // Shows the time when it changed and wakes again at the next minute boundary.
     void ClockTick();
@@ -93,6 +96,9 @@ private:
     void loadChordWindows();
     // After a command: the chord windows are enabled again if it left them disabled.
     void refocusChordWindows();
+    // Opens a modal window with the chord windows disabled meanwhile and the focus given back
+    // to them afterwards.
+    void overChordWindows(const std::function<void()>& openModal);
     void runToolbarButton(int button);
     // The viewer's buttons for chord properties, the tuner and the volume control.
     void openViewerTool(int button);
@@ -100,7 +106,7 @@ private:
     void centreViewer();
     void focusViewer();
 
-    AppState& state_;
+    ProgramContext& state_;
     QPointer<StartUpWindow> startUp_;
     FocusReturnWindow* bugFix_ = nullptr;
     ChordList* chordList_ = nullptr;
@@ -109,6 +115,7 @@ private:
     MainToolbar* toolbar_ = nullptr;
     QMdiSubWindow* viewerWindow_ = nullptr;
     std::unique_ptr<Documents> documents_;
+    bool startupDone_ = false;
     // The print title and the printer's set-up outlast one opening of the print window.
     PrintSession printSession_;
     // The File commands that need the document; usable once it exists.

@@ -11,7 +11,7 @@ namespace {
 
 const QString kLineBreaks = QStringLiteral("\n\n");
 
-// A number as the classic Str() writes it: a blank where a minus sign would go.
+// A number with a blank where a minus sign would go, so that columns of numbers line up.
 QString WithSignPlace(int number) {
     return (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
 }

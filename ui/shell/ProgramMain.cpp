@@ -1,7 +1,7 @@
 #include "ui/shell/ProgramMain.h"
 
-#include "ui/shell/AppState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/shell/StartUpWindow.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Pointer.h"
@@ -30,7 +30,7 @@ public:
     }
 };
 
-void answerWindowsAtOnce(AppState& state) {
+void answerWindowsAtOnce(ProgramContext& state) {
     static DeclineEverything decline;
     SetMessageResponder(&decline);
     state.runModal = [](QDialog&) { return int(QDialog::Accepted); };
@@ -39,9 +39,9 @@ void answerWindowsAtOnce(AppState& state) {
 // Ends the process as soon as the first activation has finished (it may still be running when
 // a window activation started it first). Leaving without the shutdown keeps the time
 // destructors spend closing the sound outputs out of the start-up figure.
-void endAfterStartUp(const AppState& state) {
-    if (!state.StartupDone) {
-        QTimer::singleShot(0, qApp, [&state] { endAfterStartUp(state); });
+void endAfterStartUp(const MainWindow& window) {
+    if (!window.startupDone()) {
+        QTimer::singleShot(0, qApp, [&window] { endAfterStartUp(window); });
         return;
     }
     std::fflush(nullptr);
@@ -50,7 +50,7 @@ void endAfterStartUp(const AppState& state) {
 
 } // namespace
 
-std::unique_ptr<MainWindow> ProgramMain(AppState& state) {
+std::unique_ptr<MainWindow> ProgramMain(ProgramContext& state) {
     const bool timingStartUp = quitAfterStartUp();
     if (timingStartUp)
         answerWindowsAtOnce(state);
@@ -65,10 +65,10 @@ std::unique_ptr<MainWindow> ProgramMain(AppState& state) {
         main->show();
         // Window managers activate a new window, but a bare X server never does: the first
         // activation's tasks must not wait for an activation that may not come.
-        QTimer::singleShot(0, main.get(), [window = main.get(), &state, timingStartUp] {
+        QTimer::singleShot(0, main.get(), [window = main.get(), timingStartUp] {
             window->FirstActivation();
             if (timingStartUp)
-                endAfterStartUp(state);
+                endAfterStartUp(*window);
         });
     }
     startUp.reset();

@@ -4,11 +4,11 @@
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class MainWindow;
 
 // Shows the splash, loads and shows the main window, then removes the splash. Returns the
 // main window, or nullptr when start-up had to stop (the reason was already reported).
-std::unique_ptr<MainWindow> ProgramMain(AppState& state);
+std::unique_ptr<MainWindow> ProgramMain(ProgramContext& state);
 
 } // namespace fbs

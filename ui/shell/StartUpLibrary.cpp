@@ -1,14 +1,14 @@
 #include "ui/shell/StartUpLibrary.h"
 
 #include "core/fingering/ChordLibrary.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 
 #include <QDir>
 
 namespace fbs {
 
-LibraryLoadResult LoadChordLibrary(AppState& state) {
-    const IndexLoad load = LoadChordIndex(state.dataFolder.toStdString());
+LibraryLoadResult LoadChordLibrary(ProgramContext& state) {
+    const IndexLoad load = LoadChordIndex(state.folders.dataFolder.toStdString());
     if (load.missing) {
         // The files are looked for in the program's folder, but the message has always
         // named the current folder.

@@ -6,7 +6,7 @@
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 
 struct LibraryLoadResult {
     bool ok = true;
@@ -16,6 +16,6 @@ struct LibraryLoadResult {
 
 // Reads the chord index into the chord state, after checking that both library files are
 // there. On failure, the text and failure for the error report.
-LibraryLoadResult LoadChordLibrary(AppState& state);
+LibraryLoadResult LoadChordLibrary(ProgramContext& state);
 
 } // namespace fbs

@@ -4,12 +4,12 @@
 
 namespace fbs {
 
-// The open and save dialogs in the shape of the classic common dialog: the caller fills the
+// The open and save dialogs as one small interface: the caller fills the
 // properties, shows the dialog, and on true finds the chosen path in FileName. Tests put a
 // scripted dialog in its place.
 class FileDialog {
 public:
-    // Flag values as the classic dialog numbered them.
+    // Flag values, combined with |.
     enum Flag : int {
         OverwritePrompt = 0x2, // ask before replacing an existing file (save)
         HideReadOnly = 0x4,    // no "open as read-only" check box; ours never has one

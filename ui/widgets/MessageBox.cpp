@@ -62,8 +62,8 @@ public:
             if (choice.button == chosen)
                 return choice.answer;
         }
-        // Closed with Escape or the close box: the classic boxes answer Cancel when there is
-        // one, otherwise the only button.
+        // Closed with Escape or the close box: the answer is Cancel when the box offers it,
+        // otherwise its only button, so that closing never means Yes.
         return choices.size() == 1 ? choices.front().answer : msg::Cancel;
     }
 };

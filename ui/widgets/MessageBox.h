@@ -4,9 +4,9 @@
 
 namespace fbs {
 
-// Message boxes speak the classic style numbers: buttons in the low digits plus an icon
-// (16 critical, 32 question, 48 exclamation, 64 information), so texts and styles can be
-// carried over one to one from the design and checked as numbers in tests.
+// Message boxes take a style number: buttons in the low digits plus an icon (16 critical,
+// 32 question, 48 exclamation, 64 information), so that every message's buttons and icon are
+// one value that callers pass on and tests check as a number.
 namespace msg {
 enum Style : int {
     OkOnly = 0,

@@ -4,7 +4,7 @@
 
 namespace fbs {
 
-// Size of the primary screen in twips (what the classic Screen.Width/Height reported).
+// Size of the primary screen in twips, the unit every window placement uses.
 QSize ScreenSizeTwips();
 
 } // namespace fbs

@@ -44,7 +44,7 @@ public:
 
     // False when the system has no printer: Print then writes a PDF file.
     virtual bool HasPrinter() const = 0;
-    // 1 portrait, 2 landscape, as the classic printer object numbered them.
+    // 1 portrait, 2 landscape, the numbers the page layouts are chosen by.
     virtual int Orientation() const = 0;
     // The printer set-up dialog; false when the user cancelled it.
     virtual bool ShowPrinter(QWidget* parent) = 0;

@@ -3,7 +3,7 @@
 #include "core/sound/Playback.h"
 #include "platform/Program.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -55,7 +55,7 @@ QLabel* titleLabel(QWidget* parent, const QColor& color, int left, int top) {
 
 } // namespace
 
-AboutWindow::AboutWindow(AppState& state, QWidget* parent)
+AboutWindow::AboutWindow(ProgramContext& state, QWidget* parent)
     : QDialog(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("About ") + ProgramTitle);

@@ -7,14 +7,14 @@ class QPushButton;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 
 // About the program: its title with a shadow, the version, and a short chord on the jazz
 // guitar each time the window comes up.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(AppState& state, QWidget* parent = nullptr);
+    explicit AboutWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     QLabel* labTitle = nullptr;
     QLabel* labTitleShadow = nullptr;
@@ -30,7 +30,7 @@ protected:
 private:
     void paintSky(QPainter& painter) const;
 
-    AppState& state_;
+    ProgramContext& state_;
     bool backgroundPicture_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/Program.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Screen.h"
@@ -38,7 +38,7 @@ void showExclamation(const QString& text) {
 
 } // namespace
 
-ChordList::ChordList(AppState& state, QWidget* parent)
+ChordList::ChordList(ProgramContext& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Chord List"));
@@ -121,7 +121,7 @@ void ChordList::AddChordToList() {
         showExclamation(QStringLiteral("The current chord was added to the list.  However, the "
                                        "list is now full.  To add another chord, one must be "
                                        "removed first."));
-    state_.DocumentChanged = true;
+    state_.document.changed = true;
 }
 
 void ChordList::ResetList() {
@@ -174,7 +174,7 @@ void ChordList::Remove() {
     UpdateTotals();
     if (chart_.Count() == 0)
         enableControls(false);
-    state_.DocumentChanged = true;
+    state_.document.changed = true;
 }
 
 int ChordList::selectedLine() {

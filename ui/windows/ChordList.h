@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 
 // "Chord List": the chords of the open document by their list names, with their totals.
 // Chords come from the viewer (AddChordToList); Display sends one back to the viewer, Remove
@@ -23,7 +23,7 @@ struct AppState;
 class ChordList : public QWidget {
     Q_OBJECT
 public:
-    explicit ChordList(AppState& state, QWidget* parent = nullptr);
+    explicit ChordList(ProgramContext& state, QWidget* parent = nullptr);
 
     // Puts the window into the main window's area as a fixed-size sub-window at its place;
     // it is shown later. Returns the sub-window, which is what gets enabled and disabled.
@@ -33,7 +33,7 @@ public:
 
     const ChordChart& chart() const { return chart_; }
 
-    // The visible list (the classic lbChordList(0)); the entries are in chart().
+    // The visible list of chord names; the entries themselves are in chart().
     QListWidget* lbChordList = nullptr;
     QLabel* labTotalChords = nullptr;
     QLabel* labTotalPages = nullptr;
@@ -62,7 +62,7 @@ private:
     // The selected line, or -1 after asking the user to select one.
     int selectedLine();
 
-    AppState& state_;
+    ProgramContext& state_;
     ChordChart chart_;
 };
 

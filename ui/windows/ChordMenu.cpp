@@ -3,7 +3,7 @@
 #include "core/music/Formulas.h"
 #include "render/SystemColors.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -33,7 +33,7 @@ QFrame* separator(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
 
 } // namespace
 
-ChordMenu::ChordMenu(AppState& state, QWidget* parent)
+ChordMenu::ChordMenu(ProgramContext& state, QWidget* parent)
     : QDialog(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Select root and formula..."));

@@ -8,14 +8,14 @@ class QPushButton;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 
 // "Select root and formula...": a menu of labels, one chosen root and one chosen formula,
 // kept between openings because OK and Cancel only hide the window.
 class ChordMenu : public QDialog {
     Q_OBJECT
 public:
-    explicit ChordMenu(AppState& state, QWidget* parent = nullptr);
+    explicit ChordMenu(ProgramContext& state, QWidget* parent = nullptr);
 
     int chosenRoot() const { return root_; }
     int chosenFormula() const { return formula_; }
@@ -41,7 +41,7 @@ private:
     void paintChoice(QLabel* label, bool chosen);
     void confirm();
 
-    AppState& state_;
+    ProgramContext& state_;
     int root_ = 1;
     int formula_ = 1;
 };

@@ -2,7 +2,7 @@
 
 #include "core/sound/Playback.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/PatchList.h"
 #include "ui/widgets/PictureBox.h"
@@ -51,7 +51,7 @@ bool PressOnCurrentRow(const QListWidget* list, const QEvent* event) {
 
 } // namespace
 
-ChordPropertiesWindow::ChordPropertiesWindow(AppState& state, QWidget* parent)
+ChordPropertiesWindow::ChordPropertiesWindow(ProgramContext& state, QWidget* parent)
     : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Chord Properties"));
@@ -193,9 +193,9 @@ bool ChordPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowChordProperties(AppState& state, QWidget* parent) {
+void ShowChordProperties(ProgramContext& state, QWidget* parent) {
     ChordPropertiesWindow window(state, parent);
-    RunModalTool(state, window);
+    state.runModal(window);
 }
 
 } // namespace fbs

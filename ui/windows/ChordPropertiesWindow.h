@@ -12,7 +12,7 @@ class QWidget;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
 class VolumeSlider;
@@ -23,7 +23,7 @@ class VolumeSlider;
 class ChordPropertiesWindow : public SilencingDialog {
     Q_OBJECT
 public:
-    ChordPropertiesWindow(AppState& state, QWidget* parent = nullptr);
+    ChordPropertiesWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     QScrollBar* sbDelay = nullptr;
     QLabel* labDelay = nullptr;
@@ -57,14 +57,14 @@ private:
     void offerToolTip();
     void showCascade(int cascade);
 
-    AppState& state_;
+    ProgramContext& state_;
     // The tool tip is offered once each time the pointer comes onto the track from the
     // window's background.
     bool toolTipArmed_ = true;
 };
 
-// Opens the window modally over `parent`, with the chord windows disabled meanwhile and the
-// focus given back to them afterwards.
-void ShowChordProperties(AppState& state, QWidget* parent);
+// Opens the window modally over `parent`. The main window disables the chord windows meanwhile
+// and gives them the focus back afterwards.
+void ShowChordProperties(ProgramContext& state, QWidget* parent);
 
 } // namespace fbs

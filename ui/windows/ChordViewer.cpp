@@ -6,8 +6,8 @@
 #include "render/BevelPainter.h"
 #include "render/ColorPalette.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/ErrorReport.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
@@ -111,7 +111,7 @@ void clearFingering(ChordViewer& viewer, const QImage& blankDegree) {
 
 } // namespace
 
-ChordViewer::ChordViewer(AppState& state, QWidget* parent)
+ChordViewer::ChordViewer(ProgramContext& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Viewer"));
@@ -326,7 +326,8 @@ void ChordViewer::ClearViewer() {
 }
 
 bool ChordViewer::loadAlternatives() {
-    const AlternativesLoad load = LoadAlternatives(state_.chord, state_.dataFolder.toStdString());
+    const AlternativesLoad load =
+        LoadAlternatives(state_.chord, state_.folders.dataFolder.toStdString());
     switch (load.status) {
     case AlternativesStatus::Loaded:
         return true;
@@ -342,9 +343,7 @@ bool ChordViewer::loadAlternatives() {
         ReportError(QString(), msg::Critical, load.error);
         break;
     }
-    // The library can no longer be trusted: end the program the way the user would.
-    if (state_.closeMainWindow)
-        state_.closeMainWindow();
+    emit endProgramRequested();
     return false;
 }
 
@@ -395,33 +394,33 @@ void ChordViewer::showCounter() {
 
 void ChordViewer::ShowAlternative() {
     SilenceNotes(state_.playback);
-    const std::string shape(ShownShape(state_.chord));
-    if (!shape.empty())
-        showFingering(shape);
+    if (const Fingering* shown = ShownFingering(state_.chord))
+        showFingering(*shown);
     showCounter();
     UpdateInversion(state_.chord);
     InversionLabel->setText(fromStd(InversionNames(state_.chord.CurrentInversion)));
     setStepButtons();
 }
 
-void ChordViewer::showFingering(const std::string& shape) {
+void ChordViewer::showFingering(const Fingering& fingering) {
     const bool leftHanded = state_.settings.Fingering == 1;
-    // Column c (1 = leftmost) shows string 7 - c right-handed, string c left-handed.
-    const auto stringInColumn = [&](int c) { return leftHanded ? c : 7 - c; };
+    // Column c (1 = leftmost) shows string index c - 1 (string 7 - c) right-handed, string
+    // index 6 - c (string c) left-handed.
+    const auto stringInColumn = [&](int c) { return leftHanded ? kStringCount - c : c - 1; };
 
-    const int baseFret = ShapeBaseFret(shape);
+    const int baseFret = fingering.baseFret();
     labPosition->setText(fromStd(PositionNumerals(baseFret)).trimmed());
     labPosition->setVisible(baseFret > 1);
 
     for (int c = 1; c <= 6; ++c) {
         const int string = stringInColumn(c);
         StrStat[static_cast<std::size_t>(7 - c)]->setText(
-            fromStd(StringMarks(ShapeStringMark(shape, string))));
+            fromStd(StringMarks(static_cast<int>(fingering.mark(string)))));
         showPicture(labVoice[static_cast<std::size_t>(7 - c)],
-                    state_.pictures.intervalPicture(ShapeIntervalCode(shape, string)));
+                    state_.pictures.intervalPicture(fingering.intervalCode(string)));
         for (int r = 1; r <= 5; ++r) {
             QLabel* finger = labFinger[static_cast<std::size_t>(6 * (r - 1) + c)];
-            const int digit = ShapeFinger(shape, r, string);
+            const int digit = fingering.fingerAt(r - 1, string);
             finger->setText(QString::number(digit));
             finger->setVisible(digit != 0);
         }
@@ -535,8 +534,7 @@ void ChordViewer::runButton(int index) {
         break;
     default:
         // Chord properties, the tuner and the volume control open their own windows.
-        if (state_.openViewerTool)
-            state_.openViewerTool(index);
+        emit toolRequested(index);
         break;
     }
 }
@@ -554,11 +552,9 @@ void ChordViewer::ReloadChordMenu() {
 }
 
 void ChordViewer::openModal(QDialog* modal) {
-    if (state_.disableChordWindows)
-        state_.disableChordWindows();
+    emit modalOpening();
     modal->exec();
-    if (state_.restoreChordWindowFocus)
-        state_.restoreChordWindowFocus();
+    emit modalClosed();
 }
 
 void ChordViewer::offerToolTip(int index) {
@@ -612,8 +608,8 @@ void ChordViewer::keyPressEvent(QKeyEvent* event) {
         button = none ? AddToList : -1;
         break;
     case Qt::Key_D:
-        if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && state_.openDiagnostics)
-            state_.openDiagnostics();
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+            emit diagnosticsRequested();
         break;
     default:
         break;

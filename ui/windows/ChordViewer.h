@@ -11,7 +11,8 @@ class QLabel;
 
 namespace fbs {
 
-struct AppState;
+class Fingering;
+struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
 class ChordMenu;
@@ -37,7 +38,7 @@ public:
     };
     static constexpr int ButtonCount = 11;
 
-    explicit ChordViewer(AppState& state, QWidget* parent = nullptr);
+    explicit ChordViewer(ProgramContext& state, QWidget* parent = nullptr);
     ~ChordViewer() override;
 
     // A new chord was chosen: load its alternatives and show the current one with all texts.
@@ -82,6 +83,16 @@ public:
 
 signals:
     void addChordRequested();
+    // Chord properties, the tuner or the volume control (by button) is to open its window.
+    void toolRequested(int button);
+    // Ctrl+Shift+D: the diagnostics window is to open.
+    void diagnosticsRequested();
+    // The library can no longer be trusted: the program is to end the way the user would.
+    void endProgramRequested();
+    // The chord menu opens modally over the chord windows and has closed again: they are
+    // disabled meanwhile and get the focus back afterwards.
+    void modalOpening();
+    void modalClosed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,7 +106,7 @@ private:
     QLabel* caption(QWidget* parent, int left, int top, int width, int height,
                     const QString& text = {});
 
-    void showFingering(const std::string& shape);
+    void showFingering(const Fingering& fingering);
     void showNameAndNotes();
     void showCounter();
     void showScale();
@@ -111,7 +122,7 @@ private:
     void openModal(QDialog* modal);
     bool loadAlternatives();
 
-    AppState& state_;
+    ProgramContext& state_;
     QPointer<fbs::ChordMenu> chordMenu_;
     std::array<QPoint, ButtonCount> restingPosition_{};
     int lastToolTip_ = -1;

@@ -4,7 +4,7 @@
 #include "core/sound/SoundEffects.h"
 #include "core/sound/VolumeSteps.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
@@ -78,7 +78,7 @@ void PrintedLines::paintEvent(QPaintEvent*) {
                          printed.text);
 }
 
-DiagnosticsWindow::DiagnosticsWindow(AppState& state, QWidget* parent)
+DiagnosticsWindow::DiagnosticsWindow(ProgramContext& state, QWidget* parent)
     : QDialog(parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Audio Card Diagnostics"));
@@ -200,9 +200,9 @@ bool DiagnosticsWindow::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void ShowDiagnostics(AppState& state, QWidget* parent) {
+void ShowDiagnostics(ProgramContext& state, QWidget* parent) {
     DiagnosticsWindow window(state, parent);
-    RunModalTool(state, window);
+    state.runModal(window);
 }
 
 } // namespace fbs

@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 class VolumeSlider;
 
@@ -47,7 +47,7 @@ private:
 class DiagnosticsWindow : public QDialog {
     Q_OBJECT
 public:
-    DiagnosticsWindow(AppState& state, QWidget* parent = nullptr);
+    DiagnosticsWindow(ProgramContext& state, QWidget* parent = nullptr);
     ~DiagnosticsWindow() override;
 
     // Shows the current device's number, technology code and name in Text1, offers the
@@ -77,7 +77,7 @@ private:
     void fillVolumeList();
     void nextDevice();
 
-    AppState& state_;
+    ProgramContext& state_;
     int currentDevice_ = 0;
     int deviceCount_ = 0;
     int mixerListener_ = -1;
@@ -86,8 +86,8 @@ private:
     std::optional<std::uint32_t> printedVolume_;
 };
 
-// Opens the diagnostics modally over `parent`, with the chord windows disabled meanwhile and
-// the focus given back to them afterwards.
-void ShowDiagnostics(AppState& state, QWidget* parent);
+// Opens the diagnostics modally over `parent`. The main window disables the chord windows meanwhile
+// and gives them the focus back afterwards.
+void ShowDiagnostics(ProgramContext& state, QWidget* parent);
 
 } // namespace fbs

@@ -2,11 +2,10 @@
 
 #include "render/PictureStore.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/Pointer.h"
 #include "ui/widgets/TwipsRect.h"
-#include "ui/windows/ChordViewer.h"
 #include "ui/windows/PaletteWindow.h"
 
 #include <QCheckBox>
@@ -36,12 +35,9 @@ int optionFor(int value) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(AppState& state, ChordViewer& viewer, OptionsHooks hooks,
-                             QWidget* parent)
+OptionsWindow::OptionsWindow(ProgramContext& state, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
-    , viewer_(viewer)
-    , hooks_(std::move(hooks)) {
+    , state_(state) {
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createCheckBoxes();
@@ -120,18 +116,17 @@ void OptionsWindow::showSettings() {
 // A click always turns the box over, so each one is a real change of the toolbar.
 void OptionsWindow::toolbarClicked(bool shown) {
     state_.settings.ShowToolbar = shown ? 1 : 0;
-    hooks_.showToolbar(shown);
-    hooks_.placeChordWindows(shown);
+    emit toolbarToggled(shown);
 }
 
 void OptionsWindow::fingerboardClicked(int index) {
     state_.settings.Wood = index;
-    viewer_.DrawFingerboard();
+    emit boardChanged();
 }
 
 void OptionsWindow::stringsClicked(int index) {
     state_.settings.Strings = index;
-    viewer_.DrawFingerboard();
+    emit boardChanged();
 }
 
 void OptionsWindow::fingeringClicked(int index) {
@@ -142,13 +137,13 @@ void OptionsWindow::fingeringClicked(int index) {
     // The disabled hand is the one handed picture drawn anew; the viewer then takes the
     // pictures for the new hand and shows the chord again in the mirrored column order.
     RebuildHandedPictures(state_.pictures, QGuiApplication::palette(), index);
-    viewer_.MirrorViewer();
-    viewer_.repaint();
+    emit handChanged();
     RestoreDefaultPointer();
 }
 
 void OptionsWindow::openPalette() {
-    PaletteWindow palette(state_, viewer_, this);
+    PaletteWindow palette(state_, this);
+    connect(&palette, &PaletteWindow::colorsChanged, this, &OptionsWindow::colorsChanged);
     palette.exec();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -11,26 +10,14 @@ class QRadioButton;
 
 namespace fbs {
 
-struct AppState;
-class ChordViewer;
-
-// What the options window asks of the main window, which owns the toolbar and the places of
-// the chord windows. Both default to doing nothing.
-struct OptionsHooks {
-    // Shows or hides the main window's toolbar.
-    std::function<void(bool shown)> showToolbar = [](bool) {};
-    // The toolbar appeared or vanished: the chord list goes back to its corner and the viewer
-    // is centred again on the client area, below the toolbar when it is shown.
-    std::function<void(bool toolbarShown)> placeChordWindows = [](bool) {};
-};
+struct ProgramContext;
 
 // "Options": the toolbar, tool tips, the opening help reminder, and how the viewer draws the
 // board (wood, strings, hand). Every click takes effect at once; there is nothing to cancel.
 class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    OptionsWindow(AppState& state, ChordViewer& viewer, OptionsHooks hooks,
-                  QWidget* parent = nullptr);
+    explicit OptionsWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     // Check boxes: 0 skip the opening help reminder, 1 show the toolbar, 2 show tool tips.
     std::array<QCheckBox*, 3> CheckBox{};
@@ -42,6 +29,17 @@ public:
     std::array<QRadioButton*, 2> obFingering{};
     // 0 opens the palette, 1 closes the window.
     std::array<QPushButton*, 2> cmd{};
+
+signals:
+    // The toolbar is to be shown or hidden; the chord list then goes back to its corner and
+    // the viewer is centred again on the client area, below the toolbar when it is shown.
+    void toolbarToggled(bool shown);
+    // The wood or the strings changed: the viewer draws its board anew.
+    void boardChanged();
+    // The hand changed and its pictures are made: the viewer shows them, mirrored.
+    void handChanged();
+    // The palette changed a colour setting.
+    void colorsChanged();
 
 private:
     void createCheckBoxes();
@@ -57,9 +55,7 @@ private:
     void fingeringClicked(int index);
     void openPalette();
 
-    AppState& state_;
-    ChordViewer& viewer_;
-    OptionsHooks hooks_;
+    ProgramContext& state_;
 };
 
 } // namespace fbs

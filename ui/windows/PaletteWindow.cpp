@@ -3,12 +3,11 @@
 #include "platform/Program.h"
 #include "render/SystemColors.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/TwipsRect.h"
-#include "ui/windows/ChordViewer.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -94,10 +93,9 @@ bool SameColorSetting(int entry, int otherEntry) {
     return PaletteEntryColor(entry, QPalette()) == PaletteEntryColor(otherEntry, QPalette());
 }
 
-PaletteWindow::PaletteWindow(AppState& state, ChordViewer& viewer, QWidget* parent)
+PaletteWindow::PaletteWindow(ProgramContext& state, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
-    , viewer_(viewer) {
+    , state_(state) {
     setWindowTitle(QStringLiteral("Palette"));
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createColorBoxes();
@@ -204,7 +202,7 @@ void PaletteWindow::colorBoxPressed(int entry) {
         return;
     setting = entry;
     showSampleColors();
-    viewer_.ApplyColors();
+    emit colorsChanged();
 }
 
 void PaletteWindow::reject() {

@@ -12,8 +12,7 @@ class QRadioButton;
 
 namespace fbs {
 
-struct AppState;
-class ChordViewer;
+struct ProgramContext;
 
 // The options and palette windows open in the top-right corner of the screen.
 void PlaceAtTopRight(QWidget* window);
@@ -28,7 +27,7 @@ bool SameColorSetting(int entry, int otherEntry);
 class PaletteWindow : public QDialog {
     Q_OBJECT
 public:
-    PaletteWindow(AppState& state, ChordViewer& viewer, QWidget* parent = nullptr);
+    explicit PaletteWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     // Closes the window unless background and text have the same colour (then says so).
     void reject() override;
@@ -43,6 +42,10 @@ public:
     QFrame* SelectionFrame = nullptr;
     QPushButton* cmd = nullptr;
 
+signals:
+    // A click changed the background or the text colour setting; the viewer shows it.
+    void colorsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,8 +57,7 @@ private:
     void frameBox(int entry);
     void colorBoxPressed(int entry);
 
-    AppState& state_;
-    ChordViewer& viewer_;
+    ProgramContext& state_;
 };
 
 } // namespace fbs

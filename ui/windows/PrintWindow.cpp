@@ -3,8 +3,8 @@
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
 #include "ui/shell/ErrorReport.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
@@ -97,7 +97,7 @@ SystemPrinter& PrintSession::Printer() {
     return *printer;
 }
 
-PrintWindow::PrintWindow(AppState& state, PrintSession& session, PrintDocument document,
+PrintWindow::PrintWindow(ProgramContext& state, PrintSession& session, PrintDocument document,
                          QWidget* parent)
     : QDialog(parent)
     , state_(state)
@@ -286,7 +286,7 @@ std::optional<QString> PrintWindow::choosePdfPath(const QString& jobName) {
     dialog.DefaultExt = QStringLiteral("pdf");
     dialog.FileName = QFileInfo(jobName).completeBaseName() + QStringLiteral(".pdf");
     dialog.InitDir = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
-                                       state_.programPath);
+                                       state_.folders.programPath);
     dialog.Flags =
         FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
     return dialog.ShowSave() ? std::optional<QString>(dialog.FileName) : std::nullopt;
@@ -304,7 +304,7 @@ bool PrintWindow::askAbortUntitled() {
 }
 
 bool PrintWindow::untitled() const {
-    return state_.DocumentFileName == Untitled;
+    return state_.document.fileName == Untitled;
 }
 
 PrintChoice PrintWindow::choice() const {

@@ -17,7 +17,7 @@ class QScrollBar;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 
 // The refusal of a document without chords.
 inline const QString NoChordsToPrint =
@@ -37,7 +37,7 @@ struct PrintSession {
 // The open document as "Current .gcc Document >" prints it.
 struct PrintDocument {
     std::vector<std::string> entries; // ChordEntry texts in list order
-    QString fileTitle;                // FileTitle of DocumentFileName
+    QString fileTitle;                // FileTitle of the document file
 };
 
 // "Print": what to print (the open document, a blank chord chart, manuscript or tablature
@@ -49,7 +49,7 @@ public:
     enum ScrollBar { MeasuresPerStaff = 0, MeasuresOnFirstStaff = 1, Intensity = 2, Copies = 3 };
     enum Button { SetupButton = 0, PrintButton = 1, CloseButton = 2 };
 
-    PrintWindow(AppState& state, PrintSession& session, PrintDocument document,
+    PrintWindow(ProgramContext& state, PrintSession& session, PrintDocument document,
                 QWidget* parent = nullptr);
 
     // One page of ten staves: Lines 5 is manuscript, 6 tablature. False when the printer
@@ -93,7 +93,7 @@ private:
     bool askAbortUntitled();
     std::optional<QString> choosePdfPath(const QString& jobName);
 
-    AppState& state_;
+    ProgramContext& state_;
     PrintSession& session_;
     PrintDocument printed_;
     int document_ = CurrentDocument;

@@ -4,7 +4,7 @@
 #include "core/music/NoteFrequency.h"
 #include "core/sound/Playback.h"
 #include "render/Twips.h"
-#include "ui/shell/AppState.h"
+#include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/PatchList.h"
 #include "ui/widgets/PictureBox.h"
@@ -123,7 +123,7 @@ QPoint ButtonPosition(int index) {
 
 } // namespace
 
-TunerWindow::TunerWindow(AppState& state, QWidget* parent)
+TunerWindow::TunerWindow(ProgramContext& state, QWidget* parent)
     : SilencingDialog(state.playback, parent)
     , state_(state) {
     setWindowTitle(QStringLiteral("Tuner"));
@@ -363,9 +363,9 @@ void TunerWindow::mouseMoveEvent(QMouseEvent* event) {
     QDialog::mouseMoveEvent(event);
 }
 
-void ShowTuner(AppState& state, QWidget* parent) {
+void ShowTuner(ProgramContext& state, QWidget* parent) {
     TunerWindow window(state, parent);
-    RunModalTool(state, window);
+    state.runModal(window);
 }
 
 } // namespace fbs

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace fbs {
 
-struct AppState;
+struct ProgramContext;
 class PictureBox;
 class ToolbarButton;
 class ToolTipBox;
@@ -28,7 +28,7 @@ public:
     static constexpr int StopButton = 8;
     static constexpr int VolumeTrack = 10;
 
-    TunerWindow(AppState& state, QWidget* parent = nullptr);
+    TunerWindow(ProgramContext& state, QWidget* parent = nullptr);
 
     // Silences what sounds and strikes open string 1-6 on the "Tuner Patch" instrument.
     void PlayTunerTone(int string);
@@ -75,7 +75,7 @@ private:
     void recordFocus(QWidget* control);
     ToolbarButton* buttonWidget(int index) const;
 
-    AppState& state_;
+    ProgramContext& state_;
     int selectedString_ = 1;
     int lastToolTip_ = -1;
     std::array<QPixmap, 9> upPicture_;
@@ -85,8 +85,8 @@ private:
     std::array<QLabel*, 9> picture_{};
 };
 
-// Opens the tuner modally over `parent`, with the chord windows disabled meanwhile and the
-// focus given back to them afterwards.
-void ShowTuner(AppState& state, QWidget* parent);
+// Opens the tuner modally over `parent`. The main window disables the chord windows meanwhile
+// and gives them the focus back afterwards.
+void ShowTuner(ProgramContext& state, QWidget* parent);
 
 } // namespace fbs

@@ -1,0 +1,18 @@
+#include "ui/shell/ViewerLook.h"
+
+#include "ui/windows/ChordViewer.h"
+#include "ui/windows/OptionsWindow.h"
+
+namespace fbs {
+
+void ShowLookChangesInViewer(const OptionsWindow& options, ChordViewer& viewer) {
+    QObject::connect(&options, &OptionsWindow::boardChanged, &viewer,
+                     &ChordViewer::DrawFingerboard);
+    QObject::connect(&options, &OptionsWindow::handChanged, &viewer, [&viewer] {
+        viewer.MirrorViewer();
+        viewer.repaint();
+    });
+    QObject::connect(&options, &OptionsWindow::colorsChanged, &viewer, &ChordViewer::ApplyColors);
+}
+
+} // namespace fbs
