@@ -1,8 +1,11 @@
 #include "platform/PulseMixer.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -101,9 +104,10 @@ std::uint32_t PulseVolumeFromLevel(std::uint16_t level) {
 // tries a fresh connection every kReconnectDelay, so a restarted server is found again without
 // anyone waiting for it.
 struct PulseMixer::Connection {
-    Connection(std::string clientName, std::string server)
+    Connection(std::string clientName, std::string server, std::function<void()> changed)
         : clientName(std::move(clientName))
-        , server(std::move(server)) {}
+        , server(std::move(server))
+        , changed(std::move(changed)) {}
 
     ~Connection() {
         if (loop == nullptr) {
@@ -199,12 +203,14 @@ struct PulseMixer::Connection {
         return std::next(sinks.begin(), number);
     }
 
+    // A list of sinks ended, or the server went away.
     void settle() {
         {
             std::lock_guard lock(mutex);
             settled = true;
         }
         firstListDone.notify_all();
+        changed();
     }
 
     // Mainloop locked, from the user-interface thread.
@@ -248,6 +254,7 @@ struct PulseMixer::Connection {
             std::lock_guard lock(self->mutex);
             self->defaultSink = info->default_sink_name != nullptr ? info->default_sink_name : "";
         }
+        self->changed();
     }
 
     static void OnSinkInfo(pa_context*, const pa_sink_info* info, int endOfList, void* data) {
@@ -270,8 +277,11 @@ struct PulseMixer::Connection {
         if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
             Run(pa_context_get_server_info(context, OnServerInfo, self));
         } else if (facility == PA_SUBSCRIPTION_EVENT_SINK && type == PA_SUBSCRIPTION_EVENT_REMOVE) {
-            std::lock_guard lock(self->mutex);
-            self->sinks.erase(index);
+            {
+                std::lock_guard lock(self->mutex);
+                self->sinks.erase(index);
+            }
+            self->changed();
         } else if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
             Run(pa_context_get_sink_info_by_index(context, index, OnSinkInfo, self));
         }
@@ -279,6 +289,8 @@ struct PulseMixer::Connection {
 
     const std::string clientName;
     const std::string server;
+    // Called on the mainloop thread after the copy changed.
+    const std::function<void()> changed;
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_time_event* retry = nullptr; // the next connection attempt, while one is due
@@ -291,11 +303,17 @@ struct PulseMixer::Connection {
 };
 
 PulseMixer::PulseMixer(const std::string& clientName, const std::string& server)
-    : connection_(std::make_unique<Connection>(clientName, server)) {
+    : receiver_(std::make_unique<QObject>())
+    , connection_(std::make_unique<Connection>(clientName, server, [this] { postChange(); })) {
     connection_->start();
 }
 
 PulseMixer::~PulseMixer() = default;
+
+void PulseMixer::postChange() {
+    QMetaObject::invokeMethod(
+        receiver_.get(), [this] { notifyChange(); }, Qt::QueuedConnection);
+}
 
 int PulseMixer::deviceCount() const {
     std::lock_guard lock(connection_->mutex);
@@ -333,6 +351,7 @@ void PulseMixer::setVolume(int number, std::uint32_t word) {
         // Reads show the new volume at once; the server's change event confirms it.
         sink->second.volume = volume;
     }
+    postChange();
     pa_threaded_mainloop_lock(connection_->loop);
     connection_->setSinkVolume(index, volume);
     pa_threaded_mainloop_unlock(connection_->loop);

@@ -5,12 +5,15 @@
 // and a sink's volume word holds its front-left and front-right volumes. A background thread
 // keeps a copy of every sink up to date from the server's change events, so reads never wait.
 // While no server answers there are no devices; the background thread keeps knocking, once a
-// second, and lists the sinks of a server that has (re)started.
+// second, and lists the sinks of a server that has (re)started. Change listeners are told on the
+// thread that made the mixer (the user-interface thread), through its event loop.
 
 #include "core/sound/Mixer.h"
 
 #include <memory>
 #include <string>
+
+class QObject;
 
 namespace fbs {
 
@@ -37,6 +40,12 @@ public:
     struct Connection;
 
 private:
+    // Hands a change seen on the background thread to the thread that made the mixer.
+    void postChange();
+
+    // Made before the connection and gone after it: the connection's thread has stopped when
+    // the receiver, and any change still queued for it, goes.
+    std::unique_ptr<QObject> receiver_;
     std::unique_ptr<Connection> connection_;
 };
 

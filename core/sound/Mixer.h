@@ -5,6 +5,8 @@
 // each 0 (silent) to 65535 (full).
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -21,11 +23,22 @@ struct MixerDevice {
     bool operator==(const MixerDevice&) const = default;
 };
 
-// Reads are cheap and never wait for a server: they come from what the mixer last heard, so
-// that a slider may poll as often as its timer fires.
+// Reads are cheap and never wait for a server: they come from what the mixer last heard. Whoever
+// shows a volume reads it again when the mixer tells of a change, instead of asking on a timer.
 class Mixer {
 public:
+    using ChangeListener = std::function<void()>;
+
     virtual ~Mixer() = default;
+
+    // `listener` runs on the user-interface thread after a device, the master-volume device or
+    // a volume changed. The number returned takes it off again.
+    int addChangeListener(ChangeListener listener) {
+        listeners_.emplace(nextListener_, std::move(listener));
+        return nextListener_++;
+    }
+    void removeChangeListener(int number) { listeners_.erase(number); }
+
     virtual int deviceCount() const = 0;
     // Nothing for a number that is not a device (any more).
     virtual std::optional<MixerDevice> device(int number) const = 0;
@@ -33,6 +46,19 @@ public:
     virtual std::uint32_t volume(int number) const = 0;
     // Ignored for a number that is not a device.
     virtual void setVolume(int number, std::uint32_t word) = 0;
+
+protected:
+    // Implementations call this on the user-interface thread after something changed.
+    void notifyChange() const {
+        // A listener may take itself (or another) off while the change is told.
+        const std::map<int, ChangeListener> listeners = listeners_;
+        for (const auto& [number, listener] : listeners)
+            listener();
+    }
+
+private:
+    std::map<int, ChangeListener> listeners_;
+    int nextListener_ = 0;
 };
 
 inline constexpr std::uint32_t VolumeWord(std::uint16_t left, std::uint16_t right) {

@@ -4,8 +4,10 @@
 #include "tests/services/Pactl.h"
 #include "tests/services/Services.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 // The master volume against the private PulseAudio server, whose one sink "nullsink"
 // (described as "NullSink") is the default.
@@ -56,6 +58,31 @@ TEST_F(PulseMixerTest, AChangeMadeElsewhereReachesTheCachedWord) {
         VolumeWord(LevelFromPulseVolume(20000), LevelFromPulseVolume(40000));
     EXPECT_TRUE(Eventually([&] { return mixer->volume(0) == expected; }))
         << std::hex << mixer->volume(0);
+}
+
+TEST_F(PulseMixerTest, AChangeMadeElsewhereIsToldOnTheThreadThatMadeTheMixer) {
+    int argc = 1;
+    char name[] = "platform_pulse_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const std::uint32_t expected =
+        VolumeWord(LevelFromPulseVolume(30000), LevelFromPulseVolume(30000));
+    const auto mainThread = std::this_thread::get_id();
+    bool toldElsewhere = false;
+    std::uint32_t told = 0;
+    const int listener = mixer->addChangeListener([&] {
+        toldElsewhere = toldElsewhere || std::this_thread::get_id() != mainThread;
+        told = mixer->volume(0);
+    });
+
+    CommandOutput("pactl set-sink-volume nullsink 30000");
+    EXPECT_TRUE(Eventually([&] {
+        QCoreApplication::processEvents();
+        return told == expected;
+    })) << std::hex
+        << told;
+    EXPECT_FALSE(toldElsewhere);
+    mixer->removeChangeListener(listener);
 }
 
 TEST_F(PulseMixerTest, TheMasterVolumeFollowsTheDefaultSink) {

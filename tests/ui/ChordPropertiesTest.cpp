@@ -208,7 +208,6 @@ TEST_F(ChordPropertiesTest, WithoutAMasterVolumeTheWindowIsNarrowerAndHasNoSlide
     ASSERT_NE(wide.pbVol, nullptr);
     EXPECT_EQ(narrow.pbParent, nullptr);
     EXPECT_EQ(narrow.pbVol, nullptr);
-    EXPECT_EQ(narrow.timVol, nullptr);
     EXPECT_EQ(wide.width() - narrow.width(), 88); // 1320 twips
     open(narrow);
     SendMouse(&narrow, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);

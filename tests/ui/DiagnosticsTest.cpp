@@ -92,6 +92,13 @@ TEST_F(DiagnosticsTest, PrintsTheMasterWordOnlyWhileTheMasterIsShown) {
         << "coming back to the master shows the word again";
 }
 
+TEST_F(DiagnosticsTest, AVolumeChangedElsewhereIsPrintedWhenTheMixerTellsOfIt) {
+    window->cmd[0]->click();
+    mixer->changeElsewhere(1, 0x28282828);
+    EXPECT_EQ(window->surface->lines().value(4), " Volume(Hex): 28282828");
+    EXPECT_EQ(window->pbVol->knobTop(), 810);
+}
+
 TEST_F(DiagnosticsTest, CloseKeyClosesTheWindow) {
     QTest::keyClick(window->cmd[2], Qt::Key_C);
     EXPECT_FALSE(window->isVisible());

@@ -26,10 +26,9 @@ TEST(ErrorReport, AppendsNumberAndDescriptionToTheCallersLines) {
          QStringLiteral("Error : 53 - File not found"), msg::Exclamation},
         // A drive that is not ready offers Retry and Cancel.
         {QStringLiteral("x"), errors::diskNotReady(), msg::Critical,
-         QStringLiteral("x\n\nError : 71 - Disk not ready"),
-         msg::Critical + msg::RetryCancel},
-        {QString(), RuntimeError{-5, "Odd"}, msg::Critical,
-         QStringLiteral("Error :-5 - Odd"), msg::Critical},
+         QStringLiteral("x\n\nError : 71 - Disk not ready"), msg::Critical + msg::RetryCancel},
+        {QString(), RuntimeError{-5, "Odd"}, msg::Critical, QStringLiteral("Error :-5 - Odd"),
+         msg::Critical},
     };
     for (const Case& c : cases) {
         test::ScriptedResponder responder;
@@ -53,6 +52,17 @@ TEST(Clock, WritesHourWithoutZeroAndTwoDigitMinutes) {
     };
     for (const auto& [time, text] : cases)
         EXPECT_EQ(FormatClockTime(time), text) << time.toString().toStdString();
+}
+
+TEST(Clock, WakesOnTheNextMinuteBoundary) {
+    const std::pair<QTime, int> cases[] = {
+        {QTime(13, 5), 60000},
+        {QTime(13, 5, 0, 1), 59999},
+        {QTime(13, 5, 30), 30000},
+        {QTime(23, 59, 59, 999), 1},
+    };
+    for (const auto& [time, wait] : cases)
+        EXPECT_EQ(MillisecondsToNextMinute(time), wait) << time.toString().toStdString();
 }
 
 } // namespace

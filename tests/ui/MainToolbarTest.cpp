@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -23,9 +23,8 @@ using Look = MainToolbar::Look;
 constexpr int ToolbarWidth = 6000;
 constexpr int ToolbarHeight = 660;
 
-// A toolbar built on its own box in a shown window, with the pointer and the window's
-// activity under the test's control. Mouse events go straight to the faces, so no event loop
-// runs and the housekeeping ticks only when a test asks for one.
+// A toolbar built on its own box in a shown window. Mouse events go straight to the faces, so
+// no event loop runs.
 class MainToolbarTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,13 +34,8 @@ protected:
         toolBar->setObserver(&drawn);
         window.resize(pixels(ToolbarWidth), pixels(2000));
         window.show();
-        toolbar = new MainToolbar(
-            toolBar, state, [this](int button) { ran.push_back(button); },
-            [this] { return active; });
+        toolbar = new MainToolbar(toolBar, state, [this](int button) { ran.push_back(button); });
         toolbar->BuildToolbar();
-        toolbar->pointerPosition = [this] { return pointer; };
-        away = toolBar->mapToGlobal(QPoint(0, toolBar->height() + 50));
-        pointer = away;
     }
 
     QWidget* face(int index) const { return toolbar->imgTBB[static_cast<std::size_t>(index)]; }
@@ -69,6 +63,10 @@ protected:
     void hover(int index) {
         mouse(index, QEvent::MouseMove, middle(index), Qt::NoButton, Qt::NoButton);
     }
+    void leave(int index) {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(face(index), &event);
+    }
 
     bool showsPicture(int index, const QImage& expected) const {
         return picture(index)->pixmap().toImage() ==
@@ -89,10 +87,6 @@ protected:
     ProgramContext state;
     RecordingSurface drawn;
     std::vector<int> ran;
-    bool active = true;
-    QPoint pointer;
-    // Below the toolbar, on no button.
-    QPoint away;
     QWidget window;
     PictureBox* toolBar = nullptr;
     MainToolbar* toolbar = nullptr;
@@ -134,7 +128,9 @@ TEST_F(MainToolbarTest, PressOnSaveDraggedOffAndReleasedRunsNothingAndRests) {
     EXPECT_EQ(picture(save)->pos(), restingPicture + QPoint(1, 1));
     EXPECT_EQ(caption(save)->pos(), restingCaption + QPoint(1, 1));
     EXPECT_TRUE(showsPicture(save, state.pictures.imgTBBon[save]));
-    EXPECT_FALSE(toolbar->timToolbar->isActive());
+    // Leaving the face takes only a light away, never the pressed look.
+    leave(save);
+    EXPECT_EQ(toolbar->look(save), Look::Pressed);
 
     const QPoint away(-30, 5);
     drag(save, away);
@@ -145,7 +141,6 @@ TEST_F(MainToolbarTest, PressOnSaveDraggedOffAndReleasedRunsNothingAndRests) {
     EXPECT_EQ(picture(save)->pos(), restingPicture);
     EXPECT_EQ(caption(save)->pos(), restingCaption);
     EXPECT_TRUE(showsPicture(save, state.pictures.imgTBBoff[save]));
-    EXPECT_TRUE(toolbar->timToolbar->isActive());
 
     // The refused press leaves nothing armed for the next click.
     press(save, middle(save));
@@ -198,26 +193,30 @@ TEST_F(MainToolbarTest, HoverDrawsARaisedOnePixelBorderAroundTheFaceAndLightsThe
     EXPECT_EQ(toolbar->look(open + 1), Look::Highlighted);
 }
 
-TEST_F(MainToolbarTest, HousekeepingKeepsTheLightOnlyUnderThePointerOfTheActiveWindow) {
+TEST_F(MainToolbarTest, TheLightGoesOutWhenThePointerLeavesOrTheWindowIsNoLongerActive) {
     constexpr int open = 1;
+    QWidget other;
     const struct {
         const char* name;
-        bool onButton;
-        bool windowActive;
+        std::function<void()> happen;
         Look expected;
     } cases[] = {
-        {"pointer stays, window active", true, true, Look::Highlighted},
-        {"pointer left quickly", false, true, Look::Resting},
-        {"another application became active", true, false, Look::Resting},
+        {"pointer stays, window active", [] {}, Look::Highlighted},
+        {"pointer left quickly", [this] { leave(open); }, Look::Resting},
+        {"another window became active",
+         [&] {
+             other.show();
+             QApplication::setActiveWindow(&other);
+         },
+         Look::Resting},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QApplication::setActiveWindow(&window);
         hover(open);
         ASSERT_EQ(toolbar->look(open), Look::Highlighted);
-        pointer = c.onButton ? face(open)->mapToGlobal(middle(open)) : away;
-        active = c.windowActive;
         drawn.calls.clear();
-        toolbar->ToolbarTick();
+        c.happen();
         EXPECT_EQ(toolbar->look(open), c.expected);
         if (c.expected == Look::Resting) {
             EXPECT_TRUE(showsPicture(open, state.pictures.imgTBBoff[open]));
@@ -243,8 +242,7 @@ TEST_F(MainToolbarTest, EdgeLinesAreRedrawnWhenTheWidthChanges) {
         return found;
     };
 
-    drawn.calls.clear();
-    toolbar->ToolbarTick();
+    // The toolbar drew them when it was made.
     EXPECT_EQ(drawnLines(), edgeLines(ToolbarWidth));
     const QList<RecordingSurface::Call> first = lines();
     ASSERT_EQ(first.size(), 4);
@@ -254,25 +252,8 @@ TEST_F(MainToolbarTest, EdgeLinesAreRedrawnWhenTheWidthChanges) {
     EXPECT_EQ(first[3].color, QColor(Qt::black));
 
     drawn.calls.clear();
-    toolbar->ToolbarTick();
-    EXPECT_TRUE(drawnLines().isEmpty());
-
     toolBar->resize(pixels(ToolbarWidth + 1500), toolBar->height());
-    toolbar->ToolbarTick();
     EXPECT_EQ(drawnLines(), edgeLines(ToolbarWidth + 1500));
-}
-
-TEST_F(MainToolbarTest, HousekeepingRunsOnlyWhileTheToolbarIsShown) {
-    EXPECT_TRUE(toolbar->timToolbar->isActive());
-    EXPECT_EQ(toolbar->timToolbar->interval(), 16);
-    toolBar->hide();
-    EXPECT_FALSE(toolbar->timToolbar->isActive());
-    // A button-up on a hidden toolbar does not wake it.
-    press(0, middle(0));
-    release(0, middle(0));
-    EXPECT_FALSE(toolbar->timToolbar->isActive());
-    toolBar->show();
-    EXPECT_TRUE(toolbar->timToolbar->isActive());
 }
 
 TEST_F(MainToolbarTest, FocusGoesBackToTheLastFocusedControl) {

@@ -31,8 +31,16 @@ public:
     }
     void setVolume(int number, std::uint32_t word) override {
         written.push_back(word);
-        if (number >= 0 && number < deviceCount())
+        if (number >= 0 && number < deviceCount()) {
             volumes[static_cast<std::size_t>(number)] = word;
+            notifyChange();
+        }
+    }
+
+    // Another program (or the desktop's volume control) set device `number`'s volume.
+    void changeElsewhere(int number, std::uint32_t word) {
+        volumes[static_cast<std::size_t>(number)] = word;
+        notifyChange();
     }
 
     void add(const std::string& name, int technology, std::uint32_t word = 0) {

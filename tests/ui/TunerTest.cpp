@@ -1,6 +1,7 @@
 #include "tests/ui/SoundWindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/ToolbarButton.h"
 #include "ui/widgets/VolumeSlider.h"
 #include "ui/windows/TunerWindow.h"
 
@@ -21,10 +22,9 @@ protected:
         open(*tuner);
     }
 
-    QWidget* button(int index) const {
-        return index <= 6
-                   ? static_cast<QWidget*>(tuner->imgStringButton[static_cast<std::size_t>(index)])
-                   : tuner->imgTriButton[static_cast<std::size_t>(index)];
+    ToolbarButton* button(int index) const {
+        const auto slot = static_cast<std::size_t>(index);
+        return index <= 6 ? tuner->imgStringButton[slot] : tuner->imgTriButton[slot];
     }
     QPoint centre(int index) const { return button(index)->rect().center(); }
     void press(int index, QPoint at) {
@@ -202,7 +202,6 @@ TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
     TunerWindow narrow(state);
     ASSERT_NE(wide.pbVolume, nullptr);
     EXPECT_EQ(narrow.pbVolume, nullptr);
-    EXPECT_EQ(narrow.timVolume, nullptr);
     EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
     EXPECT_EQ(wide.pbTuner->width() - narrow.pbTuner->width(), 41);
     EXPECT_EQ(wide.lbTunerPatch->width() - narrow.lbTunerPatch->width(), 41);

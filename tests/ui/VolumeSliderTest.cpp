@@ -56,6 +56,16 @@ TEST_F(VolumeSliderTest, TheKnobShowsTheStepOfTheMasterVolume) {
     EXPECT_EQ(slider->imgSlider->x(), 5) << "75 twips in from the track's left";
 }
 
+TEST_F(VolumeSliderTest, TheKnobFollowsEveryChangeTheMixerTellsOf) {
+    mixer->changeElsewhere(1, 0x28282828);
+    EXPECT_EQ(slider->knobTop(), 810);
+    mixer->changeElsewhere(1, 0xFFFFFFFF);
+    EXPECT_EQ(slider->knobTop(), 0);
+    // A slider that is gone is told nothing more.
+    slider.reset();
+    mixer->changeElsewhere(1, 0);
+}
+
 TEST_F(VolumeSliderTest, DraggingUpTenStepsFromTheBottomSetsThatStepsWord) {
     slider->SyncKnobToVolume();
     ASSERT_EQ(slider->knobTop(), 960);

@@ -10,4 +10,9 @@ QString FormatClockTime(const QTime& time) {
         .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
+int MillisecondsToNextMinute(const QTime& time) {
+    constexpr int MillisecondsPerMinute = 60 * 1000;
+    return MillisecondsPerMinute - (time.second() * 1000 + time.msec());
+}
+
 } // namespace fbs

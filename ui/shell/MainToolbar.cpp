@@ -9,12 +9,8 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
 
-#include <QCursor>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QTimer>
 
 namespace fbs {
 
@@ -50,21 +46,14 @@ int faceLeft(int index) {
 } // namespace
 
 MainToolbar::MainToolbar(PictureBox* toolBar, ProgramContext& state,
-                         std::function<void(int button)> runCommand,
-                         std::function<bool()> mainWindowActive)
+                         std::function<void(int button)> runCommand)
     : QObject(toolBar)
-    , pointerPosition([] { return QCursor::pos(); })
     , toolBar_(toolBar)
     , state_(state)
-    , runCommand_(std::move(runCommand))
-    , mainWindowActive_(std::move(mainWindowActive)) {
-    timToolbar = new QTimer(this);
-    // The classic timer fired at most every 15.6 ms; 16 ms looks the same and idles the CPU.
-    timToolbar->setInterval(16);
-    connect(timToolbar, &QTimer::timeout, this, &MainToolbar::ToolbarTick);
-    toolBar_->installEventFilter(this);
-    if (toolBar_->isVisible())
-        timToolbar->start();
+    , runCommand_(std::move(runCommand)) {
+    connect(toolBar_, &PictureBox::resized, this, &MainToolbar::drawEdgeLines);
+    connect(toolBar_, &PictureBox::focused, this, &MainToolbar::returnFocus);
+    drawEdgeLines();
 }
 
 void MainToolbar::BuildToolbar() {
@@ -80,10 +69,14 @@ void MainToolbar::BuildToolbar() {
 
 void MainToolbar::createButton(int index, const QFont& captionFont) {
     const auto i = static_cast<std::size_t>(index);
-    imgTBB[i] = new QWidget(toolBar_);
+    imgTBB[i] = new ToolbarButton(toolBar_);
     imgTBB[i]->setGeometry(twipsRect(faceLeft(index), FaceTop, FaceWidth, FaceHeight));
-    imgTBB[i]->setMouseTracking(true);
-    imgTBB[i]->installEventFilter(this);
+    imgTBB[i]->setLightsUnderPointer(true);
+    connect(imgTBB[i], &ToolbarButton::lookChanged, this,
+            [this, index](Look look, Look previous) { showLook(index, look, previous); });
+    connect(imgTBB[i], &ToolbarButton::hovered, this, [this, index] { restOthers(index); });
+    connect(imgTBB[i], &ToolbarButton::released, this, &MainToolbar::returnFocus);
+    connect(imgTBB[i], &ToolbarButton::clicked, this, [this, index] { runCommand_(index); });
 
     // Picture and caption let the mouse through to the face beneath them.
     imgTBBpic[i] = new QLabel(toolBar_);
@@ -123,17 +116,17 @@ void MainToolbar::placeCaption(int index, const QString& caption) {
 }
 
 void MainToolbar::ClearToolbarHighlight() {
-    for (int i = 0; i < ButtonCount; ++i) {
-        if (look(i) != Look::Resting)
-            showLook(i, Look::Resting);
+    for (ToolbarButton* face : imgTBB) {
+        // Commands may run before the buttons are built.
+        if (face)
+            face->rest();
     }
 }
 
-void MainToolbar::showLook(int index, Look look) {
+void MainToolbar::showLook(int index, Look look, Look previous) {
     const auto i = static_cast<std::size_t>(index);
-    if (look != Look::Resting || looks_[i] != Look::Resting)
+    if (look != Look::Resting || previous != Look::Resting)
         drawBorder(index, look);
-    looks_[i] = look;
     const QImage& picture =
         look == Look::Resting ? state_.pictures.imgTBBoff[index] : state_.pictures.imgTBBon[index];
     imgTBBpic[i]->setPixmap(QPixmap::fromImage(picture));
@@ -158,117 +151,11 @@ void MainToolbar::drawBorder(int index, Look look) {
     });
 }
 
-bool MainToolbar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == toolBar_) {
-        toolbarEvent(*event);
-        return false;
-    }
-    const int index = faceIndex(watched);
-    if (index < 0)
-        return QObject::eventFilter(watched, event);
-    // Every event of the face passes here (paints, enters, ...); only mouse events are ours.
-    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-    if (mouse == nullptr)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        buttonDown(index, *mouse);
-        return true;
-    case QEvent::MouseMove:
-        buttonMove(index, *mouse);
-        return true;
-    case QEvent::MouseButtonRelease:
-        buttonUp(index, *mouse);
-        if (mouse->button() == Qt::LeftButton)
-            buttonClick(index);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MainToolbar::toolbarEvent(const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::Show:
-        timToolbar->start();
-        break;
-    case QEvent::Hide:
-        timToolbar->stop();
-        break;
-    case QEvent::FocusIn:
-        returnFocus();
-        break;
-    default:
-        break;
-    }
-}
-
-int MainToolbar::faceIndex(const QObject* watched) const {
-    for (int i = 0; i < ButtonCount; ++i) {
-        if (watched == imgTBB[static_cast<std::size_t>(i)])
-            return i;
-    }
-    return -1;
-}
-
-bool MainToolbar::faceEnabled(int index) const {
-    return imgTBB[static_cast<std::size_t>(index)]->isEnabled();
-}
-
-bool MainToolbar::onFace(int index, const QMouseEvent& event) const {
-    return PointerOnFace(*imgTBB[static_cast<std::size_t>(index)], event.position().toPoint());
-}
-
-void MainToolbar::buttonDown(int index, const QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton || !faceEnabled(index))
-        return;
-    // The housekeeping would take the pressed look away while the pointer wanders off.
-    timToolbar->stop();
-    press_.press();
-    if (onFace(index, event))
-        showLook(index, Look::Pressed);
-}
-
-void MainToolbar::buttonMove(int index, const QMouseEvent& event) {
-    const bool on = onFace(index, event);
-    if (event.buttons() == Qt::NoButton) {
-        restOthers(index);
-        if (on && faceEnabled(index) && look(index) == Look::Resting)
-            showLook(index, Look::Highlighted);
-    } else if (event.buttons().testFlag(Qt::LeftButton) && press_.pressed()) {
-        const Look wanted = on ? Look::Pressed : Look::Resting;
-        if (look(index) != wanted)
-            showLook(index, wanted);
-    }
-}
-
 void MainToolbar::restOthers(int index) {
     for (int i = 0; i < ButtonCount; ++i) {
-        if (i != index && look(i) != Look::Resting && faceEnabled(i))
-            showLook(i, Look::Resting);
+        if (i != index && imgTBB[static_cast<std::size_t>(i)]->isUsable())
+            imgTBB[static_cast<std::size_t>(i)]->rest();
     }
-}
-
-void MainToolbar::buttonUp(int index, const QMouseEvent& event) {
-    if (event.button() == Qt::LeftButton) {
-        const bool on = onFace(index, event);
-        if (on)
-            showLook(index, Look::Highlighted);
-        press_.release(on);
-        startHousekeeping();
-    }
-    returnFocus();
-}
-
-void MainToolbar::buttonClick(int index) {
-    if (press_.takeClick() && faceEnabled(index))
-        runCommand_(index);
-}
-
-void MainToolbar::startHousekeeping() {
-    if (toolBar_->isVisible())
-        timToolbar->start();
 }
 
 void MainToolbar::returnFocus() {
@@ -277,18 +164,7 @@ void MainToolbar::returnFocus() {
         state_.LastFocusedControl->setFocus();
 }
 
-void MainToolbar::ToolbarTick() {
-    if (toolBar_->width() != edgeWidth_)
-        drawEdgeLines();
-    const int under = buttonUnderPointer();
-    for (int i = 0; i < ButtonCount; ++i) {
-        if (i != under && look(i) != Look::Resting)
-            showLook(i, Look::Resting);
-    }
-}
-
 void MainToolbar::drawEdgeLines() {
-    edgeWidth_ = toolBar_->width();
     const int width = twips(toolBar_->width());
     const int height = twips(toolBar_->height());
     const QPalette& palette = toolBar_->palette();
@@ -301,21 +177,6 @@ void MainToolbar::drawEdgeLines() {
         surface.Line(0, height - 30, width, height - 30, shadow);
         surface.Line(0, height - 15, width, height - 15, Qt::black);
     });
-}
-
-int MainToolbar::buttonUnderPointer() const {
-    if (!mainWindowActive_())
-        return -1;
-    const QPoint at = toolBar_->mapFromGlobal(pointerPosition());
-    for (int i = 0; i < ButtonCount; ++i) {
-        // Ticks that come before the buttons exist find none.
-        const QWidget* face = imgTBB[static_cast<std::size_t>(i)];
-        if (face && face->isEnabled() &&
-            PointInRect(twips(at.x()), twips(at.y()), twips(face->x()), twips(face->y()),
-                        twips(face->width()), twips(face->height())))
-            return i;
-    }
-    return -1;
 }
 
 } // namespace fbs

@@ -91,9 +91,7 @@ MainWindow::MainWindow(ProgramContext& state, StartUpWindow* startUp)
     pbToolBar->hide();
     layout->addWidget(pbToolBar);
 
-    toolbar_ = new MainToolbar(
-        pbToolBar, state_, [this](int button) { runToolbarButton(button); },
-        [this] { return isActiveWindow(); });
+    toolbar_ = new MainToolbar(pbToolBar, state_, [this](int button) { runToolbarButton(button); });
 
     pbClock = new PictureBox(pbToolBar);
     labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
@@ -106,8 +104,10 @@ MainWindow::MainWindow(ProgramContext& state, StartUpWindow* startUp)
     setCentralWidget(central);
 
     timClock = new QTimer(this);
-    // The classic timer fired at most every 15.6 ms; 16 ms looks the same and idles the CPU.
-    timClock->setInterval(16);
+    // The clock shows minutes: it wakes once a minute, on the boundary, and a coarse timer
+    // could come seconds late.
+    timClock->setSingleShot(true);
+    timClock->setTimerType(Qt::PreciseTimer);
     connect(timClock, &QTimer::timeout, this, &MainWindow::ClockTick);
     buildFileMenu();
 }
@@ -280,7 +280,6 @@ void MainWindow::FirstActivation() {
     viewerWindow_->show();
     focusViewer();
     documents_->NewDocument(QStringLiteral("Untitled"));
-    timClock->start();
     if (state_.settings.SkipOpeningHelpReminder == 0)
         showOpeningHelpReminder();
     documents_->OpenCommandLineFile();
@@ -304,9 +303,15 @@ void MainWindow::showOpeningHelpReminder() {
 }
 
 void MainWindow::ClockTick() {
+    const QTime now = state_.timeOfDay();
+    showClockTime(now);
+    timClock->start(MillisecondsToNextMinute(now));
+}
+
+void MainWindow::showClockTime(const QTime& time) {
     if (state_.settings.ShowToolbar <= 0)
         return;
-    const QString now = FormatClockTime(state_.timeOfDay());
+    const QString now = FormatClockTime(time);
     if (labClock->text().trimmed() == now)
         return;
     labClock->setText(QLatin1Char(' ') + now + QLatin1Char(' '));
@@ -439,6 +444,8 @@ void MainWindow::ToolsOptions() {
     ShowLookChangesInViewer(options, *viewer_);
     connect(&options, &OptionsWindow::toolbarToggled, this, [this](bool shown) {
         pbToolBar->setVisible(shown);
+        // The clock kept still while the toolbar was off.
+        ClockTick();
         chordList_->PlaceInCorner();
         centreViewer();
     });

@@ -12,6 +12,7 @@ class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QTime;
 class QTimer;
 
 namespace fbs {
@@ -42,7 +43,7 @@ public:
     // True once the first activation's tasks have all run.
     bool startupDone() const { return startupDone_; }
 
-    // One tick of the clock.
+    // Shows the time when it changed and wakes again at the next minute boundary.
     void ClockTick();
 
     // Sets the meter's step count, then prepares the pictures (each step advances the meter).
@@ -89,6 +90,7 @@ private:
     void StoreViewerPictures();
     void StoreMainToolbarPictures();
     void showOpeningHelpReminder();
+    void showClockTime(const QTime& time);
     void advanceMeter();
     void buildFileMenu();
     void loadChordWindows();

@@ -50,6 +50,17 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     }
     picture_ = grown;
     QWidget::resizeEvent(event);
+    emit resized();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit focused();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved();
+    QWidget::mouseMoveEvent(event);
 }
 
 } // namespace fbs

@@ -24,9 +24,19 @@ public:
     // Tests and special windows may route drawing elsewhere (a recorder) as well.
     void setObserver(Surface* observer) { observer_ = observer; }
 
+signals:
+    // The box took a new size (what was drawn stays).
+    void resized();
+    // The box itself took the focus.
+    void focused();
+    // The pointer moved over the box itself, not over a control on it.
+    void pointerMoved();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;

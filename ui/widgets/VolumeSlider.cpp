@@ -78,6 +78,13 @@ VolumeSlider::VolumeSlider(Mixer* mixer, QWidget* parent)
     imgSlider->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgSlider->setGeometry(twipsRect(KnobLeft, kKnobTravel, KnobWidth, KnobHeight));
     showKnob(false);
+    if (mixer_)
+        mixerListener_ = mixer_->addChangeListener([this] { SyncKnobToVolume(); });
+}
+
+VolumeSlider::~VolumeSlider() {
+    if (mixer_)
+        mixer_->removeChangeListener(mixerListener_);
 }
 
 void VolumeSlider::SyncKnobToVolume() {

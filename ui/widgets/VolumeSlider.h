@@ -15,11 +15,6 @@ namespace fbs {
 class Mixer;
 class PictureBox;
 
-// How often the windows look at the volume. The mixer keeps the value current from the
-// server's change events, so a tick only reads a cached word; one frame is as often as the
-// knob can visibly move.
-inline constexpr int kVolumePollInterval = 16; // ms
-
 // The master-volume device of `mixer`, -1 when there is none or no mixer at all.
 int MasterVolumeDevice(const Mixer* mixer);
 // The master volume word; 0 without a master-volume device.
@@ -36,8 +31,10 @@ public:
     static constexpr int TrackWidth = KnobLeft + KnobWidth + KnobLeft;
     static constexpr int TrackHeight = 960 + KnobHeight;
 
-    // `mixer` may be null: the knob then stays at the bottom and dragging sets nothing.
+    // `mixer` may be null: the knob then stays at the bottom and dragging sets nothing. The
+    // knob follows every change the mixer tells of.
     VolumeSlider(Mixer* mixer, QWidget* parent);
+    ~VolumeSlider() override;
 
     // Moves the knob to the master volume's step; a word between steps leaves it where it is.
     void SyncKnobToVolume();
@@ -70,6 +67,7 @@ private:
     void showKnob(bool pressed);
 
     Mixer* mixer_;
+    int mixerListener_ = -1;
     bool dragging_ = false;
     bool pressedLook_ = false;
     int dragStartY_ = 0;

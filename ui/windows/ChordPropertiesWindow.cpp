@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace fbs {
 namespace {
@@ -142,10 +141,6 @@ void ChordPropertiesWindow::createVolumeSlider() {
     connect(pbVol, &VolumeSlider::pointerMoved, this, &ChordPropertiesWindow::offerToolTip);
 
     pbVol->SyncKnobToVolume();
-    timVol = new QTimer(this);
-    timVol->setInterval(kVolumePollInterval);
-    connect(timVol, &QTimer::timeout, pbVol, &VolumeSlider::SyncKnobToVolume);
-    timVol->start();
 }
 
 void ChordPropertiesWindow::delayChanged(int value) {

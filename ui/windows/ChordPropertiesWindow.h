@@ -8,7 +8,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 class QWidget;
 
 namespace fbs {
@@ -39,7 +38,6 @@ public:
     PictureBox* pbParent = nullptr;
     VolumeSlider* pbVol = nullptr;
     ToolTipBox* labToolTip = nullptr;
-    QTimer* timVol = nullptr;
 
     // The open E chord the Test button plays, after "Public Delay".
     void Test();

@@ -212,24 +212,31 @@ void ChordViewer::createScale() {
 void ChordViewer::createToolbar() {
     pbToolBar = new PictureBox(this);
     pbToolBar->setGeometry(twipsRect(RightHandStripLeft, 0, StripWidth, StripHeight));
+    pbToolTip = new ToolTipBox(this);
     pbToolBar->setMouseTracking(true);
-    pbToolBar->installEventFilter(this);
+    connect(pbToolBar, &PictureBox::pointerMoved, this, &ChordViewer::EraseToolTip);
     for (int i = 0; i < ButtonCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         imgVUtbbPic[index] = new QLabel(pbToolBar);
         imgVUtbbPic[index]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        tbb[index] = new QWidget(pbToolBar);
-        tbb[index]->setGeometry(twipsRect(ButtonLeft, i * ButtonHeight, ButtonWidth, ButtonHeight));
-        tbb[index]->setMouseTracking(true);
-        tbb[index]->setProperty("Tag", QString::fromLatin1(ToolTips[index]));
-        tbb[index]->installEventFilter(this);
+        ToolbarButton* face = new ToolbarButton(pbToolBar);
+        tbb[index] = face;
+        face->setGeometry(twipsRect(ButtonLeft, i * ButtonHeight, ButtonWidth, ButtonHeight));
+        face->setProperty("Tag", QString::fromLatin1(ToolTips[index]));
+        face->setUsable(false);
+        connect(face, &ToolbarButton::lookChanged, this, [this, i](ToolbarButton::Look look) {
+            drawButton(i, look == ToolbarButton::Look::Pressed);
+        });
+        // Only hidden: the pointer is still on this button, whose tip was offered already.
+        connect(face, &ToolbarButton::leftButtonDown, pbToolTip, &ToolTipBox::erase);
+        connect(face, &ToolbarButton::hovered, this, [this, i] { buttonHovered(i); });
+        connect(face, &ToolbarButton::released, this, &ChordViewer::returnFocus);
+        connect(face, &ToolbarButton::clicked, this, [this, i] { runButton(i); });
     }
-
-    pbToolTip = new ToolTipBox(this);
 
     // The chord menu, properties, tuner and volume buttons are usable from the start.
     for (int i : {ChordMenu, ChordProperties, Tuner, VolumeControl})
-        enabled_[static_cast<std::size_t>(i)] = true;
+        tbb[static_cast<std::size_t>(i)]->setUsable(true);
     for (int i = 0; i < ButtonCount; ++i) {
         refreshButtonPicture(i);
         drawButton(i, false);
@@ -430,11 +437,11 @@ void ChordViewer::setStepButtons() {
 }
 
 bool ChordViewer::isButtonEnabled(int index) const {
-    return index >= 0 && index < ButtonCount && enabled_[static_cast<std::size_t>(index)];
+    return index >= 0 && index < ButtonCount && tbb[static_cast<std::size_t>(index)]->isUsable();
 }
 
 void ChordViewer::setButton(int index, bool enabled) {
-    enabled_[static_cast<std::size_t>(index)] = enabled;
+    tbb[static_cast<std::size_t>(index)]->setUsable(enabled);
     refreshButtonPicture(index);
 }
 
@@ -462,8 +469,7 @@ void ChordViewer::refreshButtonPicture(int index) {
 }
 
 bool ChordViewer::isButtonPressed(int index) const {
-    const QLabel* holder = imgVUtbbPic[static_cast<std::size_t>(index)];
-    return holder->pos() == restingPosition_[static_cast<std::size_t>(index)] + QPoint(1, 1);
+    return tbb[static_cast<std::size_t>(index)]->look() == ToolbarButton::Look::Pressed;
 }
 
 void ChordViewer::drawButton(int index, bool pressed) {
@@ -479,82 +485,19 @@ void ChordViewer::drawButton(int index, bool pressed) {
     imgVUtbbPic[static_cast<std::size_t>(index)]->move(pressed ? resting + QPoint(1, 1) : resting);
 }
 
-bool ChordViewer::pointerOnButton(int index, const QPoint& position) const {
-    return PointerOnFace(*tbb[static_cast<std::size_t>(index)], position);
-}
-
-bool ChordViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pbToolBar && event->type() == QEvent::MouseMove) {
-        EraseToolTip();
-        return false;
-    }
-    for (int i = 0; i < ButtonCount; ++i) {
-        if (watched != tbb[static_cast<std::size_t>(i)])
-            continue;
-        // Every event of the button passes here; only the mouse cases below use it.
-        auto* mouse = dynamic_cast<QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            buttonMousePress(i, mouse);
-            return true;
-        case QEvent::MouseMove:
-            buttonMouseMove(i, mouse);
-            return true;
-        case QEvent::MouseButtonRelease:
-            buttonMouseRelease(i, mouse);
-            if (mouse->button() == Qt::LeftButton)
-                buttonClick(i);
-            return true;
-        default:
-            return false;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ChordViewer::buttonMousePress(int index, QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    // Only hidden: the pointer is still on this button, whose tip was offered already.
-    pbToolTip->erase();
-    if (!isButtonEnabled(index))
-        return;
-    press_.press();
-    if (pointerOnButton(index, event->position().toPoint()))
-        drawButton(index, true);
-}
-
-void ChordViewer::buttonMouseMove(int index, QMouseEvent* event) {
+void ChordViewer::buttonHovered(int index) {
     if (state_.settings.ShowToolTips == 1)
         offerToolTip(index);
     lastToolTip_ = index;
-    const bool on = pointerOnButton(index, event->position().toPoint());
-    if (on && press_.pressed() && !isButtonPressed(index))
-        drawButton(index, true);
-    else if (!on && isButtonPressed(index))
-        drawButton(index, false);
 }
 
-void ChordViewer::buttonMouseRelease(int index, QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool on = pointerOnButton(index, event->position().toPoint());
-        if (on)
-            drawButton(index, false);
-        press_.release(on);
-    }
+void ChordViewer::returnFocus() {
     if (state_.LastFocusedControl)
         state_.LastFocusedControl->setFocus();
 }
 
-void ChordViewer::buttonClick(int index) {
-    if (press_.takeClick() && isButtonEnabled(index))
-        runButton(index);
-}
-
 void ChordViewer::clickButton(int index) {
-    press_.arm();
-    buttonClick(index);
+    tbb[static_cast<std::size_t>(index)]->click();
 }
 
 void ChordViewer::runButton(int index) {

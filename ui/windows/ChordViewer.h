@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/ToolbarPress.h"
+#include "ui/widgets/ToolbarButton.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -77,7 +77,7 @@ public:
     std::array<QLabel*, 12> DegreeLabel{};
     std::array<QLabel*, 14> ScaleNoteLabel{};
     PictureBox* pbToolBar = nullptr;
-    std::array<QWidget*, ButtonCount> tbb{};
+    std::array<ToolbarButton*, ButtonCount> tbb{};
     std::array<QLabel*, ButtonCount> imgVUtbbPic{};
     ToolTipBox* pbToolTip = nullptr;
 
@@ -95,7 +95,6 @@ signals:
     void modalClosed();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -116,21 +115,16 @@ private:
     void refreshButtonPicture(int index);
 
     void drawButton(int index, bool pressed);
-    void buttonMousePress(int index, QMouseEvent* event);
-    void buttonMouseMove(int index, QMouseEvent* event);
-    void buttonMouseRelease(int index, QMouseEvent* event);
-    void buttonClick(int index);
+    void buttonHovered(int index);
+    void returnFocus();
     void runButton(int index);
     void offerToolTip(int index);
-    bool pointerOnButton(int index, const QPoint& position) const;
     void openModal(QDialog* modal);
     bool loadAlternatives();
 
     ProgramContext& state_;
     QPointer<fbs::ChordMenu> chordMenu_;
-    std::array<bool, ButtonCount> enabled_{};
     std::array<QPoint, ButtonCount> restingPosition_{};
-    ToolbarPress press_;
     int lastToolTip_ = -1;
 };
 

@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace fbs {
 namespace {
@@ -135,11 +134,13 @@ void DiagnosticsWindow::createSlider() {
         AddFramedVolumeSlider(state_.mixer.get(), this, SideLeft, 120);
     pbParent = framed.frame;
     pbVol = framed.slider;
+    if (state_.mixer)
+        mixerListener_ = state_.mixer->addChangeListener([this] { ShowVolume(); });
+}
 
-    timVol = new QTimer(this);
-    timVol->setInterval(kVolumePollInterval);
-    connect(timVol, &QTimer::timeout, this, &DiagnosticsWindow::ShowVolume);
-    timVol->start();
+DiagnosticsWindow::~DiagnosticsWindow() {
+    if (state_.mixer)
+        state_.mixer->removeChangeListener(mixerListener_);
 }
 
 void DiagnosticsWindow::fillVolumeList() {
@@ -164,6 +165,7 @@ void DiagnosticsWindow::ShowDeviceInfo() {
     const bool master = technology == kMasterVolumeTechnology;
     pbParent->setVisible(master);
     cmd[1]->setEnabled(master);
+    ShowVolume();
 }
 
 void DiagnosticsWindow::nextDevice() {

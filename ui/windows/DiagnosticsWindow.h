@@ -9,7 +9,6 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace fbs {
 
@@ -49,12 +48,13 @@ class DiagnosticsWindow : public QDialog {
     Q_OBJECT
 public:
     DiagnosticsWindow(ProgramContext& state, QWidget* parent = nullptr);
+    ~DiagnosticsWindow() override;
 
-    // Shows the current device's number, technology code and name in Text1, and offers the
-    // slider and the test sound only on the master-volume device.
+    // Shows the current device's number, technology code and name in Text1, offers the
+    // slider and the test sound only on the master-volume device, and shows its volume.
     void ShowDeviceInfo();
-    // One tick of the volume timer: prints the master volume word while the current device is
-    // the master-volume device, and keeps the knob in step.
+    // Prints the master volume word while the current device is the master-volume device, and
+    // keeps the knob in step; runs whenever the mixer tells of a change.
     void ShowVolume();
 
     int currentDevice() const { return currentDevice_; }
@@ -67,7 +67,6 @@ public:
     VolumeSlider* pbVol = nullptr;
     PictureBox* pbTestOut = nullptr;
     PrintedLines* surface = nullptr;
-    QTimer* timVol = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -81,6 +80,7 @@ private:
     ProgramContext& state_;
     int currentDevice_ = 0;
     int deviceCount_ = 0;
+    int mixerListener_ = -1;
     // What the surface shows; nothing while it is clear, so that coming back to the master
     // device prints the word again.
     std::optional<std::uint32_t> printedVolume_;

@@ -10,6 +10,7 @@
 #include "ui/widgets/PatchList.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/ToolbarButton.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/VolumeSlider.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
-#include <QTimer>
 
 namespace fbs {
 namespace {
@@ -122,11 +122,6 @@ QPoint ButtonPosition(int index) {
     return {StringButtonLeft + (index - TunerWindow::StartButton) * ButtonPitch, TriButtonTop};
 }
 
-bool InsideFace(const QWidget* face, const QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    return at.x() >= 0 && at.x() < face->width() && at.y() >= 0 && at.y() < face->height();
-}
-
 } // namespace
 
 TunerWindow::TunerWindow(ProgramContext& state, QWidget* parent)
@@ -155,7 +150,11 @@ void TunerWindow::createPanel(bool hasVolume) {
         twipsRect(PanelLeft, PanelTop, PanelWidth - (hasVolume ? 0 : NarrowerBy), PanelHeight));
     pbTuner->setMouseTracking(true);
     pbTuner->setFocusPolicy(Qt::ClickFocus);
-    pbTuner->installEventFilter(this);
+    connect(pbTuner, &PictureBox::focused, this, [this] {
+        if (state_.LastFocusedControl)
+            state_.LastFocusedControl->setFocus();
+    });
+    connect(pbTuner, &PictureBox::pointerMoved, this, &TunerWindow::forgetToolTip);
 
     cmd = new QPushButton(QStringLiteral("&Close"), this);
     // Without the track the button moves half the lost width, so it stays centred.
@@ -175,12 +174,21 @@ void TunerWindow::createButtons() {
             IsString(index) ? StringPicture(index, false) : StartStopPicture(index, false);
         downPicture_[slot] =
             IsString(index) ? StringPicture(index, true) : StartStopPicture(index, true);
-        auto* button = new QLabel(pbTuner);
+        auto* button = new ToolbarButton(pbTuner);
         const QPoint at = ButtonPosition(index);
         button->setGeometry(twipsRect(at.x(), at.y(), ButtonSize, ButtonSize));
-        button->setMouseTracking(true);
         button->setProperty("Tag", QString::fromLatin1(ToolTips[slot]));
-        button->installEventFilter(this);
+        picture_[slot] = new QLabel(button);
+        picture_[slot]->resize(button->size());
+        connect(button, &ToolbarButton::leftButtonDown, this, [this, index] { buttonDown(index); });
+        connect(button, &ToolbarButton::hovered, this, [this, index] { offerToolTip(index); });
+        // A string stays down while it is the chosen one; start and stop only while held.
+        if (!IsString(index)) {
+            connect(button, &ToolbarButton::lookChanged, this,
+                    [this, index](ToolbarButton::Look look) {
+                        showButton(index, look == ToolbarButton::Look::Pressed);
+                    });
+        }
         if (IsString(index))
             imgStringButton[slot] = button;
         else
@@ -218,10 +226,6 @@ void TunerWindow::createVolumeTrack() {
     pbVolume->installEventFilter(this);
     connect(pbVolume, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
     pbVolume->SyncKnobToVolume();
-    timVolume = new QTimer(this);
-    timVolume->setInterval(kVolumePollInterval);
-    connect(timVolume, &QTimer::timeout, pbVolume, &VolumeSlider::SyncKnobToVolume);
-    timVolume->start();
 }
 
 void TunerWindow::drawBorders() {
@@ -275,24 +279,15 @@ bool TunerWindow::isButtonDown(int index) const {
     return index >= 1 && index <= StopButton && down_[static_cast<std::size_t>(index)];
 }
 
-QWidget* TunerWindow::buttonWidget(int index) const {
+ToolbarButton* TunerWindow::buttonWidget(int index) const {
     const auto slot = static_cast<std::size_t>(index);
     return IsString(index) ? imgStringButton[slot] : imgTriButton[slot];
-}
-
-int TunerWindow::buttonIndexOf(const QObject* watched) const {
-    for (int index = 1; index <= StopButton; ++index) {
-        if (watched == buttonWidget(index))
-            return index;
-    }
-    return 0;
 }
 
 void TunerWindow::showButton(int index, bool down) {
     const auto slot = static_cast<std::size_t>(index);
     down_[slot] = down;
-    auto* button = static_cast<QLabel*>(buttonWidget(index));
-    button->setPixmap(down ? downPicture_[slot] : upPicture_[slot]);
+    picture_[slot]->setPixmap(down ? downPicture_[slot] : upPicture_[slot]);
 }
 
 void TunerWindow::selectString(int string) {
@@ -306,30 +301,21 @@ void TunerWindow::selectString(int string) {
     PlayTunerTone(string);
 }
 
-void TunerWindow::startOrStopPressed(int index, const QMouseEvent* event) {
-    if (!InsideFace(buttonWidget(index), event))
-        return;
+void TunerWindow::buttonDown(int index) {
+    if (IsString(index))
+        selectString(index);
+    else
+        startOrStopPressed(index);
+}
+
+void TunerWindow::startOrStopPressed(int index) {
     pbToolTip->erase();
-    heldButton_ = index;
     showButton(index, true);
     buttonWidget(index)->repaint();
     if (index == StartButton)
         PlayTunerTone(selectedString_);
     else
         SilenceNotes(state_.playback);
-}
-
-void TunerWindow::startOrStopMoved(int index, const QMouseEvent* event) {
-    if (heldButton_ != index || !(event->buttons() & Qt::LeftButton))
-        return;
-    const bool inside = InsideFace(buttonWidget(index), event);
-    if (inside != isButtonDown(index))
-        showButton(index, inside);
-}
-
-void TunerWindow::startOrStopReleased(int index) {
-    heldButton_ = 0;
-    showButton(index, false);
 }
 
 void TunerWindow::patchChosen(int row) {
@@ -367,48 +353,11 @@ void TunerWindow::recordFocus(QWidget* control) {
 }
 
 bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == pbTuner) {
-            if (state_.LastFocusedControl)
-                state_.LastFocusedControl->setFocus();
-        } else if (watched == cmd || watched == lbTunerPatch || watched == pbVolume) {
-            recordFocus(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
+    if (event->type() == QEvent::FocusIn)
+        recordFocus(static_cast<QWidget*>(watched));
     if (watched == pbVolume && event->type() == QEvent::MouseButtonPress)
         pbToolTip->erase();
-    if (watched == pbTuner && event->type() == QEvent::MouseMove) {
-        forgetToolTip();
-        return false;
-    }
-    const int index = buttonIndexOf(watched);
-    if (index == 0)
-        return QDialog::eventFilter(watched, event);
-    // Every event of the button passes here; only the mouse cases below use it.
-    auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (mouse->button() != Qt::LeftButton)
-            return true;
-        if (IsString(index))
-            selectString(index);
-        else
-            startOrStopPressed(index, mouse);
-        return true;
-    case QEvent::MouseMove:
-        offerToolTip(index);
-        if (!IsString(index))
-            startOrStopMoved(index, mouse);
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton && !IsString(index))
-            startOrStopReleased(index);
-        return true;
-    default:
-        return QDialog::eventFilter(watched, event);
-    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TunerWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -8,12 +8,12 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace fbs {
 
 struct ProgramContext;
 class PictureBox;
+class ToolbarButton;
 class ToolTipBox;
 class VolumeSlider;
 
@@ -40,9 +40,9 @@ public:
     bool isButtonDown(int index) const;
 
     // Index 0 unused: strings count from 1.
-    std::array<QLabel*, 7> imgStringButton{};
+    std::array<ToolbarButton*, 7> imgStringButton{};
     // Only 7 (start) and 8 (stop) exist.
-    std::array<QLabel*, 9> imgTriButton{};
+    std::array<ToolbarButton*, 9> imgTriButton{};
     PictureBox* pbTuner = nullptr;
     PictureBox* pbHZ = nullptr;
     QLabel* labHZdisplay = nullptr;
@@ -52,9 +52,9 @@ public:
     VolumeSlider* pbVolume = nullptr;
     ToolTipBox* pbToolTip = nullptr;
     QPushButton* cmd = nullptr;
-    QTimer* timVolume = nullptr;
 
 protected:
+    // Records which of the close button, the patch list and the volume track took the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -67,23 +67,22 @@ private:
     void drawBorders();
     void selectString(int string);
     void showButton(int index, bool down);
-    void startOrStopPressed(int index, const QMouseEvent* event);
-    void startOrStopMoved(int index, const QMouseEvent* event);
-    void startOrStopReleased(int index);
+    void buttonDown(int index);
+    void startOrStopPressed(int index);
     void patchChosen(int row);
     void offerToolTip(int index);
     void forgetToolTip();
     void recordFocus(QWidget* control);
-    QWidget* buttonWidget(int index) const;
-    int buttonIndexOf(const QObject* watched) const;
+    ToolbarButton* buttonWidget(int index) const;
 
     ProgramContext& state_;
     int selectedString_ = 1;
-    int heldButton_ = 0; // 7 or 8 while held
     int lastToolTip_ = -1;
     std::array<QPixmap, 9> upPicture_;
     std::array<QPixmap, 9> downPicture_;
     std::array<bool, 9> down_{};
+    // The picture on each button's face.
+    std::array<QLabel*, 9> picture_{};
 };
 
 // Opens the tuner modally over `parent`. The main window disables the chord windows meanwhile
