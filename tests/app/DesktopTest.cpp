@@ -1,5 +1,6 @@
 #include "core/chart/ChartFile.h"
 #include "core/fingering/ChordState.h"
+#include "tests/support/ProcessOutcome.h"
 #include "tests/support/ShapeFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -20,12 +21,6 @@ namespace {
 const QString AppId = QStringLiteral("io.github.fretboardsmith.Fretboardsmith");
 const QString ChartType = QStringLiteral("application/x-fretboardsmith-chart");
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // A desktop session's environment without its display: a program that tried to open a window
 // here would fail instead of answering.
 QProcessEnvironment withoutDisplay() {
@@ -45,19 +40,7 @@ Outcome run(const QString& program, const QStringList& arguments,
             const QProcessEnvironment& environment = withoutDisplay()) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Outcome result;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = QStringLiteral("did not finish: ") + process.errorString();
-        return result;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return RunToEnd(process, program, arguments, 120000);
 }
 
 bool installed(const QString& tool) {

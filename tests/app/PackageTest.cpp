@@ -1,3 +1,4 @@
+#include "tests/support/ProcessOutcome.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QDir>
@@ -11,30 +12,12 @@ namespace {
 
 const QString AppId = QStringLiteral("io.github.fretboardsmith.Fretboardsmith");
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 Outcome run(const QString& program, const QStringList& arguments,
             const QString& workingDirectory = QString()) {
     QProcess process;
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.start(program, arguments);
-    Outcome result;
-    if (!process.waitForFinished(240000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = QStringLiteral("did not finish: ") + process.errorString();
-        return result;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return RunToEnd(process, program, arguments, 240000);
 }
 
 QString pathOf(const std::filesystem::path& path) {
