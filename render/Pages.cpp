@@ -1,8 +1,7 @@
 #include "render/Pages.h"
 
-#include "core/fingering/ChordShape.h"
 #include "core/fingering/ChordState.h"
-#include "core/music/MusicTables.h"
+#include "render/DiagramLayout.h"
 
 #include <algorithm>
 #include <string_view>
@@ -84,54 +83,42 @@ QString blanks(qsizetype count) {
     return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
 }
 
-// String numbers from the diagram's left: string 6 first, or string 1 first when mirrored.
-int stringAtColumn(int column, int fingering) {
-    return fingering == 1 ? column + 1 : kStringCount - column;
-}
-
 // The shape fields an entry keeps from character 22 on: base fret, marks and finger grid.
-std::string_view entryShape(const std::string& entry) {
+ChordDiagram entryDiagram(const std::string& entry) {
     constexpr std::size_t ShapeStart = 21;
-    return std::string_view(entry).substr(std::min(entry.size(), ShapeStart));
+    return EntryShapeDiagram(std::string_view(entry).substr(std::min(entry.size(), ShapeStart)));
 }
 
-QString stringMarksRow(std::string_view shape, int fingering) {
+QString marksRow(const DiagramLayout& layout) {
     QString row;
-    for (int column = 0; column < kStringCount; ++column) {
-        const std::string_view mark =
-            StringMarks(ShapeStringMark(shape, stringAtColumn(column, fingering)));
-        row += mark.empty() ? QStringLiteral(" ") : QString::fromLatin1(mark.data(), 1);
-    }
+    for (const QString& mark : layout.marks)
+        row += mark;
     return row;
 }
 
-QString fingerRow(std::string_view shape, int fretRow, int fingering) {
+QString fingerRow(const DiagramLayout& layout, int fretRow) {
     QString row;
-    for (int column = 0; column < kStringCount; ++column) {
-        const int finger = ShapeFinger(shape, fretRow, stringAtColumn(column, fingering));
-        row += finger == 0 ? QLatin1Char(' ') : QLatin1Char(static_cast<char>('0' + finger));
-    }
+    for (const int finger : layout.fingers[static_cast<std::size_t>(fretRow)])
+        row +=
+            finger == kNoFinger ? QLatin1Char(' ') : QLatin1Char(static_cast<char>('0' + finger));
     return row;
 }
 
 void printChord(Surface& page, const Slot& slot, int margin, const std::string& entry,
-                int fingering) {
+                bool leftHanded) {
     const QString name = PrintedChordName(entry);
     page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(name) / 2, NameY + slot.dy,
                name, Ink);
 
-    const std::string_view shape = entryShape(entry);
-    const std::string_view numeral = PositionNumerals(ShapeBaseFret(shape));
-    page.Print(margin + slot.dx, FirstFretSpaceY + slot.dy,
-               QString::fromLatin1(numeral.data(), static_cast<qsizetype>(numeral.size())), Ink);
+    const DiagramLayout layout = layOutDiagram(entryDiagram(entry), leftHanded);
+    page.Print(margin + slot.dx, FirstFretSpaceY + slot.dy, layout.numeral, Ink);
 
     // Each character is centred on its string line.
     const int x = slot.left - CharWidth / 2;
-    page.Print(x, NameLineY + slot.dy, stringMarksRow(shape, fingering), Ink);
-    for (int fretRow = 1; fretRow <= kGridRows; ++fretRow) {
-        page.Print(x, FirstFretSpaceY + slot.dy + FretGap * (fretRow - 1),
-                   fingerRow(shape, fretRow, fingering), Ink);
-    }
+    page.Print(x, NameLineY + slot.dy, marksRow(layout), Ink);
+    for (int fretRow = 0; fretRow < kGridRows; ++fretRow)
+        page.Print(x, FirstFretSpaceY + slot.dy + FretGap * fretRow, fingerRow(layout, fretRow),
+                   Ink);
 }
 
 QString printedFileTitle(const QString& title) {
@@ -176,7 +163,7 @@ bool PrintChordChart(PagePrinter& printer, const std::vector<std::string>& entri
                 const Slot slot = slotAt(ChartGrid, setup.margin, row, column);
                 drawDiagramGrid(*page, slot);
                 if (next < entries.size())
-                    printChord(*page, slot, setup.margin, entries[next++], setup.fingering);
+                    printChord(*page, slot, setup.margin, entries[next++], setup.fingering == 1);
                 else
                     drawNameLine(*page, slot);
             }

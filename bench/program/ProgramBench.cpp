@@ -57,7 +57,7 @@ void BM_ShowChord(benchmark::State& state) {
         chooseNext();
         state.ResumeTiming();
     }
-    if (bench.viewer.NameLabel->text().isEmpty())
+    if (bench.viewer.nameLabel->text().isEmpty())
         state.SkipWithError("no chord was shown");
 }
 BENCHMARK(BM_ShowChord)->Unit(benchmark::kMicrosecond);

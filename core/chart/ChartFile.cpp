@@ -1,6 +1,6 @@
 #include "core/chart/ChartFile.h"
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/HexDigits.h"
 #include "core/fingering/ChordState.h"
 #include "core/music/Formulas.h"
 #include "core/settings/ProgramVersion.h"

@@ -1,6 +1,6 @@
 #include "core/fingering/Fingering.h"
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/HexDigits.h"
 #include "core/music/Formulas.h"
 
 #include <algorithm>
@@ -112,21 +112,12 @@ std::optional<Fingering> Fingering::parse(std::string_view text, std::string* pr
         return std::nullopt;
     }
     Fingering fingering;
-    fingering.baseFret_ = HexDigitValue(text[0]);
+    // A checked text reads the same leniently as strictly.
+    fingering.diagram_ = EntryShapeDiagram(text);
     for (int string = 0; string < kStringCount; ++string) {
-        fingering.marks_[index(string)] = static_cast<StringMark>(MarkDigit(text, string));
         fingering.codes_[index(string)] = CodeNumber(text, string);
-        for (int row = 0; row < kGridRows; ++row) {
-            const int cell = GridDigit(text, row, string);
-            fingering.grid_[static_cast<std::size_t>(row)][index(string)] =
-                IsFinger(cell) ? cell : kNoFinger;
-        }
     }
     return fingering;
-}
-
-int Fingering::fingerAt(int row, int string) const {
-    return grid_[static_cast<std::size_t>(row)][index(string)];
 }
 
 Fingering::Notes Fingering::soundingNotes() const {
@@ -139,7 +130,7 @@ Fingering::Notes Fingering::soundingNotes() const {
         } else if (mark(string) != StringMark::Muted) {
             for (int row = kGridRows - 1; row >= 0 && note == 0; --row) {
                 if (fingerAt(row, string) != kNoFinger) {
-                    note = open + baseFret_ + row;
+                    note = open + baseFret() + row;
                 }
             }
         }
@@ -165,11 +156,11 @@ std::optional<int> Fingering::inversion(int formula) const {
 }
 
 std::string Fingering::text() const {
-    std::string text(1, HexDigit(baseFret_));
-    for (StringMark mark : marks_) {
+    std::string text(1, HexDigit(diagram_.baseFret));
+    for (StringMark mark : diagram_.marks) {
         text += DecimalDigit(static_cast<int>(mark));
     }
-    for (const auto& row : grid_) {
+    for (const auto& row : diagram_.fingers) {
         for (int finger : row) {
             text += DecimalDigit(finger == kNoFinger ? kEmptyCell : finger);
         }

@@ -13,6 +13,7 @@
 //   8-37   finger grid, five rows of six strings 6..1; "1"-"4" a finger, "5" no finger
 //   38-49  interval codes 10-30, strings 6..1, two decimal digits each (10 = silent)
 
+#include "core/fingering/ChordDiagram.h"
 #include "core/music/MusicTables.h"
 
 #include <array>
@@ -23,11 +24,6 @@
 namespace fbs {
 
 inline constexpr std::size_t kChordShapeLength = 49;
-inline constexpr int kGridRows = 5;
-inline constexpr int kNoFinger = 0;
-
-// What the diagram shows above a string; the values are the stored digits.
-enum class StringMark { Finger1 = 1, Finger2, Finger3, Finger4, Nothing, Muted, Open };
 
 class Fingering {
 public:
@@ -41,10 +37,12 @@ public:
     // finger in its column, or a code that disagrees with whether the string sounds.
     static std::string problem(std::string_view text);
 
-    int baseFret() const { return baseFret_; }
-    StringMark mark(int string) const { return marks_[index(string)]; }
+    // What a chord diagram of this fingering shows.
+    const ChordDiagram& diagram() const { return diagram_; }
+    int baseFret() const { return diagram_.baseFret; }
+    StringMark mark(int string) const { return diagram_.mark(string); }
     // Finger 1-4 in grid row 0-4 on a string, or kNoFinger.
-    int fingerAt(int row, int string) const;
+    int fingerAt(int row, int string) const { return diagram_.fingerAt(row, string); }
     // Interval code 10-30 of a string; 10 is a silent string.
     int intervalCode(int string) const { return codes_[index(string)]; }
 
@@ -64,9 +62,7 @@ private:
     Fingering() = default;
     static std::size_t index(int string) { return static_cast<std::size_t>(string); }
 
-    int baseFret_ = 1;
-    std::array<StringMark, kStringCount> marks_{};
-    std::array<std::array<int, kStringCount>, kGridRows> grid_{}; // [row][string], a finger or 0
+    ChordDiagram diagram_;
     std::array<int, kStringCount> codes_{};
 };
 

@@ -1,6 +1,6 @@
 #include "core/fingering/Fretboard.h"
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/ChordDiagram.h"
 #include "core/music/Formulas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/fingering/ShapeText.h"
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/HexDigits.h"
 
 namespace fbs::fingerings {
 

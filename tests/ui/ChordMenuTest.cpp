@@ -37,7 +37,7 @@ TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
     EXPECT_EQ(state.chord.CurrentRoot, 2);
     EXPECT_EQ(state.chord.CurrentFormula, 4);
     EXPECT_EQ(state.chord.CurrentAlternative, 1);
-    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" Bb minor 7 "));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Bb minor 7 "));
     EXPECT_FALSE(menu->isVisible());
 }
 
@@ -47,13 +47,13 @@ TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
     QTest::mousePress(menu->labRoot[5], Qt::LeftButton);
     QTest::keyClick(menu->cmd[1], Qt::Key_C, Qt::ShiftModifier);
     EXPECT_EQ(state.chord.CurrentRoot, 8);
-    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" E major "));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" E major "));
     EXPECT_TRUE(chosen(viewer->chordMenu()->labRoot[5]));
 
     // A double click acts as OK.
     QTest::mouseDClick(menu->labFormula[3], Qt::LeftButton);
     EXPECT_EQ(state.chord.CurrentRoot, 5);
-    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" Db major "));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Db major "));
 
     // A new document brings a fresh menu with its first choice.
     viewer->ReloadChordMenu();
@@ -75,7 +75,7 @@ TEST_F(ChordMenu, OpensModallyWithTheFocusOnOk) {
     viewer->clickButton(ChordViewer::ChordMenu);
     EXPECT_EQ(disabled, 1);
     EXPECT_EQ(restored, 1);
-    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" A major "));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" A major "));
 }
 
 } // namespace

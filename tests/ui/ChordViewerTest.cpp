@@ -1,4 +1,4 @@
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/Fingering.h"
 #include "core/sound/Playback.h"
 #include "tests/support/RecordingSurface.h"
 #include "tests/ui/ViewerFixture.h"
@@ -26,31 +26,31 @@ TEST_F(Viewer, BeforeAnyChordOnlyTheWindowButtonsAreOffered) {
     for (int i = B::DownTheNeck; i <= B::AddToList; ++i)
         EXPECT_FALSE(viewer->isButtonEnabled(i)) << i;
     EXPECT_TRUE(viewer->isButtonEnabled(B::Tuner));
-    EXPECT_FALSE(viewer->labAlt[0]->isVisible());
+    EXPECT_FALSE(viewer->alternativeLabel->isVisible());
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Viewer"));
 }
 
 TEST_F(Viewer, ShowsNameFormulaScaleAndCounterOfTheChosenChord) {
     choose(2, 4);
 
-    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" Bb minor 7 "));
-    EXPECT_EQ(viewer->InversionLabel->text(), QStringLiteral("Root Position"));
-    EXPECT_EQ(viewer->labAlt[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(viewer->labAlt[2]->text(), QString::number(state.chord.AlternativeCount()));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Bb minor 7 "));
+    EXPECT_EQ(viewer->inversionLabel->text(), QStringLiteral("Root Position"));
+    EXPECT_EQ(viewer->alternativeLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(viewer->alternativeCountLabel->text(),
+              QString::number(state.chord.AlternativeCount()));
     const QStringList degrees{QStringLiteral("   R"), QStringLiteral("  b3"),
                               QStringLiteral("   5"), QStringLiteral("  b7")};
     const QStringList notes{QStringLiteral(" Bb "), QStringLiteral(" Db "), QStringLiteral(" F  "),
                             QStringLiteral(" Ab ")};
-    for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(viewer->FormulaNum[static_cast<std::size_t>(i)]->text(),
-                  i <= 4 ? degrees[i - 1] : QString());
-        EXPECT_EQ(viewer->FormulaResult[static_cast<std::size_t>(i)]->text(),
-                  i <= 4 ? notes[i - 1] : QString());
+    for (int i = 0; i < ChordViewer::FormulaRows; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_EQ(viewer->formulaDegreeLabels[at]->text(), i < 4 ? degrees[i] : QString());
+        EXPECT_EQ(viewer->formulaNoteLabels[at]->text(), i < 4 ? notes[i] : QString());
     }
-    EXPECT_EQ(viewer->ScaleNoteLabel[1]->text(), QStringLiteral("Bb "));
-    EXPECT_EQ(viewer->ScaleNoteLabel[7]->text(), QStringLiteral("A  "));
-    EXPECT_EQ(viewer->ScaleNoteLabel[8]->text(), QStringLiteral("Bb "));
-    EXPECT_EQ(viewer->ScaleNoteLabel[13]->text(), QStringLiteral("G  "));
+    EXPECT_EQ(viewer->scaleNoteLabels[0]->text(), QStringLiteral("Bb "));
+    EXPECT_EQ(viewer->scaleNoteLabels[6]->text(), QStringLiteral("A  "));
+    EXPECT_EQ(viewer->scaleNoteLabels[7]->text(), QStringLiteral("Bb "));
+    EXPECT_EQ(viewer->scaleNoteLabels[12]->text(), QStringLiteral("G  "));
     EXPECT_TRUE(viewer->isButtonEnabled(B::Play));
     EXPECT_TRUE(viewer->isButtonEnabled(B::AddToList));
     EXPECT_TRUE(viewer->isButtonEnabled(B::Enharmonic));
@@ -80,18 +80,18 @@ TEST_F(Viewer, StepsByClicksAndKeysOnlyWhereAStepIsOffered) {
     for (const Step& step : steps) {
         QTest::keyClick(viewer.get(), static_cast<Qt::Key>(step.key), step.modifiers);
         EXPECT_EQ(state.chord.CurrentAlternative, step.expected) << step.key;
-        EXPECT_EQ(viewer->labAlt[0]->text(), QString::number(step.expected));
+        EXPECT_EQ(viewer->alternativeLabel->text(), QString::number(step.expected));
     }
     EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{false, false, true, true}));
 
-    QTest::mouseClick(viewer->tbb[B::LastAlternative], Qt::LeftButton);
+    QTest::mouseClick(viewer->buttons[B::LastAlternative], Qt::LeftButton);
     EXPECT_EQ(state.chord.CurrentAlternative, count);
     EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{true, true, false, false}));
 }
 
 TEST_F(Viewer, APressReleasedOffTheButtonRunsNothing) {
     choose(2, 4);
-    QWidget* up = viewer->tbb[B::UpTheNeck];
+    QWidget* up = viewer->buttons[B::UpTheNeck];
     QTest::mousePress(up, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(viewer->isButtonPressed(B::UpTheNeck));
     QMouseEvent away(QEvent::MouseMove, QPointF(-30, 5), up->mapToGlobal(QPointF(-30, 5)),
@@ -114,8 +114,8 @@ void hover(QWidget* widget, QPoint at = {5, 5}) {
 }
 
 TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
-    ToolTipBox* tip = viewer->pbToolTip;
-    QWidget* play = viewer->tbb[B::Play];
+    ToolTipBox* tip = viewer->toolTip;
+    QWidget* play = viewer->buttons[B::Play];
     hover(play);
     EXPECT_FALSE(tip->timTTon->isActive()) << "tool tips are off";
 
@@ -130,7 +130,7 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
     EXPECT_FALSE(tip->timTTon->isActive());
     EXPECT_TRUE(tip->timTToff->isActive());
-    EXPECT_EQ(tip->x() + tip->width() + 8, viewer->pbToolBar->x())
+    EXPECT_EQ(tip->x() + tip->width() + 8, viewer->toolbar->x())
         << "120 twips left of the toolbar, on the board's side";
     EXPECT_NEAR(tip->geometry().center().y(), play->mapTo(viewer.get(), play->rect().center()).y(),
                 1);
@@ -144,10 +144,10 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
 
     state.settings.Fingering = 1;
     viewer->MirrorViewer();
-    hover(viewer->pbToolBar);
-    hover(viewer->tbb[B::Tuner]);
+    hover(viewer->toolbar);
+    hover(viewer->buttons[B::Tuner]);
     EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Displays the Tuner window "));
-    EXPECT_EQ(tip->x(), viewer->pbToolBar->x() + viewer->pbToolBar->width() + 8)
+    EXPECT_EQ(tip->x(), viewer->toolbar->x() + viewer->toolbar->width() + 8)
         << "left-handed, the toolbar and the board change sides and so does the tip";
     hover(viewer.get());
     EXPECT_FALSE(tip->timTTon->isActive()) << "the background erases the tip";
@@ -156,10 +156,10 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
 TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
     choose(2, 4);
     state.settings.ShowToolTips = 1;
-    ToolTipBox* tip = viewer->pbToolTip;
+    ToolTipBox* tip = viewer->toolTip;
     for (int button : {B::Play, B::DownTheNeck}) { // enabled, disabled at the first alternative
         SCOPED_TRACE(button);
-        QWidget* face = viewer->tbb[static_cast<std::size_t>(button)];
+        QWidget* face = viewer->buttons[static_cast<std::size_t>(button)];
         hover(viewer.get());
         hover(face);
         ASSERT_TRUE(tip->timTTon->isActive());
@@ -176,9 +176,9 @@ TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
 TEST_F(Viewer, EnharmonicSwapRewritesNameNotesAndScale) {
     choose(2, 4);
     viewer->clickButton(B::Enharmonic);
-    EXPECT_EQ(viewer->NameLabel->text(), QStringLiteral(" A# minor 7 "));
-    EXPECT_EQ(viewer->FormulaResult[3]->text(), QStringLiteral(" E# "));
-    EXPECT_EQ(viewer->ScaleNoteLabel[2]->text(), QStringLiteral("B# "));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" A# minor 7 "));
+    EXPECT_EQ(viewer->formulaNoteLabels[2]->text(), QStringLiteral(" E# "));
+    EXPECT_EQ(viewer->scaleNoteLabels[1]->text(), QStringLiteral("B# "));
 
     for (int root : {1, 3, 4, 6, 8, 9, 11}) {
         choose(root, 1);
@@ -188,51 +188,52 @@ TEST_F(Viewer, EnharmonicSwapRewritesNameNotesAndScale) {
 
 TEST_F(Viewer, LeftHandedMirrorsMarksFingersAndDegreesButNotTheBoard) {
     RecordingSurface rightBoard;
-    viewer->FingerBoard->setObserver(&rightBoard);
+    viewer->board->setObserver(&rightBoard);
     viewer->DrawFingerboard();
     choose(4, 1); // C major, alternative 1: x32010
     const QString rightMarks = marks();
-    std::array<bool, 31> rightFingers{};
-    for (int n = 1; n <= 30; ++n)
-        rightFingers[static_cast<std::size_t>(n)] =
-            viewer->labFinger[static_cast<std::size_t>(n)]->isVisible();
-    const QImage rightBass = viewer->labVoice[6]->pixmap().toImage();
+    std::array<std::array<bool, 6>, 5> rightFingers{};
+    for (std::size_t row = 0; row < 5; ++row) {
+        for (std::size_t column = 0; column < 6; ++column)
+            rightFingers[row][column] = viewer->fingerLabels[row][column]->isVisible();
+    }
+    const QImage rightBass = viewer->degreePictures[0]->pixmap().toImage();
 
     state.settings.Fingering = 1;
     viewer->MirrorViewer();
     RecordingSurface leftBoard;
-    viewer->FingerBoard->setObserver(&leftBoard);
+    viewer->board->setObserver(&leftBoard);
     viewer->DrawFingerboard();
 
     EXPECT_EQ(rightMarks, QStringLiteral("x3201o").replace(QLatin1Char('0'), QLatin1Char('o')));
     QString reversed = rightMarks;
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(marks(), reversed);
-    for (int r = 1; r <= 5; ++r) {
-        for (int c = 1; c <= 6; ++c) {
-            EXPECT_EQ(viewer->labFinger[static_cast<std::size_t>(6 * (r - 1) + c)]->isVisible(),
-                      rightFingers[static_cast<std::size_t>(6 * (r - 1) + (7 - c))]);
+    for (std::size_t row = 0; row < 5; ++row) {
+        for (std::size_t column = 0; column < 6; ++column) {
+            EXPECT_EQ(viewer->fingerLabels[row][column]->isVisible(),
+                      rightFingers[row][5 - column]);
         }
     }
-    EXPECT_EQ(viewer->labVoice[1]->pixmap().toImage(), rightBass);
+    EXPECT_EQ(viewer->degreePictures[5]->pixmap().toImage(), rightBass);
     ASSERT_EQ(leftBoard.calls.size(), rightBoard.calls.size());
     for (int i = 0; i < leftBoard.calls.size(); ++i) {
         EXPECT_EQ(leftBoard.calls[i].x1, rightBoard.calls[i].x1);
         EXPECT_EQ(leftBoard.calls[i].y1, rightBoard.calls[i].y1);
     }
-    EXPECT_GT(viewer->pbScale->x(), viewer->pbToolBar->x());
+    EXPECT_GT(viewer->scaleStrip->x(), viewer->toolbar->x());
 }
 
 TEST_F(Viewer, ShowsThePositionNumeralAboveTheNut) {
     choose(4, 1);
-    EXPECT_FALSE(viewer->labPosition->isVisible());
+    EXPECT_FALSE(viewer->positionLabel->isVisible());
     QTest::keyClick(viewer.get(), Qt::Key_End);
     const Fingering* shown = ShownFingering(state.chord);
     ASSERT_TRUE(shown);
     const int baseFret = shown->baseFret();
     ASSERT_GT(baseFret, 1);
-    EXPECT_TRUE(viewer->labPosition->isVisible());
-    EXPECT_EQ(viewer->labPosition->text(),
+    EXPECT_TRUE(viewer->positionLabel->isVisible());
+    EXPECT_EQ(viewer->positionLabel->text(),
               QString::fromLatin1(PositionNumerals(baseFret).data(), 4).trimmed());
 }
 
@@ -241,7 +242,7 @@ TEST_F(Viewer, BoardIsDrawnWithWoodFretsAndSixOrTwelveStrings) {
         state.settings.Strings = twelve ? 1 : 0;
         state.settings.Wood = twelve ? 1 : 0;
         RecordingSurface board;
-        viewer->FingerBoard->setObserver(&board);
+        viewer->board->setObserver(&board);
         viewer->DrawFingerboard();
 
         QList<int> fretYs;
@@ -272,7 +273,7 @@ TEST_F(Viewer, BoardIsDrawnWithWoodFretsAndSixOrTwelveStrings) {
 
 TEST_F(Viewer, GrabbedBoardShowsTheDrawnLines) {
     viewer->DrawFingerboard();
-    const QImage board = viewer->FingerBoard->grab().toImage();
+    const QImage board = viewer->board->grab().toImage();
     // Fret 1 at 840 twips = pixel 56: white, then light grey, dark grey and black below it.
     EXPECT_EQ(board.pixelColor(50, 56), QColor(Qt::white));
     EXPECT_EQ(board.pixelColor(50, 57), QColor(192, 192, 192));

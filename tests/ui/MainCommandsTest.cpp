@@ -109,7 +109,7 @@ TEST_F(MainCommands, MovingOverTheFreeAreaErasesTheViewersToolTip) {
     const auto window = start();
     ASSERT_NE(window, nullptr);
     ChordViewer* viewer = window->viewer();
-    QWidget* play = viewer->tbb[ChordViewer::Play];
+    QWidget* play = viewer->buttons[ChordViewer::Play];
     QWidget* area = window->mdiArea->viewport();
     // A corner of the area that no chord window covers.
     std::optional<QPoint> free;
@@ -125,10 +125,10 @@ TEST_F(MainCommands, MovingOverTheFreeAreaErasesTheViewersToolTip) {
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);
         QTest::mouseMove(play, play->rect().center());
-        ASSERT_TRUE(viewer->pbToolTip->timTTon->isActive()) << "the play button's tip is offered";
+        ASSERT_TRUE(viewer->toolTip->timTTon->isActive()) << "the play button's tip is offered";
         QTest::mouseMove(area, *free);
-        EXPECT_FALSE(viewer->pbToolTip->timTTon->isActive());
-        EXPECT_FALSE(viewer->pbToolTip->isVisible());
+        EXPECT_FALSE(viewer->toolTip->timTTon->isActive());
+        EXPECT_FALSE(viewer->toolTip->isVisible());
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
         s.Fingering = c.fingering;
         const Settings before = s;
         RecordingSurface board;
-        viewer->FingerBoard->setObserver(&board);
+        viewer->board->setObserver(&board);
 
         const auto options = open();
 
@@ -103,7 +103,7 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
         EXPECT_EQ(options->windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(options->y(), 0);
         EXPECT_EQ(options->x() + options->width(), pixels(ScreenSizeTwips().width()));
-        viewer->FingerBoard->setObserver(nullptr);
+        viewer->board->setObserver(nullptr);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(Options, WoodAndStringsRedrawTheBoardUnderTheShownChord) {
     const QString chordMarks = marks();
     const auto options = open();
     RecordingSurface board;
-    viewer->FingerBoard->setObserver(&board);
+    viewer->board->setObserver(&board);
 
     QTest::mouseClick(options->obFingerboard[1], Qt::LeftButton);
     options->obStrings[1]->click();
@@ -165,7 +165,7 @@ TEST_F(Options, WoodAndStringsRedrawTheBoardUnderTheShownChord) {
     EXPECT_EQ(lastWood, QColor(64, 0, 0));
     EXPECT_EQ(stringLines, 6 + 12); // the wood redraw, then the twelve strings
     EXPECT_EQ(marks(), chordMarks);
-    viewer->FingerBoard->setObserver(nullptr);
+    viewer->board->setObserver(nullptr);
 }
 
 TEST_F(Options, ClickingTheChosenFingeringDoesNothing) {
@@ -193,17 +193,17 @@ TEST_F(Options, SwitchingHandsMirrorsTheDisabledHandAndSwapsTheHandedPictures) {
     EXPECT_EQ(comparable(state.pictures.imgVuTBBdis[5]), comparable(mirrored));
     EXPECT_EQ(comparable(state.pictures.imgVuTBBdis[5]).pixel(31, 10),
               comparable(rightHand).pixel(0, 10));
-    EXPECT_EQ(shown(viewer->imgVUtbbPic[B::Play]), comparable(mirrored)); // no chord yet
-    EXPECT_EQ(shown(viewer->imgVUtbbPic[B::ChordMenu]),
+    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(mirrored)); // no chord yet
+    EXPECT_EQ(shown(viewer->buttonPictures[B::ChordMenu]),
               comparable(state.pictures.imgVuTBBchordMenu[1]));
-    EXPECT_LT(viewer->pbToolBar->x(), viewer->pbScale->x());
+    EXPECT_LT(viewer->toolbar->x(), viewer->scaleStrip->x());
 
     options->obFingering[0]->click();
 
     EXPECT_EQ(state.settings.Fingering, 0);
     EXPECT_EQ(comparable(state.pictures.imgVuTBBdis[5]), comparable(rightHand));
-    EXPECT_EQ(shown(viewer->imgVUtbbPic[B::Play]), comparable(rightHand));
-    EXPECT_EQ(shown(viewer->imgVUtbbPic[B::ChordMenu]),
+    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(rightHand));
+    EXPECT_EQ(shown(viewer->buttonPictures[B::ChordMenu]),
               comparable(state.pictures.imgVuTBBchordMenu[0]));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -218,7 +218,7 @@ TEST_F(Options, SwitchingHandsShowsTheChordAgainMirroredUnderTheHourglass) {
 
     std::reverse(rightMarks.begin(), rightMarks.end());
     EXPECT_EQ(marks(), rightMarks);
-    EXPECT_EQ(shown(viewer->imgVUtbbPic[B::Play]), comparable(state.pictures.imgVuTBBplayOn[1]));
+    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(state.pictures.imgVuTBBplayOn[1]));
     ASSERT_FALSE(drawing->hourglassAtSend.empty());
     EXPECT_EQ(std::count(drawing->hourglassAtSend.begin(), drawing->hourglassAtSend.end(), false),
               0);

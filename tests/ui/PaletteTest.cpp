@@ -123,9 +123,11 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
     EXPECT_EQ(state.settings.TextColor, 14);
     EXPECT_EQ(state.settings.BackgroundColor, 12);
     EXPECT_EQ(textColor(palette->SampleLabel), QColor(255, 255, 0));
-    std::vector<const QLabel*> captions{viewer->labPosition};
-    captions.insert(captions.end(), viewer->StrStat.begin() + 1, viewer->StrStat.end());
-    captions.insert(captions.end(), viewer->labAlt.begin(), viewer->labAlt.end());
+    std::vector<const QLabel*> captions{viewer->positionLabel};
+    captions.insert(captions.end(), viewer->stringMarkLabels.begin(),
+                    viewer->stringMarkLabels.end());
+    captions.insert(captions.end(),
+                    {viewer->alternativeLabel, viewer->ofLabel, viewer->alternativeCountLabel});
     for (const QLabel* caption : captions)
         EXPECT_EQ(textColor(caption), QColor(255, 255, 0)) << caption->text().toStdString();
 
@@ -165,8 +167,8 @@ TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
     palette->OptionButton[1]->click();
     press(*palette, 14);
     EXPECT_EQ(expectCaptionsOnTheBackgroundIn(*viewer, QColor(255, 255, 0)).size(), atLoad.size());
-    EXPECT_EQ(textColor(viewer->labFinger[1]), QColor(Qt::black)) << "the digits keep theirs";
-    EXPECT_EQ(textColor(viewer->pbToolTip), QColor(Qt::black));
+    EXPECT_EQ(textColor(viewer->fingerLabels[0][0]), QColor(Qt::black)) << "the digits keep theirs";
+    EXPECT_EQ(textColor(viewer->toolTip), QColor(Qt::black));
 }
 
 TEST_F(Palette, ARightClickChangesNothing) {

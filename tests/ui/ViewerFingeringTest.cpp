@@ -3,7 +3,7 @@
 // sits in, each mark and degree picture by the string line above or below it. The expected
 // diagrams are written out by hand for both hands.
 
-#include "core/fingering/ChordShape.h"
+#include "core/fingering/Fingering.h"
 #include "render/IntervalPictures.h"
 #include "render/Twips.h"
 #include "tests/support/RecordingSurface.h"
@@ -175,9 +175,9 @@ protected:
     // The diagram as the window shows it, in the layout of the expected texts.
     std::string shown() {
         RecordingSurface drawing;
-        viewer->FingerBoard->setObserver(&drawing);
+        viewer->board->setObserver(&drawing);
         viewer->DrawFingerboard();
-        viewer->FingerBoard->setObserver(nullptr);
+        viewer->board->setObserver(nullptr);
         stringXs_.clear();
         fretYs_.clear();
         for (const auto& call : drawing.calls) {
@@ -185,51 +185,50 @@ protected:
                 continue;
             if (call.x1 == call.x2 && call.color == QColor(128, 128, 128))
                 stringXs_.push_back(
-                    viewer->FingerBoard->mapTo(viewer.get(), QPoint(pixels(call.x1), 0)).x());
+                    viewer->board->mapTo(viewer.get(), QPoint(pixels(call.x1), 0)).x());
             else if (call.y1 == call.y2 && call.color == QColor(Qt::white))
                 fretYs_.push_back(
-                    viewer->FingerBoard->mapTo(viewer.get(), QPoint(0, pixels(call.y1))).y());
+                    viewer->board->mapTo(viewer.get(), QPoint(0, pixels(call.y1))).y());
         }
         std::sort(stringXs_.begin(), stringXs_.end());
         if (stringXs_.size() != 6)
             return "the board has " + std::to_string(stringXs_.size()) + " strings";
 
         std::string text = "position ";
-        if (!viewer->labPosition->isVisible()) {
+        if (!viewer->positionLabel->isVisible()) {
             text += "-";
         } else {
-            text += viewer->labPosition->text().toStdString();
-            if (const int row = rowOf(viewer->labPosition); row != 1)
+            text += viewer->positionLabel->text().toStdString();
+            if (const int row = rowOf(viewer->positionLabel); row != 1)
                 text += " (beside row " + std::to_string(row) + ")";
         }
         text += "\n";
 
         std::vector<std::string> marks(6, "?");
-        for (int k = 1; k <= 6; ++k)
-            place(marks, viewer->StrStat[static_cast<std::size_t>(k)],
-                  viewer->StrStat[static_cast<std::size_t>(k)]->text().toStdString());
+        for (QLabel* mark : viewer->stringMarkLabels)
+            place(marks, mark, mark->text().toStdString());
         text += line("marks", marks);
 
         std::vector<std::vector<std::string>> rows(5, std::vector<std::string>(6, "."));
         std::string strays;
-        for (int n = 1; n <= 30; ++n) {
-            QLabel* finger = viewer->labFinger[static_cast<std::size_t>(n)];
-            if (!finger->isVisible())
-                continue;
-            const int row = rowOf(finger);
-            const std::string digit = finger->text().toStdString();
-            if (row < 1 || row > 5)
-                strays += " finger " + digit + " off the board in row " + std::to_string(row);
-            else
-                place(rows[static_cast<std::size_t>(row - 1)], finger, digit);
+        for (const auto& row : viewer->fingerLabels) {
+            for (QLabel* finger : row) {
+                if (!finger->isVisible())
+                    continue;
+                const int fret = rowOf(finger);
+                const std::string digit = finger->text().toStdString();
+                if (fret < 1 || fret > 5)
+                    strays += " finger " + digit + " off the board in row " + std::to_string(fret);
+                else
+                    place(rows[static_cast<std::size_t>(fret - 1)], finger, digit);
+            }
         }
         for (std::size_t r = 0; r < rows.size(); ++r)
             text += line("row " + std::to_string(r + 1), rows[r]);
 
         std::vector<std::string> degrees(6, "?");
-        for (int k = 1; k <= 6; ++k)
-            place(degrees, viewer->labVoice[static_cast<std::size_t>(k)],
-                  degreeOf(*viewer->labVoice[static_cast<std::size_t>(k)]));
+        for (QLabel* degree : viewer->degreePictures)
+            place(degrees, degree, degreeOf(*degree));
         text += line("degrees", degrees);
         return text + strays;
     }
@@ -242,7 +241,7 @@ private:
     // 1 for the space between the nut and the first fret line, and so on down the board.
     int rowOf(const QWidget* widget) const {
         const int y = widget->mapTo(viewer.get(), widget->rect().center()).y();
-        if (y < viewer->FingerBoard->y())
+        if (y < viewer->board->y())
             return 0;
         return 1 + static_cast<int>(std::count_if(fretYs_.begin(), fretYs_.end(),
                                                   [&](int f) { return f <= y; }));

@@ -45,8 +45,8 @@ protected:
 
     QString marks() const {
         QString text;
-        for (int k = 6; k >= 1; --k)
-            text += viewer->StrStat[static_cast<std::size_t>(k)]->text();
+        for (const QLabel* mark : viewer->stringMarkLabels)
+            text += mark->text();
         return text;
     }
 

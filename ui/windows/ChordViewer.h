@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fingering/ChordDiagram.h"
 #include "ui/widgets/ToolbarButton.h"
 
 #include <QPointer>
@@ -37,8 +38,10 @@ public:
         VolumeControl = 10,
     };
     static constexpr int ButtonCount = 11;
+    // The formula panel has a row for each degree of the longest formula.
+    static constexpr int FormulaRows = 7;
 
-    explicit ChordViewer(ProgramContext& state, QWidget* parent = nullptr);
+    explicit ChordViewer(ProgramContext& context, QWidget* parent = nullptr);
     ~ChordViewer() override;
 
     // A new chord was chosen: load its alternatives and show the current one with all texts.
@@ -61,25 +64,29 @@ public:
     bool isButtonEnabled(int index) const;
     bool isButtonPressed(int index) const;
 
-    // Controls, named as the design names them; index 0 unused where counting starts at 1.
-    PictureBox* FingerBoard = nullptr;
-    std::array<QLabel*, 31> labFinger{};
-    std::array<QLabel*, 7> StrStat{};
-    QLabel* labPosition = nullptr;
-    QWidget* pbVoice = nullptr;
-    std::array<QLabel*, 7> labVoice{};
-    QLabel* NameLabel = nullptr;
-    QLabel* InversionLabel = nullptr;
-    std::array<QLabel*, 3> labAlt{};
-    std::array<QLabel*, 8> FormulaNum{};
-    std::array<QLabel*, 8> FormulaResult{};
-    QWidget* pbScale = nullptr;
-    std::array<QLabel*, 12> DegreeLabel{};
-    std::array<QLabel*, 14> ScaleNoteLabel{};
-    PictureBox* pbToolBar = nullptr;
-    std::array<ToolbarButton*, ButtonCount> tbb{};
-    std::array<QLabel*, ButtonCount> imgVUtbbPic{};
-    ToolTipBox* pbToolTip = nullptr;
+    // The window's parts, public for the tests that read what the viewer shows. Columns count
+    // from the left of the board (0-5), rows from the nut (0-4).
+    PictureBox* board = nullptr;
+    std::array<std::array<QLabel*, kStringCount>, kGridRows> fingerLabels{}; // [row][column]
+    std::array<QLabel*, kStringCount> stringMarkLabels{};                    // above the nut
+    QLabel* positionLabel = nullptr;
+    QWidget* degreeStrip = nullptr;                     // under the board
+    std::array<QLabel*, kStringCount> degreePictures{}; // in degreeStrip, by column
+    QLabel* nameLabel = nullptr;
+    QLabel* inversionLabel = nullptr;
+    // The counter: "N of M".
+    QLabel* alternativeLabel = nullptr;
+    QLabel* ofLabel = nullptr;
+    QLabel* alternativeCountLabel = nullptr;
+    std::array<QLabel*, FormulaRows> formulaDegreeLabels{}; // from the bottom: root first
+    std::array<QLabel*, FormulaRows> formulaNoteLabels{};
+    QWidget* scaleStrip = nullptr;
+    std::array<QLabel*, 12> scaleDegreeLabels{};
+    std::array<QLabel*, 13> scaleNoteLabels{}; // two octaves from the bottom, root to 13th
+    PictureBox* toolbar = nullptr;
+    std::array<ToolbarButton*, ButtonCount> buttons{};
+    std::array<QLabel*, ButtonCount> buttonPictures{};
+    ToolTipBox* toolTip = nullptr;
 
 signals:
     void addChordRequested();
@@ -109,6 +116,7 @@ private:
     void showFingering(const Fingering& fingering);
     void showNameAndNotes();
     void showCounter();
+    std::array<QLabel*, 3> counterLabels() const;
     void showScale();
     void setStepButtons();
     void setButton(int index, bool enabled);
@@ -122,7 +130,7 @@ private:
     void openModal(QDialog* modal);
     bool loadAlternatives();
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     QPointer<fbs::ChordMenu> chordMenu_;
     std::array<QPoint, ButtonCount> restingPosition_{};
     int lastToolTip_ = -1;
