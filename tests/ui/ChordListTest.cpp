@@ -161,9 +161,10 @@ TEST_F(ChordList, DoubleClickOnALineDisplaysIt) {
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     const QRect line = list.lbChordList->visualItemRect(list.lbChordList->item(0));
-    // A double click arrives as a click followed by the double-click event.
+    // A double click arrives as a click followed by the double-click event and its release.
     QTest::mouseClick(list.lbChordList->viewport(), Qt::LeftButton, {}, line.center());
     QTest::mouseDClick(list.lbChordList->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseRelease(list.lbChordList->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(activate.count(), 1);
 }
 

@@ -24,10 +24,10 @@ TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
     EXPECT_TRUE(chosen(menu->labRoot[1]));
     EXPECT_TRUE(chosen(menu->labFormula[1]));
 
-    QTest::mousePress(menu->labRoot[2], Qt::LeftButton);
-    QTest::mousePress(menu->labFormula[4], Qt::RightButton); // only the left button chooses
+    QTest::mouseClick(menu->labRoot[2], Qt::LeftButton);
+    QTest::mouseClick(menu->labFormula[4], Qt::RightButton); // only the left button chooses
     EXPECT_TRUE(chosen(menu->labFormula[1]));
-    QTest::mousePress(menu->labFormula[4], Qt::LeftButton);
+    QTest::mouseClick(menu->labFormula[4], Qt::LeftButton);
     EXPECT_TRUE(chosen(menu->labRoot[2]));
     EXPECT_FALSE(chosen(menu->labRoot[1]));
     EXPECT_FALSE(chosen(menu->labFormula[1]));
@@ -44,7 +44,7 @@ TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
 TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
     choose(8, 1);
     fbs::ChordMenu* menu = viewer->chordMenu();
-    QTest::mousePress(menu->labRoot[5], Qt::LeftButton);
+    QTest::mouseClick(menu->labRoot[5], Qt::LeftButton);
     QTest::keyClick(menu->cmd[1], Qt::Key_C, Qt::ShiftModifier);
     EXPECT_EQ(state.chord.CurrentRoot, 8);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" E major "));
@@ -52,6 +52,7 @@ TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
 
     // A double click acts as OK.
     QTest::mouseDClick(menu->labFormula[3], Qt::LeftButton);
+    QTest::mouseRelease(menu->labFormula[3], Qt::LeftButton);
     EXPECT_EQ(state.chord.CurrentRoot, 5);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Db major "));
 

@@ -18,8 +18,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -40,6 +43,23 @@ protected:
     }
 
     HelpWindow& helpWindow() const { return *state.help.window(); }
+
+    // Clicks a button of the help window's toolbar as the platform would deliver the click, so
+    // that a window blocked by a modal window never sees it.
+    void clickInHelp(QAction* button) const {
+        const QWidget* face = helpWindow().findChild<QToolBar*>()->widgetForAction(button);
+        QTest::mouseClick(helpWindow().windowHandle(), Qt::LeftButton, {},
+                          face->mapTo(&helpWindow(), face->rect().center()));
+    }
+
+    // The item of the main window's menus with `text`.
+    QAction* menuItem(const QString& text) const {
+        for (const QAction* menu : window->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == text)
+                    return item;
+        return nullptr;
+    }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -89,6 +109,55 @@ TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
         EXPECT_EQ(shownTopic().toStdString(), each.topic);
         if (shown->isWindow() && shown != window.get())
             shown->hide();
+    }
+}
+
+struct ModalTopic {
+    const char* window;
+    std::function<void()> open;
+    const char* topic;
+};
+
+// The modal windows run as the user opens them, their own event loop running: help asked for
+// in one must show its topic and answer clicks while everything but that window is blocked.
+TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
+    state.runModal = [](QDialog& shown) { return shown.exec(); };
+    ChordViewer& viewer = *window->viewer();
+    const ModalTopic cases[] = {
+        {"chord menu",
+         [&] { QTest::mouseClick(viewer.tbb[ChordViewer::ChordMenu], Qt::LeftButton); },
+         "topic130.html"},
+        {"chord properties",
+         [&] { QTest::mouseClick(viewer.tbb[ChordViewer::ChordProperties], Qt::LeftButton); },
+         "topic160.html"},
+        {"print", [&] { menuItem(QStringLiteral("&Print..."))->trigger(); }, "topic190.html"},
+        {"options", [&] { menuItem(QStringLiteral("&Options..."))->trigger(); }, "topic210.html"},
+    };
+    for (const ModalTopic& each : cases) {
+        SCOPED_TRACE(each.window);
+        state.help.CloseHelp();
+        bool ran = false;
+        QString topicOnF1;
+        QString topicOnIndex;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            ran = true;
+            QTest::keyClick(modal->windowHandle(), Qt::Key_F1);
+            topicOnF1 = shownTopic();
+            if (state.help.isShown()) {
+                clickInHelp(helpWindow().index);
+                topicOnIndex = shownTopic();
+            }
+            modal->close();
+        });
+
+        each.open();
+
+        ASSERT_TRUE(ran) << "no modal window ran";
+        EXPECT_EQ(topicOnF1.toStdString(), each.topic);
+        EXPECT_EQ(topicOnIndex.toStdString(), "topic900.html");
     }
 }
 

@@ -54,9 +54,9 @@ protected:
         return palette.ColorBox[static_cast<std::size_t>(entry)]->pos() - QPoint(3, 3);
     }
 
-    static void press(const PaletteWindow& palette, int entry,
+    static void click(const PaletteWindow& palette, int entry,
                       Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(palette.ColorBox[static_cast<std::size_t>(entry)], button);
+        QTest::mouseClick(palette.ColorBox[static_cast<std::size_t>(entry)], button);
     }
 };
 
@@ -112,14 +112,14 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
     choose(4, 1);
     const auto palette = open();
 
-    press(*palette, 12);
+    click(*palette, 12);
     EXPECT_EQ(state.settings.BackgroundColor, 12);
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 12));
     EXPECT_EQ(windowColor(palette->pbSample), QColor(255, 0, 0));
     EXPECT_EQ(windowColor(viewer.get()), QColor(255, 0, 0));
 
     palette->OptionButton[1]->click();
-    press(*palette, 14);
+    click(*palette, 14);
     EXPECT_EQ(state.settings.TextColor, 14);
     EXPECT_EQ(state.settings.BackgroundColor, 12);
     EXPECT_EQ(textColor(palette->SampleLabel), QColor(255, 255, 0));
@@ -133,7 +133,7 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
 
     // The menu colour is the style's window colour, not the viewer's red background.
     palette->OptionButton[0]->click();
-    press(*palette, 16 + 4);
+    click(*palette, 16 + 4);
     EXPECT_EQ(windowColor(viewer.get()),
               QGuiApplication::palette().color(QPalette::Active, QPalette::Window));
 }
@@ -165,7 +165,7 @@ TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
 
     const auto palette = open();
     palette->OptionButton[1]->click();
-    press(*palette, 14);
+    click(*palette, 14);
     EXPECT_EQ(expectCaptionsOnTheBackgroundIn(*viewer, QColor(255, 255, 0)).size(), atLoad.size());
     EXPECT_EQ(textColor(viewer->fingerLabels[0][0]), QColor(Qt::black)) << "the digits keep theirs";
     EXPECT_EQ(textColor(viewer->toolTip), QColor(Qt::black));
@@ -174,7 +174,7 @@ TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
 TEST_F(Palette, ARightClickChangesNothing) {
     const auto palette = open();
     const Settings before = state.settings;
-    press(*palette, 12, Qt::RightButton);
+    click(*palette, 12, Qt::RightButton);
     EXPECT_EQ(state.settings, before);
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, before.BackgroundColor));
     EXPECT_EQ(windowColor(palette->pbSample),
@@ -183,9 +183,9 @@ TEST_F(Palette, ARightClickChangesNothing) {
 
 TEST_F(Palette, CloseRefusesEqualColoursUntilTheyDiffer) {
     const auto palette = open();
-    press(*palette, 15);
+    click(*palette, 15);
     palette->OptionButton[1]->click();
-    press(*palette, 15);
+    click(*palette, 15);
 
     palette->cmd->click();
     EXPECT_TRUE(palette->isVisible());
@@ -199,7 +199,7 @@ TEST_F(Palette, CloseRefusesEqualColoursUntilTheyDiffer) {
     EXPECT_TRUE(palette->isVisible());
     EXPECT_EQ(responder.shown.size(), 2);
 
-    press(*palette, 0);
+    click(*palette, 0);
     QTest::keyClick(palette->cmd, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_FALSE(palette->isVisible());
     EXPECT_EQ(responder.shown.size(), 2);

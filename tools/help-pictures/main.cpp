@@ -1,13 +1,17 @@
 // Makes the manual's pictures of the windows: runs the program offscreen on the shipped chord
 // library with a sample chord shown, builds each window and saves what it shows as NAME.png.
+// With --help-window it draws instead the help window, opened as F1 in the viewer opens it.
 //
 //   fbs_help_pictures [FOLDER]    (FOLDER: data/help/images of the source tree by default)
+//   fbs_help_pictures --help-window FILE.png
 
 #include "core/sound/MidiOut.h"
 #include "platform/Program.h"
+#include "ui/shell/HelpWindow.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
+#include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui/windows/AboutWindow.h"
@@ -27,6 +31,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -69,16 +74,19 @@ void showSampleChord(ProgramContext& state, MainWindow& main) {
     main.chordList()->AddChordToList();
 }
 
-bool save(QWidget& window, const QString& folder, const QString& name) {
+bool save(QWidget& window, const QString& file) {
     window.show();
     QCoreApplication::processEvents();
-    const QString file = folder + name + QStringLiteral(".png");
     if (window.grab().save(file, "PNG", 9)) {
         std::fprintf(stdout, "%s\n", qPrintable(file));
         return true;
     }
     std::fprintf(stderr, "fbs_help_pictures: cannot write %s\n", qPrintable(file));
     return false;
+}
+
+bool save(QWidget& window, const QString& folder, const QString& name) {
+    return save(window, folder + name + QStringLiteral(".png"));
 }
 
 bool waitForStartUp(const MainWindow& main) {
@@ -88,10 +96,23 @@ bool waitForStartUp(const MainWindow& main) {
     return main.startupDone();
 }
 
-int makePictures(const QString& folder) {
-    QTemporaryDir programFolder;
+// The program in a folder of its own on the shipped chord library, its main window at the
+// pictures' size with the sample chord shown.
+class SampleProgram {
+    // Both outlive the main window, which answers its last questions and lets go of its lock
+    // in the program folder as it closes.
+    QTemporaryDir programFolder_;
+    NoOneAnswers noOne_;
+
+public:
+    bool start();
+
     ProgramContext state;
-    state.folders.programPath = programFolder.path() + QLatin1Char('/');
+    std::unique_ptr<MainWindow> main;
+};
+
+bool SampleProgram::start() {
+    state.folders.programPath = programFolder_.path() + QLatin1Char('/');
     state.folders.dataFolder = QStringLiteral(FBS_DATA_DIR);
     state.folders.settingsFile = state.folders.programPath + QStringLiteral("FS.INI");
     state.folders.instanceLockFile =
@@ -100,21 +121,29 @@ int makePictures(const QString& folder) {
     state.runModal = [](QDialog&) { return int(QDialog::Accepted); };
     QFile settings(state.folders.settingsFile);
     if (!settings.open(QIODevice::WriteOnly))
-        return 1;
+        return false;
     settings.write(
         QStringLiteral("[%1]\nShow Toolbar=1\nShow Tool Tips=1\n").arg(TitleAndVersion()).toUtf8());
     settings.close();
-    NoOneAnswers noOne;
-    SetMessageResponder(&noOne);
+    SetMessageResponder(&noOne_);
 
-    const auto main = ProgramMain(state);
+    main = ProgramMain(state);
     if (!main || !waitForStartUp(*main))
-        return 1;
+        return false;
     main->showNormal();
     main->resize(MainWindowSize);
     QCoreApplication::processEvents();
     CenterWindow(main->mdiArea, main->viewer()->parentWidget());
     showSampleChord(state, *main);
+    return true;
+}
+
+int makePictures(const QString& folder) {
+    SampleProgram program;
+    if (!program.start())
+        return 1;
+    ProgramContext& state = program.state;
+    const std::unique_ptr<MainWindow>& main = program.main;
     QDir().mkpath(folder);
 
     PrintSession session;
@@ -142,14 +171,33 @@ int makePictures(const QString& folder) {
     return saved ? 0 : 1;
 }
 
+// The help window as F1 in the viewer opens it, the viewer's topic with its picture, and the
+// topics a search for the inversion it names finds beside it.
+int drawHelpWindow(const QString& file) {
+    SampleProgram program;
+    if (!program.start() ||
+        !program.state.help.ShowHelpContext(HelpContextAt(program.main->viewer())))
+        return 1;
+    HelpWindow& help = *program.state.help.window();
+    help.searchField->setText(QStringLiteral("inversion"));
+    return save(help, file) ? 0 : 1;
+}
+
 } // namespace
 } // namespace fbs
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString folder =
-        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/')
-                 : QStringLiteral(FBS_DATA_DIR "help/images/");
-    return fbs::makePictures(folder);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const auto absolute = [&](int index) { return QDir(arguments[index]).absolutePath(); };
+    if (arguments.value(0) == QStringLiteral("--help-window")) {
+        if (arguments.size() != 2) {
+            std::fprintf(stderr, "usage: fbs_help_pictures --help-window FILE.png\n");
+            return 2;
+        }
+        return fbs::drawHelpWindow(absolute(1));
+    }
+    return fbs::makePictures(arguments.isEmpty() ? QStringLiteral(FBS_DATA_DIR "help/images/")
+                                                 : absolute(0) + QLatin1Char('/'));
 }
