@@ -125,10 +125,10 @@ TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
     ChordViewer& viewer = *window->viewer();
     const ModalTopic cases[] = {
         {"chord menu",
-         [&] { QTest::mouseClick(viewer.tbb[ChordViewer::ChordMenu], Qt::LeftButton); },
+         [&] { QTest::mouseClick(viewer.buttons[ChordViewer::ChordMenu], Qt::LeftButton); },
          "topic130.html"},
         {"chord properties",
-         [&] { QTest::mouseClick(viewer.tbb[ChordViewer::ChordProperties], Qt::LeftButton); },
+         [&] { QTest::mouseClick(viewer.buttons[ChordViewer::ChordProperties], Qt::LeftButton); },
          "topic160.html"},
         {"print", [&] { menuItem(QStringLiteral("&Print..."))->trigger(); }, "topic190.html"},
         {"options", [&] { menuItem(QStringLiteral("&Options..."))->trigger(); }, "topic210.html"},
