@@ -74,27 +74,27 @@ fbs::MidiOutOptions chosenMidiOut(const QCommandLineParser& parser) {
 }
 
 int runProgram(const QCommandLineParser& parser) {
-    fbs::ProgramContext state;
-    state.folders.programPath = fbs::ProgramPath();
-    state.folders.dataFolder =
+    fbs::ProgramContext context;
+    context.folders.programPath = fbs::ProgramPath();
+    context.folders.dataFolder =
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
-    state.folders.settingsFile = fbs::SettingsFilePath();
-    QDir().mkpath(QFileInfo(state.folders.settingsFile).path());
-    state.makeMidiOut = [options = chosenMidiOut(parser)] {
+    context.folders.settingsFile = fbs::SettingsFilePath();
+    QDir().mkpath(QFileInfo(context.folders.settingsFile).path());
+    context.makeMidiOut = [options = chosenMidiOut(parser)] {
         return fbs::MakeMidiOut(options, "Fretboardsmith");
     };
     if (!parser.positionalArguments().isEmpty())
-        state.document.commandLineFile = parser.positionalArguments().constFirst();
+        context.document.commandLineFile = parser.positionalArguments().constFirst();
 
-    state.mixer = std::make_unique<fbs::PulseMixer>(fbs::ProgramTitle.toStdString());
+    context.mixer = std::make_unique<fbs::PulseMixer>(fbs::ProgramTitle.toStdString());
     fbs::PulseWavePlayer sounds(fbs::ProgramTitle.toStdString());
     const std::filesystem::path media =
-        (state.folders.dataFolder + QStringLiteral("media/")).toStdString();
-    state.playWaveFile = [&](const QString& fileName) {
+        (context.folders.dataFolder + QStringLiteral("media/")).toStdString();
+    context.playWaveFile = [&](const QString& fileName) {
         fbs::PlayWaveFile(sounds, media, fileName.toStdString());
     };
 
-    const auto mainWindow = fbs::ProgramMain(state);
+    const auto mainWindow = fbs::ProgramMain(context);
     if (!mainWindow)
         return 1;
     return QApplication::exec();

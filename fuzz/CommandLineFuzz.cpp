@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        parser.value(QStringLiteral("midi-port")).toStdString(), nullptr);
     if (parser.positionalArguments().isEmpty())
         return 0;
-    program->state.document.commandLineFile = parser.positionalArguments().constFirst();
+    program->context.document.commandLineFile = parser.positionalArguments().constFirst();
     program->responder.shown.clear();
     program->documents.OpenCommandLineFile();
     return 0;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = QString::fromStdString(file.string());
     program->responder.shown.clear();
     if (program->documents.ValidateChartFile(path)) {
-        program->state.document.fileName = path;
+        program->context.document.fileName = path;
         program->documents.ReadDocument();
     }
     return 0;

@@ -16,10 +16,10 @@ namespace fbs::fuzz {
 
 struct OpenProgram {
     test::ScriptedResponder responder;
-    ProgramContext state;
+    ProgramContext context;
     QWidget mainWindow;
-    ChordList chordList{state};
-    Documents documents{state, mainWindow, chordList};
+    ChordList chordList{context};
+    Documents documents{context, mainWindow, chordList};
 };
 
 // Never deleted: the fuzzer ends the process, and Qt objects outliving main() is its way.

@@ -25,15 +25,15 @@ namespace {
 // loading and drawing.
 struct ViewerBench {
     ViewerBench() {
-        state.folders.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
-        state.chord.ChordIndex = LoadChordIndex(state.folders.dataFolder.toStdString()).index;
-        StoreViewerPictures(state.pictures, QApplication::palette(), 0, {});
+        context.folders.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
+        context.chord.ChordIndex = LoadChordIndex(context.folders.dataFolder.toStdString()).index;
+        StoreViewerPictures(context.pictures, QApplication::palette(), 0, {});
         viewer.show();
         QApplication::processEvents();
     }
 
-    ProgramContext state;
-    ChordViewer viewer{state};
+    ProgramContext context;
+    ChordViewer viewer{context};
 };
 
 // Chord menu OK to the viewer drawn: the alternatives read from CHORDS.DAT, the fingering,
@@ -65,9 +65,9 @@ BENCHMARK(BM_ShowChord)->Unit(benchmark::kMicrosecond);
 // One step up the neck (back to the first alternative from the last), and its paint.
 void BM_StepAlternative(benchmark::State& state) {
     ViewerBench bench;
-    bench.state.chord.CurrentRoot = 4; // C major: many alternatives
-    bench.state.chord.CurrentFormula = 1;
-    bench.state.chord.CurrentAlternative = 1;
+    bench.context.chord.CurrentRoot = 4; // C major: many alternatives
+    bench.context.chord.CurrentFormula = 1;
+    bench.context.chord.CurrentAlternative = 1;
     bench.viewer.ShowChord();
     for (auto _ : state) {
         const bool more = bench.viewer.isButtonEnabled(ChordViewer::UpTheNeck);
@@ -80,18 +80,18 @@ BENCHMARK(BM_StepAlternative)->Unit(benchmark::kMicrosecond);
 // The largest document (1129 chords) on disk, and a shown chord list to read it into.
 struct DocumentBench {
     DocumentBench() {
-        state.document.fileName = folder.filePath(QStringLiteral("chart.gcc"));
-        std::ofstream(state.document.fileName.toStdString(), std::ios::binary)
+        context.document.fileName = folder.filePath(QStringLiteral("chart.gcc"));
+        std::ofstream(context.document.fileName.toStdString(), std::ios::binary)
             << *WriteChartDocument(test::ChartEntries(kMaxDocumentChords));
         list.show();
         QApplication::processEvents();
     }
 
     QTemporaryDir folder;
-    ProgramContext state;
+    ProgramContext context;
     QWidget mainWindow;
-    ChordList list{state};
-    Documents documents{state, mainWindow, list};
+    ChordList list{context};
+    Documents documents{context, mainWindow, list};
 };
 
 // Opening: the file read and checked, every chord decoded, the list filled and painted.

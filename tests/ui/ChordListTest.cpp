@@ -26,11 +26,11 @@ const QString NoSelection = QStringLiteral("Select (click) a chord on the list..
 class ChordList : public ::testing::Test {
 protected:
     ChordList() {
-        state.playWaveFile = [this](const QString& name) { sounds.append(name); };
+        context.playWaveFile = [this](const QString& name) { sounds.append(name); };
     }
 
     void add(int root, int flag, int formula, int alternative) {
-        state.chord = test::ShownChord(root, flag, formula, alternative);
+        context.chord = test::ShownChord(root, flag, formula, alternative);
         list.AddChordToList();
     }
 
@@ -52,10 +52,10 @@ protected:
         EXPECT_EQ(list.cmd[1]->isEnabled(), enabled);
     }
 
-    ProgramContext state;
+    ProgramContext context;
     test::ScriptedResponder responder;
     QStringList sounds;
-    fbs::ChordList list{state};
+    fbs::ChordList list{context};
 };
 
 TEST_F(ChordList, AddingShowsTheNameInOrderAndMarksTheDocumentChanged) {
@@ -70,14 +70,14 @@ TEST_F(ChordList, AddingShowsTheNameInOrderAndMarksTheDocumentChanged) {
     EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("3"));
     EXPECT_EQ(list.labTotalPages->text(), QStringLiteral("1"));
     EXPECT_EQ(sounds, QStringList(3, QStringLiteral("Utopia Restore Up.WAV")));
-    EXPECT_TRUE(state.document.changed);
+    EXPECT_TRUE(context.document.changed);
     EXPECT_TRUE(responder.shown.isEmpty());
 }
 
 TEST_F(ChordList, AChordAlreadyListedIsSelectedAndNotAddedAgain) {
     add(ASharpBb, Flat, Seventh, 1);
     add(C, Flat, Major, 1);
-    state.document.changed = false;
+    context.document.changed = false;
     sounds.clear();
 
     add(ASharpBb, Flat, Seventh, 1);
@@ -89,7 +89,7 @@ TEST_F(ChordList, AChordAlreadyListedIsSelectedAndNotAddedAgain) {
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_EQ(list.lbChordList->count(), 2);
     EXPECT_TRUE(sounds.isEmpty());
-    EXPECT_FALSE(state.document.changed);
+    EXPECT_FALSE(context.document.changed);
 }
 
 TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
@@ -107,7 +107,7 @@ TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
                              "now full.  To add another chord, one must be removed first."));
     EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
     EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("1129"));
-    EXPECT_TRUE(state.document.changed);
+    EXPECT_TRUE(context.document.changed);
 
     add(last.root, last.accidentalFlag, last.formula, last.alternative);
     ASSERT_EQ(responder.shown.size(), 2);
@@ -121,7 +121,7 @@ TEST_F(ChordList, NothingIsAddedWhileTheViewerShowsNoChord) {
     list.AddChordToList();
     EXPECT_EQ(list.lbChordList->count(), 0);
     EXPECT_TRUE(responder.shown.isEmpty());
-    EXPECT_FALSE(state.document.changed);
+    EXPECT_FALSE(context.document.changed);
 }
 
 TEST_F(ChordList, DisplaySendsTheSelectedChordToTheViewer) {
@@ -142,14 +142,14 @@ TEST_F(ChordList, DisplaySendsTheSelectedChordToTheViewer) {
     EXPECT_EQ(show.count(), 0);
     EXPECT_EQ(activate.count(), 1);
 
-    state.chord.CurrentInversion = 2;
+    context.chord.CurrentInversion = 2;
     list.lbChordList->setCurrentRow(1);
     list.Display();
-    EXPECT_EQ(state.chord.CurrentRoot, ASharpBb);
-    EXPECT_EQ(state.chord.AccidentalFlag, Sharp);
-    EXPECT_EQ(state.chord.CurrentFormula, Seventh);
-    EXPECT_EQ(state.chord.CurrentAlternative, 3);
-    EXPECT_EQ(state.chord.CurrentInversion, 0);
+    EXPECT_EQ(context.chord.CurrentRoot, ASharpBb);
+    EXPECT_EQ(context.chord.AccidentalFlag, Sharp);
+    EXPECT_EQ(context.chord.CurrentFormula, Seventh);
+    EXPECT_EQ(context.chord.CurrentAlternative, 3);
+    EXPECT_EQ(context.chord.CurrentInversion, 0);
     EXPECT_EQ(show.count(), 1);
     EXPECT_EQ(activate.count(), 2);
 }
@@ -171,15 +171,15 @@ TEST_F(ChordList, DoubleClickOnALineDisplaysIt) {
 TEST_F(ChordList, RemovingTheLastChordDisablesTheList) {
     add(A, Flat, Major, 1);
     add(C, Flat, Major, 1);
-    const ChordState shown = state.chord;
+    const ChordState shown = context.chord;
     sounds.clear();
-    state.document.changed = false;
+    context.document.changed = false;
 
     list.lbChordList->clearSelection();
     list.Remove();
     EXPECT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, NoSelection);
-    EXPECT_FALSE(state.document.changed);
+    EXPECT_FALSE(context.document.changed);
 
     list.lbChordList->setCurrentRow(1);
     QTest::keyClick(list.cmd[1], Qt::Key_R, Qt::ShiftModifier);
@@ -187,7 +187,7 @@ TEST_F(ChordList, RemovingTheLastChordDisablesTheList) {
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("1"));
     expectControlsEnabled(true);
-    EXPECT_TRUE(state.document.changed);
+    EXPECT_TRUE(context.document.changed);
 
     list.lbChordList->setCurrentRow(0);
     list.Remove();
@@ -196,13 +196,13 @@ TEST_F(ChordList, RemovingTheLastChordDisablesTheList) {
     EXPECT_EQ(list.labTotalPages->text(), QStringLiteral("0"));
     expectControlsEnabled(false);
     EXPECT_EQ(sounds, QStringList(2, QStringLiteral("Utopia Open.WAV")));
-    EXPECT_EQ(state.chord.CurrentRoot, shown.CurrentRoot) << "the viewer's chord stays";
+    EXPECT_EQ(context.chord.CurrentRoot, shown.CurrentRoot) << "the viewer's chord stays";
 }
 
 TEST_F(ChordList, SitsAsAFixedSizeWindowNearTheCorner) {
     QMdiArea area;
     // The area owns what it holds.
-    QMdiSubWindow* window = (new fbs::ChordList(state))->LoadInto(&area);
+    QMdiSubWindow* window = (new fbs::ChordList(context))->LoadInto(&area);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Chord List"));
     EXPECT_EQ(window->minimumWidth(), 1905 / 15);
     EXPECT_EQ(window->maximumSize(), window->minimumSize());

@@ -31,12 +31,12 @@ TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
     EXPECT_TRUE(chosen(menu->labRoot[2]));
     EXPECT_FALSE(chosen(menu->labRoot[1]));
     EXPECT_FALSE(chosen(menu->labFormula[1]));
-    state.chord.AccidentalFlag = 1;
+    context.chord.AccidentalFlag = 1;
     menu->cmd[0]->click();
 
-    EXPECT_EQ(state.chord.CurrentRoot, 2);
-    EXPECT_EQ(state.chord.CurrentFormula, 4);
-    EXPECT_EQ(state.chord.CurrentAlternative, 1);
+    EXPECT_EQ(context.chord.CurrentRoot, 2);
+    EXPECT_EQ(context.chord.CurrentFormula, 4);
+    EXPECT_EQ(context.chord.CurrentAlternative, 1);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Bb minor 7 "));
     EXPECT_FALSE(menu->isVisible());
 }
@@ -46,14 +46,14 @@ TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
     fbs::ChordMenu* menu = viewer->chordMenu();
     QTest::mouseClick(menu->labRoot[5], Qt::LeftButton);
     QTest::keyClick(menu->cmd[1], Qt::Key_C, Qt::ShiftModifier);
-    EXPECT_EQ(state.chord.CurrentRoot, 8);
+    EXPECT_EQ(context.chord.CurrentRoot, 8);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" E major "));
     EXPECT_TRUE(chosen(viewer->chordMenu()->labRoot[5]));
 
     // A double click acts as OK.
     QTest::mouseDClick(menu->labFormula[3], Qt::LeftButton);
     QTest::mouseRelease(menu->labFormula[3], Qt::LeftButton);
-    EXPECT_EQ(state.chord.CurrentRoot, 5);
+    EXPECT_EQ(context.chord.CurrentRoot, 5);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Db major "));
 
     // A new document brings a fresh menu with its first choice.

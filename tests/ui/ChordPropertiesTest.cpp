@@ -27,7 +27,7 @@ std::vector<std::uint32_t> OpenEWords(int patch) {
 }
 
 TEST_F(ChordPropertiesTest, CaptionsAndRanges) {
-    ChordPropertiesWindow window(state);
+    ChordPropertiesWindow window(context);
     EXPECT_EQ(window.windowTitle(), "Chord Properties");
     EXPECT_EQ(window.labScrollBarCaption[0]->text(), "Delay (0 - 10 seconds)");
     EXPECT_EQ(window.labScrollBarCaption[1]->text(), "Cascade (0 - 1 second)");
@@ -60,42 +60,42 @@ TEST_F(ChordPropertiesTest, OpensOnTheStoredSettingsOrTheNearestValuesTheyPlayAs
         {99, -40, -5, 10, "10", 0, "0.00", 0},
     };
     for (const auto& c : cases) {
-        state.settings.PublicDelay = c.delay;
-        state.settings.ChordCascade = c.cascade;
-        state.settings.PublicPatch = c.patch;
-        const Settings before = state.settings;
-        ChordPropertiesWindow window(state);
+        context.settings.PublicDelay = c.delay;
+        context.settings.ChordCascade = c.cascade;
+        context.settings.PublicPatch = c.patch;
+        const Settings before = context.settings;
+        ChordPropertiesWindow window(context);
         open(window);
         EXPECT_EQ(window.sbDelay->value(), c.delayShown) << c.delay;
         EXPECT_EQ(window.labDelay->text(), c.delayText);
         EXPECT_EQ(window.sbCascade->value(), c.cascadePosition) << c.cascade;
         EXPECT_EQ(window.labCascade->text(), c.cascadeText);
         EXPECT_EQ(window.lbPatch->currentRow(), c.patchRow) << c.patch;
-        EXPECT_EQ(state.settings, before) << "opening changes no setting";
+        EXPECT_EQ(context.settings, before) << "opening changes no setting";
         EXPECT_TRUE(midi->sent.empty());
     }
 }
 
 TEST_F(ChordPropertiesTest, MovingTheBarsSetsDelayAndCascadeAtOnce) {
-    ChordPropertiesWindow window(state);
+    ChordPropertiesWindow window(context);
     window.sbDelay->setValue(7);
-    EXPECT_EQ(state.settings.PublicDelay, 7);
+    EXPECT_EQ(context.settings.PublicDelay, 7);
     EXPECT_EQ(window.labDelay->text(), "7");
     window.sbCascade->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(state.settings.ChordCascade, 16);
+    EXPECT_EQ(context.settings.ChordCascade, 16);
     EXPECT_EQ(window.labCascade->text(), "0.16");
     window.sbCascade->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(state.settings.ChordCascade, 100);
+    EXPECT_EQ(context.settings.ChordCascade, 100);
     EXPECT_EQ(window.labCascade->text(), "1.00");
     window.sbCascade->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(state.settings.ChordCascade, 96);
+    EXPECT_EQ(context.settings.ChordCascade, 96);
 }
 
 TEST_F(ChordPropertiesTest, ChoosingAPatchSilencesAndStoresItWithoutPlaying) {
-    ChordPropertiesWindow window(state);
+    ChordPropertiesWindow window(context);
     open(window);
     window.lbPatch->setCurrentRow(24);
-    EXPECT_EQ(state.settings.PublicPatch, 24);
+    EXPECT_EQ(context.settings.PublicPatch, 24);
     EXPECT_EQ(window.lbPatch->currentItem()->text(), "25 Acoustic Guitar (nylon)");
     EXPECT_EQ(midi->words(), SilenceWords());
 }
@@ -110,14 +110,14 @@ TEST_F(ChordPropertiesTest, EveryClickOnThePatchListSilencesOnceAndStoresThePatc
         {200, 127}, // a hand-edited patch shows as the last row; a click on it stores it
     };
     for (const auto& c : cases) {
-        state.settings.PublicPatch = c.selected;
-        ChordPropertiesWindow window(state);
+        context.settings.PublicPatch = c.selected;
+        ChordPropertiesWindow window(context);
         open(window);
         QListWidgetItem* item = window.lbPatch->item(c.clicked);
         window.lbPatch->scrollToItem(item);
         QTest::mouseClick(window.lbPatch->viewport(), Qt::LeftButton, {},
                           window.lbPatch->visualItemRect(item).center());
-        EXPECT_EQ(state.settings.PublicPatch, c.clicked);
+        EXPECT_EQ(context.settings.PublicPatch, c.clicked);
         EXPECT_EQ(midi->words(), SilenceWords()) << c.selected << " clicked " << c.clicked;
     }
 }
@@ -134,10 +134,10 @@ TEST_F(ChordPropertiesTest, TestWaitsTheDelayThenStrumsOpenEWithTheCascade) {
         {-3, 37, 200, 0.0, 0.36, 127}, // out of range: no wait, nearest step, last program
     };
     for (const auto& c : cases) {
-        state.settings.PublicDelay = c.delay;
-        state.settings.ChordCascade = c.cascade;
-        state.settings.PublicPatch = c.patch;
-        ChordPropertiesWindow window(state);
+        context.settings.PublicDelay = c.delay;
+        context.settings.ChordCascade = c.cascade;
+        context.settings.PublicPatch = c.patch;
+        ChordPropertiesWindow window(context);
         open(window);
         const double start = clock.seconds();
         QTest::keyClick(window.cmd[0], Qt::Key_T);
@@ -153,7 +153,7 @@ TEST_F(ChordPropertiesTest, TestWaitsTheDelayThenStrumsOpenEWithTheCascade) {
 }
 
 TEST_F(ChordPropertiesTest, CloseSilencesAndOnlyTheAccessKeysAct) {
-    ChordPropertiesWindow window(state);
+    ChordPropertiesWindow window(context);
     open(window);
     QTest::keyClick(window.cmd[1], Qt::Key_T);
     QTest::keyClick(window.cmd[0], Qt::Key_C);
@@ -166,8 +166,8 @@ TEST_F(ChordPropertiesTest, CloseSilencesAndOnlyTheAccessKeysAct) {
 }
 
 TEST_F(ChordPropertiesTest, TheSliderToolTipIsOfferedOncePerVisitFromTheBackground) {
-    state.settings.ShowToolTips = 1;
-    ChordPropertiesWindow window(state);
+    context.settings.ShowToolTips = 1;
+    ChordPropertiesWindow window(context);
     open(window);
     const auto hover = [](QWidget* widget) {
         SendMouse(widget, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
@@ -194,7 +194,7 @@ TEST_F(ChordPropertiesTest, TheSliderToolTipIsOfferedOncePerVisitFromTheBackgrou
 }
 
 TEST_F(ChordPropertiesTest, NoToolTipWhenTheyAreSwitchedOff) {
-    ChordPropertiesWindow window(state);
+    ChordPropertiesWindow window(context);
     open(window);
     SendMouse(&window, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
     SendMouse(window.pbVol, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
@@ -202,9 +202,9 @@ TEST_F(ChordPropertiesTest, NoToolTipWhenTheyAreSwitchedOff) {
 }
 
 TEST_F(ChordPropertiesTest, WithoutAMasterVolumeTheWindowIsNarrowerAndHasNoSlider) {
-    ChordPropertiesWindow wide(state);
+    ChordPropertiesWindow wide(context);
     mixer->devices[0].technology = kOtherDeviceTechnology;
-    ChordPropertiesWindow narrow(state);
+    ChordPropertiesWindow narrow(context);
     ASSERT_NE(wide.pbVol, nullptr);
     EXPECT_EQ(narrow.pbParent, nullptr);
     EXPECT_EQ(narrow.pbVol, nullptr);

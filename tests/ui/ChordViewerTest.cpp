@@ -37,7 +37,7 @@ TEST_F(Viewer, ShowsNameFormulaScaleAndCounterOfTheChosenChord) {
     EXPECT_EQ(viewer->inversionLabel->text(), QStringLiteral("Root Position"));
     EXPECT_EQ(viewer->alternativeLabel->text(), QStringLiteral("1"));
     EXPECT_EQ(viewer->alternativeCountLabel->text(),
-              QString::number(state.chord.AlternativeCount()));
+              QString::number(context.chord.AlternativeCount()));
     const QStringList degrees{QStringLiteral("   R"), QStringLiteral("  b3"),
                               QStringLiteral("   5"), QStringLiteral("  b7")};
     const QStringList notes{QStringLiteral(" Bb "), QStringLiteral(" Db "), QStringLiteral(" F  "),
@@ -59,7 +59,7 @@ TEST_F(Viewer, ShowsNameFormulaScaleAndCounterOfTheChosenChord) {
 
 TEST_F(Viewer, StepsByClicksAndKeysOnlyWhereAStepIsOffered) {
     choose(2, 4);
-    const int count = state.chord.AlternativeCount();
+    const int count = context.chord.AlternativeCount();
     ASSERT_GE(count, 3);
     struct Step {
         int key;
@@ -79,13 +79,13 @@ TEST_F(Viewer, StepsByClicksAndKeysOnlyWhereAStepIsOffered) {
     };
     for (const Step& step : steps) {
         QTest::keyClick(viewer.get(), static_cast<Qt::Key>(step.key), step.modifiers);
-        EXPECT_EQ(state.chord.CurrentAlternative, step.expected) << step.key;
+        EXPECT_EQ(context.chord.CurrentAlternative, step.expected) << step.key;
         EXPECT_EQ(viewer->alternativeLabel->text(), QString::number(step.expected));
     }
     EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{false, false, true, true}));
 
     QTest::mouseClick(viewer->buttons[B::LastAlternative], Qt::LeftButton);
-    EXPECT_EQ(state.chord.CurrentAlternative, count);
+    EXPECT_EQ(context.chord.CurrentAlternative, count);
     EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{true, true, false, false}));
 }
 
@@ -99,10 +99,10 @@ TEST_F(Viewer, APressReleasedOffTheButtonRunsNothing) {
     QCoreApplication::sendEvent(up, &away);
     EXPECT_FALSE(viewer->isButtonPressed(B::UpTheNeck));
     QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-30, 5));
-    EXPECT_EQ(state.chord.CurrentAlternative, 1);
+    EXPECT_EQ(context.chord.CurrentAlternative, 1);
 
     QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(state.chord.CurrentAlternative, 2);
+    EXPECT_EQ(context.chord.CurrentAlternative, 2);
     EXPECT_FALSE(viewer->isButtonPressed(B::UpTheNeck));
 }
 
@@ -119,7 +119,7 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
     hover(play);
     EXPECT_FALSE(tip->timTTon->isActive()) << "tool tips are off";
 
-    state.settings.ShowToolTips = 1;
+    context.settings.ShowToolTips = 1;
     hover(play);
     EXPECT_FALSE(tip->timTTon->isActive())
         << "the button offered last is not offered again, even after the setting changed";
@@ -142,7 +142,7 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
     EXPECT_FALSE(tip->timTToff->isActive());
     QTest::mouseRelease(play, Qt::LeftButton, {}, QPoint(5, 5));
 
-    state.settings.Fingering = 1;
+    context.settings.Fingering = 1;
     viewer->MirrorViewer();
     hover(viewer->toolbar);
     hover(viewer->buttons[B::Tuner]);
@@ -155,7 +155,7 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
 
 TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
     choose(2, 4);
-    state.settings.ShowToolTips = 1;
+    context.settings.ShowToolTips = 1;
     ToolTipBox* tip = viewer->toolTip;
     for (int button : {B::Play, B::DownTheNeck}) { // enabled, disabled at the first alternative
         SCOPED_TRACE(button);
@@ -199,7 +199,7 @@ TEST_F(Viewer, LeftHandedMirrorsMarksFingersAndDegreesButNotTheBoard) {
     }
     const QImage rightBass = viewer->degreePictures[0]->pixmap().toImage();
 
-    state.settings.Fingering = 1;
+    context.settings.Fingering = 1;
     viewer->MirrorViewer();
     RecordingSurface leftBoard;
     viewer->board->setObserver(&leftBoard);
@@ -228,7 +228,7 @@ TEST_F(Viewer, ShowsThePositionNumeralAboveTheNut) {
     choose(4, 1);
     EXPECT_FALSE(viewer->positionLabel->isVisible());
     QTest::keyClick(viewer.get(), Qt::Key_End);
-    const Fingering* shown = ShownFingering(state.chord);
+    const Fingering* shown = ShownFingering(context.chord);
     ASSERT_TRUE(shown);
     const int baseFret = shown->baseFret();
     ASSERT_GT(baseFret, 1);
@@ -239,8 +239,8 @@ TEST_F(Viewer, ShowsThePositionNumeralAboveTheNut) {
 
 TEST_F(Viewer, BoardIsDrawnWithWoodFretsAndSixOrTwelveStrings) {
     for (const bool twelve : {false, true}) {
-        state.settings.Strings = twelve ? 1 : 0;
-        state.settings.Wood = twelve ? 1 : 0;
+        context.settings.Strings = twelve ? 1 : 0;
+        context.settings.Wood = twelve ? 1 : 0;
         RecordingSurface board;
         viewer->board->setObserver(&board);
         viewer->DrawFingerboard();

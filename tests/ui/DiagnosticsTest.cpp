@@ -17,8 +17,8 @@ protected:
     DiagnosticsTest() {
         mixer->devices[0] = {"  Line Out  ", kOtherDeviceTechnology};
         mixer->add("Speakers", kMasterVolumeTechnology, 0xFFFFFFFF);
-        state.playWaveFile = [this](const QString& name) { played.append(name); };
-        window = std::make_unique<DiagnosticsWindow>(state);
+        context.playWaveFile = [this](const QString& name) { played.append(name); };
+        window = std::make_unique<DiagnosticsWindow>(context);
         open(*window);
     }
 
@@ -107,8 +107,8 @@ TEST_F(DiagnosticsTest, CloseKeyClosesTheWindow) {
 class DiagnosticsWithoutDevicesTest : public SoundWindowFixture {};
 
 TEST_F(DiagnosticsWithoutDevicesTest, ShowsNoDeviceAndNoSlider) {
-    state.mixer.reset();
-    DiagnosticsWindow window(state);
+    context.mixer.reset();
+    DiagnosticsWindow window(context);
     open(window);
     EXPECT_EQ(window.Text1->toPlainText(), " Devices detected: 0 to -1\n"
                                            "   Current Device: 0\n"

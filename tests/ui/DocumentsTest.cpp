@@ -51,25 +51,25 @@ std::string headerWith(std::string_view signature, std::string_view version) {
 class DocumentsTest : public ::testing::Test {
 protected:
     DocumentsTest() {
-        state.folders.programPath = qPath(folder.path()) + QLatin1Char('/');
-        state.settings.MostRecentPath = state.folders.programPath.toStdString();
+        context.folders.programPath = qPath(folder.path()) + QLatin1Char('/');
+        context.settings.MostRecentPath = context.folders.programPath.toStdString();
         auto scripted = std::make_unique<test::ScriptedFileDialog>();
         dialog = scripted.get();
-        state.fileDialog = std::move(scripted);
-        SetUpChartFileDialog(*state.fileDialog);
-        state.playWaveFile = [this](const QString& name) { sounds.append(name); };
+        context.fileDialog = std::move(scripted);
+        SetUpChartFileDialog(*context.fileDialog);
+        context.playWaveFile = [this](const QString& name) { sounds.append(name); };
         documents.NewDocument(QStringLiteral("Untitled"));
     }
 
     void add(int root, int flag, int formula, int alternative) {
-        state.chord = test::ShownChord(root, flag, formula, alternative);
+        context.chord = test::ShownChord(root, flag, formula, alternative);
         list.AddChordToList();
     }
 
     // A named document with these chords, saved and unchanged.
     void saveDocument(const std::filesystem::path& file, const std::vector<std::string>& chords) {
         WriteWholeFile(file, *WriteChartDocument(chords));
-        state.document.fileName = qPath(file);
+        context.document.fileName = qPath(file);
         list.LoadEntries(chords);
     }
 
@@ -89,13 +89,13 @@ protected:
     }
 
     test::TemporaryFolder folder;
-    ProgramContext state;
+    ProgramContext context;
     test::ScriptedResponder responder;
     test::ScriptedFileDialog* dialog = nullptr;
     QStringList sounds;
     QWidget mainWindow;
-    ChordList list{state};
-    Documents documents{state, mainWindow, list};
+    ChordList list{context};
+    Documents documents{context, mainWindow, list};
 };
 
 TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
@@ -110,7 +110,7 @@ TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
     EXPECT_TRUE(save.save);
     EXPECT_EQ(save.flags, 0x806);
     EXPECT_EQ(save.fileName, QStringLiteral("Untitled.gcc"));
-    EXPECT_EQ(save.initDir, state.folders.programPath);
+    EXPECT_EQ(save.initDir, context.folders.programPath);
     EXPECT_EQ(save.filter, QStringLiteral("Guitar-Chord-Chart files (*.gcc)"));
     EXPECT_EQ(save.defaultExt, QStringLiteral("gcc"));
     std::string expected = "  Fretboardsmith      3.2   ";
@@ -130,7 +130,7 @@ TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, QStringLiteral("This file contains no chords."));
     EXPECT_EQ(responder.shown[0].style, msg::Information);
-    EXPECT_EQ(state.document.fileName, qPath(file));
+    EXPECT_EQ(context.document.fileName, qPath(file));
     EXPECT_EQ(caption(), QStringLiteral("new.gcc - Fretboardsmith"));
     EXPECT_EQ(list.lbChordList->count(), 0);
     EXPECT_FALSE(list.lbChordList->isEnabled());
@@ -152,8 +152,8 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     dialog->will(qPath(file));
     documents.SaveAs();
     EXPECT_EQ(ReadWholeFile(file).size(), 11u * kChartRecordSize);
-    EXPECT_EQ(state.settings.MostRecentPath, qPath(folder / "songs").toStdString() + "/");
-    EXPECT_FALSE(state.document.changed);
+    EXPECT_EQ(context.settings.MostRecentPath, qPath(folder / "songs").toStdString() + "/");
+    EXPECT_FALSE(context.document.changed);
 
     documents.New();
     EXPECT_TRUE(responder.shown.isEmpty()) << "nothing to save";
@@ -162,7 +162,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     EXPECT_EQ(dialog->shown.back().initDir, qPath(folder / "songs") + "/");
     EXPECT_EQ(list.chart().Entries(), saved);
     EXPECT_EQ(list.lbChordList->count(), 10);
-    EXPECT_FALSE(state.document.changed);
+    EXPECT_FALSE(context.document.changed);
 
     // Three chords saved over the ten: nothing of the old document is left behind.
     while (list.chart().Count() > 3) {
@@ -174,7 +174,7 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     EXPECT_EQ(sounds, QStringList{QStringLiteral("Utopia Close.WAV")});
     EXPECT_EQ(ReadWholeFile(file).size(), 200u);
     EXPECT_EQ(FolderContents(folder / "songs").size(), 1u);
-    EXPECT_FALSE(state.document.changed);
+    EXPECT_FALSE(context.document.changed);
 }
 
 TEST_F(DocumentsTest, ValidationRefusesOtherFilesWithTheirMessages) {
@@ -246,10 +246,10 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
         EXPECT_EQ(responder.shown[1].text, QStringLiteral("Error reading:\n\n") + qPath(file) +
                                                QStringLiteral("\n\nError : ") + c.error);
         EXPECT_EQ(responder.shown[1].style, msg::Critical);
-        EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
+        EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
         EXPECT_EQ(caption(), QStringLiteral("Untitled - Fretboardsmith"));
         EXPECT_EQ(list.chart().Count(), 0);
-        EXPECT_FALSE(state.document.changed);
+        EXPECT_FALSE(context.document.changed);
     }
 }
 
@@ -259,11 +259,11 @@ TEST_F(DocumentsTest, TheCommandLineFileOpensUnderItsNameInCapitals) {
     WriteWholeFile(file, *WriteChartDocument(chords));
     for (const QString& text : {qPath(file), QLatin1Char('"') + qPath(file) + QLatin1Char('"')}) {
         documents.NewDocument(QStringLiteral("Untitled"));
-        state.document.commandLineFile = text;
+        context.document.commandLineFile = text;
         documents.OpenCommandLineFile();
         EXPECT_EQ(caption(), QStringLiteral("BLUES.GCC - Fretboardsmith"));
         EXPECT_EQ(list.chart().Count(), 3);
-        EXPECT_EQ(state.settings.MostRecentPath, folder.path().string() + "/");
+        EXPECT_EQ(context.settings.MostRecentPath, folder.path().string() + "/");
     }
     EXPECT_TRUE(responder.shown.isEmpty());
 
@@ -291,9 +291,9 @@ TEST_F(DocumentsTest, ACommandLineFileWithoutTheExtensionIsRefused) {
     };
     for (const Case& c : cases) {
         responder.shown.clear();
-        state.document.commandLineFile = c.commandLine;
+        context.document.commandLineFile = c.commandLine;
         documents.OpenCommandLineFile();
-        EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
+        EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
         expectCriticalMessage(c.message);
     }
 }
@@ -340,7 +340,7 @@ TEST_P(SaveChangesQuestion, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
     EXPECT_EQ(goesOn, c.goesOn);
     EXPECT_EQ(std::filesystem::exists(file), c.saved);
     if (!c.goesOn) {
-        EXPECT_TRUE(state.document.changed);
+        EXPECT_TRUE(context.document.changed);
     }
 }
 
@@ -364,17 +364,17 @@ TEST_F(DocumentsTest, CancellingTheSaveDialogChangesNothing) {
     documents.Save();
     documents.SaveAs();
     EXPECT_EQ(dialog->shown.size(), 2);
-    EXPECT_TRUE(state.document.changed);
-    EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
-    EXPECT_EQ(state.settings.MostRecentPath, state.folders.programPath.toStdString());
+    EXPECT_TRUE(context.document.changed);
+    EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(context.settings.MostRecentPath, context.folders.programPath.toStdString());
 }
 
 TEST_F(DocumentsTest, AVanishedRecentFolderGivesWayToTheProgramFolder) {
-    state.settings.MostRecentPath = (folder / "gone").string() + "/";
+    context.settings.MostRecentPath = (folder / "gone").string() + "/";
     documents.Open();
     ASSERT_EQ(dialog->shown.size(), 1);
-    EXPECT_EQ(dialog->shown[0].initDir, state.folders.programPath);
-    EXPECT_EQ(state.settings.MostRecentPath, state.folders.programPath.toStdString());
+    EXPECT_EQ(dialog->shown[0].initDir, context.folders.programPath);
+    EXPECT_EQ(context.settings.MostRecentPath, context.folders.programPath.toStdString());
 }
 
 // An installed program cannot write in its own folder: until the user has gone elsewhere, its
@@ -384,7 +384,7 @@ TEST_F(DocumentsTest, AnInstalledProgramsDialogsStartInTheDocumentsFolderOrAtHom
     const auto home = folder / "home";
     std::filesystem::create_directories(program);
     std::filesystem::create_directories(home);
-    state.folders.programPath = qPath(program) + QLatin1Char('/');
+    context.folders.programPath = qPath(program) + QLatin1Char('/');
     const QByteArray oldHome = qgetenv("HOME");
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     test::RunWithoutRoot(folder.path(), [&] {
@@ -400,8 +400,8 @@ TEST_F(DocumentsTest, AnInstalledProgramsDialogsStartInTheDocumentsFolderOrAtHom
                 std::filesystem::create_directory(home / "Documents");
             else
                 std::filesystem::remove(home / "Documents");
-            state.settings.MostRecentPath =
-                state.folders.programPath.toStdString(); // as on a first run
+            context.settings.MostRecentPath =
+                context.folders.programPath.toStdString(); // as on a first run
             dialog->shown.clear();
             documents.Open();
             documents.SaveAs();
@@ -427,7 +427,7 @@ protected:
         EXPECT_EQ(FolderContents(file.parent_path()), before);
         expectCriticalMessage(QStringLiteral("Error writing:\n\n") + qPath(file) +
                               QStringLiteral("\n\nError : ") + error);
-        EXPECT_TRUE(state.document.changed);
+        EXPECT_TRUE(context.document.changed);
 
         responder.shown.clear();
         responder.will(msg::Yes);
@@ -458,16 +458,16 @@ TEST_F(FailedSave, InAReadOnlyFolder) {
 
 TEST_F(FailedSave, OntoAFolderOrIntoAVanishedOne) {
     std::filesystem::create_directory(folder / "chart.gcc");
-    state.document.fileName = qPath(folder / "chart.gcc");
+    context.document.fileName = qPath(folder / "chart.gcc");
     changeDocument();
     expectSaveFails(folder / "chart.gcc", QStringLiteral("75 - Path/File access error"));
 
-    state.document.fileName = qPath(folder / "gone" / "chart.gcc");
+    context.document.fileName = qPath(folder / "gone" / "chart.gcc");
     responder.shown.clear();
     documents.Save();
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_TRUE(responder.shown[0].text.endsWith(QStringLiteral("76 - Path not found")));
-    EXPECT_TRUE(state.document.changed);
+    EXPECT_TRUE(context.document.changed);
 }
 
 // The whole program: the command line's document is open when start-up is over, the File menu
@@ -478,7 +478,7 @@ protected:
         writeSettings("Skip Opening Help Reminder=1\n");
         auto scripted = std::make_unique<test::ScriptedFileDialog>();
         dialog = scripted.get();
-        state.fileDialog = std::move(scripted);
+        context.fileDialog = std::move(scripted);
     }
 
     test::ScriptedFileDialog* dialog = nullptr;
@@ -487,7 +487,7 @@ protected:
 TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOverChanges) {
     const auto file = folder / "blues.gcc";
     WriteWholeFile(file, *WriteChartDocument(test::DistinctEntries(12)));
-    state.document.commandLineFile = QLatin1Char('"') + qPath(file) + QLatin1Char('"');
+    context.document.commandLineFile = QLatin1Char('"') + qPath(file) + QLatin1Char('"');
     const auto window = start();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(responder.shown.isEmpty());
@@ -520,11 +520,11 @@ QAction* fileCommand(const MainWindow& window, const QString& text) {
 TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
     const auto file = folder / "blues.gcc";
     WriteWholeFile(file, *WriteChartDocument(test::DistinctEntries(3)));
-    state.document.commandLineFile = qPath(file);
+    context.document.commandLineFile = qPath(file);
     const auto window = start();
     ASSERT_NE(window, nullptr);
     QString printed;
-    state.runModal = [&](QDialog& shown) {
+    context.runModal = [&](QDialog& shown) {
         if (const auto* print = dynamic_cast<PrintWindow*>(&shown))
             printed = print->labFileName->text();
         return int(QDialog::Accepted);

@@ -35,14 +35,15 @@ protected:
         writeSettings("Skip Opening Help Reminder=1\n");
         window = start();
         ASSERT_NE(window, nullptr);
-        state.help.setHelpFolder(QStringLiteral(FBS_HELP_DIR));
+        context.help.setHelpFolder(QStringLiteral(FBS_HELP_DIR));
     }
 
     QString shownTopic() const {
-        return state.help.isShown() ? state.help.window()->shownTopic() : QStringLiteral("none");
+        return context.help.isShown() ? context.help.window()->shownTopic()
+                                      : QStringLiteral("none");
     }
 
-    HelpWindow& helpWindow() const { return *state.help.window(); }
+    HelpWindow& helpWindow() const { return *context.help.window(); }
 
     // Clicks a button of the help window's toolbar as the platform would deliver the click, so
     // that a window blocked by a modal window never sees it.
@@ -84,22 +85,22 @@ TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
         {"a control of the chord list",
          [&] { return main.chordList()->findChildren<QWidget*>().value(0); }, "topic140.html"},
         {"major scales", [&] { return new MajorScalesWindow(&main); }, "topic150.html"},
-        {"chord properties", [&] { return new ChordPropertiesWindow(state, &main); },
+        {"chord properties", [&] { return new ChordPropertiesWindow(context, &main); },
          "topic160.html"},
-        {"tuner", [&] { return new TunerWindow(state, &main); }, "topic170.html"},
-        {"volume and diagnostics", [&] { return new DiagnosticsWindow(state, &main); },
+        {"tuner", [&] { return new TunerWindow(context, &main); }, "topic170.html"},
+        {"volume and diagnostics", [&] { return new DiagnosticsWindow(context, &main); },
          "topic180.html"},
-        {"print", [&] { return new PrintWindow(state, session, PrintDocument{}, &main); },
+        {"print", [&] { return new PrintWindow(context, session, PrintDocument{}, &main); },
          "topic190.html"},
         {"title prompt", [&] { return new TitlePrompt(printTitle, &main); }, "topic200.html"},
-        {"options", [&] { return new OptionsWindow(state, &main); }, "topic210.html"},
-        {"palette", [&] { return new PaletteWindow(state, &main); }, "topic220.html"},
-        {"about", [&] { return new AboutWindow(state, &main); }, "topic230.html"},
+        {"options", [&] { return new OptionsWindow(context, &main); }, "topic210.html"},
+        {"palette", [&] { return new PaletteWindow(context, &main); }, "topic220.html"},
+        {"about", [&] { return new AboutWindow(context, &main); }, "topic230.html"},
         {"a window without a topic of its own", [&] { return new QDialog(&main); }, "index.html"},
     };
     for (const WindowTopic& each : cases) {
         SCOPED_TRACE(each.window);
-        state.help.CloseHelp();
+        context.help.CloseHelp();
         QWidget* shown = each.open();
         ASSERT_NE(shown, nullptr);
         shown->window()->show();
@@ -121,7 +122,7 @@ struct ModalTopic {
 // The modal windows run as the user opens them, their own event loop running: help asked for
 // in one must show its topic and answer clicks while everything but that window is blocked.
 TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
-    state.runModal = [](QDialog& shown) { return shown.exec(); };
+    context.runModal = [](QDialog& shown) { return shown.exec(); };
     ChordViewer& viewer = *window->viewer();
     const ModalTopic cases[] = {
         {"chord menu",
@@ -135,7 +136,7 @@ TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
     };
     for (const ModalTopic& each : cases) {
         SCOPED_TRACE(each.window);
-        state.help.CloseHelp();
+        context.help.CloseHelp();
         bool ran = false;
         QString topicOnF1;
         QString topicOnIndex;
@@ -146,7 +147,7 @@ TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
             ran = true;
             QTest::keyClick(modal->windowHandle(), Qt::Key_F1);
             topicOnF1 = shownTopic();
-            if (state.help.isShown()) {
+            if (context.help.isShown()) {
                 clickInHelp(helpWindow().index);
                 topicOnIndex = shownTopic();
             }
@@ -189,7 +190,7 @@ TEST_F(HelpTest, EscapeClosesTheHelpWindowAndItReopensWhereItWas) {
     const QRect placed = helpWindow().geometry();
 
     QTest::keyClick(helpWindow().browser, Qt::Key_Escape);
-    EXPECT_FALSE(state.help.isShown());
+    EXPECT_FALSE(context.help.isShown());
 
     window->HelpTopics();
     EXPECT_EQ(helpWindow().geometry(), placed);
@@ -198,24 +199,24 @@ TEST_F(HelpTest, EscapeClosesTheHelpWindowAndItReopensWhereItWas) {
 TEST_F(HelpTest, TheNextRunOpensHelpWhereTheUserLeftIt) {
     window->HelpTopics();
     window->HelpTopics();
-    state.help.CloseHelp();
+    context.help.CloseHelp();
     EXPECT_EQ(test::ReadWholeFile(folder / "FS.INI").find("Help Window"), std::string::npos)
         << "a window left where it opened is no setting";
 
     window->HelpTopics();
     helpWindow().setGeometry(40, 50, 500, 400);
     const QRect placed = helpWindow().geometry();
-    state.help.CloseHelp();
+    context.help.CloseHelp();
     Help nextRun(QStringLiteral(FBS_HELP_DIR));
-    nextRun.setPlacementFile(state.folders.settingsFile);
+    nextRun.setPlacementFile(context.folders.settingsFile);
     nextRun.ShowHelpTopics();
 
     EXPECT_EQ(nextRun.window()->geometry(), placed);
 }
 
 TEST_F(HelpTest, BackAndForwardWalkTheTopicsSeen) {
-    state.help.ShowHelpContext(110);
-    state.help.ShowHelpContext(120);
+    context.help.ShowHelpContext(110);
+    context.help.ShowHelpContext(120);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&helpWindow()));
     EXPECT_FALSE(helpWindow().forward->isEnabled());
 
@@ -250,8 +251,8 @@ TEST_F(HelpTest, SearchListsTheTopicsHoldingTheWordsAndOpensThem) {
 
 TEST_F(HelpTest, OpeningAboutClosesHelp) {
     window->HelpTopics();
-    AboutWindow about(state, window.get());
-    EXPECT_FALSE(state.help.isShown());
+    AboutWindow about(context, window.get());
+    EXPECT_FALSE(context.help.isShown());
 }
 
 TEST(HelpSearch, FindsTheTopicsHoldingEveryWordTitlesFirst) {

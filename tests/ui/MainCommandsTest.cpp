@@ -57,7 +57,7 @@ TEST_F(MainCommands, ModalCommandsDisableTheChordWindowsExceptOptions) {
     ASSERT_NE(window, nullptr);
     QWidget* viewerWindow = window->viewer()->parentWidget();
     QList<bool> enabledWhileOpen;
-    state.runModal = [&](QDialog& dialog) {
+    context.runModal = [&](QDialog& dialog) {
         modals.append(dialog.windowTitle());
         enabledWhileOpen.append(viewerWindow->isEnabled());
         return int(QDialog::Accepted);
@@ -88,7 +88,7 @@ TEST_F(MainCommands, TheShowToolbarOptionCentresTheViewerInTheAreaLeftBelowTheTo
     const auto window = start();
     ASSERT_NE(window, nullptr);
     ASSERT_LE(std::abs(viewerOffCentre(*window)), 1);
-    state.runModal = [](QDialog& dialog) {
+    context.runModal = [](QDialog& dialog) {
         auto& options = dynamic_cast<OptionsWindow&>(dialog);
         options.show();
         QCheckBox* toolbar = options.CheckBox[1];
@@ -215,14 +215,14 @@ TEST(VolumeControl, AStartedControlGetsTheRightHalfOfTheScreen) {
 
 TEST(About, ShowsTheTitleWithItsShadowAndPlaysItsChordWhenActive) {
     test::ManualClock clock;
-    ProgramContext state;
+    ProgramContext context;
     auto output = std::make_unique<test::RecordingMidiOut>(clock);
     output->open();
     test::RecordingMidiOut* midi = output.get();
-    state.playback.output = std::move(output);
-    state.playback.wait = [&](double seconds) { clock.sleep(seconds); };
+    context.playback.output = std::move(output);
+    context.playback.wait = [&](double seconds) { clock.sleep(seconds); };
 
-    AboutWindow about(state);
+    AboutWindow about(context);
     EXPECT_EQ(about.labTitle->text(), QStringLiteral("FRETBOARDSMITH"));
     EXPECT_EQ(about.labTitleShadow->text(), QStringLiteral("FRETBOARDSMITH"));
     EXPECT_EQ((about.labTitleShadow->pos() - about.labTitle->pos()) * 15, QPoint(30, 30));

@@ -28,13 +28,13 @@ constexpr int ToolbarHeight = 660;
 class MainToolbarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StoreMainToolbarPictures(state.pictures, QApplication::palette(), {});
+        StoreMainToolbarPictures(context.pictures, QApplication::palette(), {});
         toolBar = new PictureBox(&window);
         toolBar->setGeometry(0, 0, pixels(ToolbarWidth), pixels(ToolbarHeight));
         toolBar->setObserver(&drawn);
         window.resize(pixels(ToolbarWidth), pixels(2000));
         window.show();
-        toolbar = new MainToolbar(toolBar, state, [this](int button) { ran.push_back(button); });
+        toolbar = new MainToolbar(toolBar, context, [this](int button) { ran.push_back(button); });
         toolbar->BuildToolbar();
     }
 
@@ -84,7 +84,7 @@ protected:
 
     QColor system(int number) const { return SystemColor(toolBar->palette(), number); }
 
-    ProgramContext state;
+    ProgramContext context;
     RecordingSurface drawn;
     std::vector<int> ran;
     QWidget window;
@@ -111,10 +111,10 @@ TEST_F(MainToolbarTest, FacesTouchWithPicturesAndCaptionBoxesCentredUnderThem) {
         EXPECT_LE(std::abs((box.x() - faceRect.x()) - (faceRect.right() - box.right())), 1);
 
         const QRect pic = picture(i)->geometry();
-        EXPECT_EQ(pic.size(), state.pictures.imgTBBoff[i].size());
+        EXPECT_EQ(pic.size(), context.pictures.imgTBBoff[i].size());
         EXPECT_EQ(twips(pic.y()), twips(faceRect.y()) + 45);
         EXPECT_LE(std::abs((pic.x() - faceRect.x()) - (faceRect.right() - pic.right())), 1);
-        EXPECT_TRUE(showsPicture(i, state.pictures.imgTBBoff[i]));
+        EXPECT_TRUE(showsPicture(i, context.pictures.imgTBBoff[i]));
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(MainToolbarTest, PressOnSaveDraggedOffAndReleasedRunsNothingAndRests) {
     EXPECT_EQ(toolbar->look(save), Look::Pressed);
     EXPECT_EQ(picture(save)->pos(), restingPicture + QPoint(1, 1));
     EXPECT_EQ(caption(save)->pos(), restingCaption + QPoint(1, 1));
-    EXPECT_TRUE(showsPicture(save, state.pictures.imgTBBon[save]));
+    EXPECT_TRUE(showsPicture(save, context.pictures.imgTBBon[save]));
     // Leaving the face takes only a light away, never the pressed look.
     leave(save);
     EXPECT_EQ(toolbar->look(save), Look::Pressed);
@@ -140,7 +140,7 @@ TEST_F(MainToolbarTest, PressOnSaveDraggedOffAndReleasedRunsNothingAndRests) {
     EXPECT_EQ(toolbar->look(save), Look::Resting);
     EXPECT_EQ(picture(save)->pos(), restingPicture);
     EXPECT_EQ(caption(save)->pos(), restingCaption);
-    EXPECT_TRUE(showsPicture(save, state.pictures.imgTBBoff[save]));
+    EXPECT_TRUE(showsPicture(save, context.pictures.imgTBBoff[save]));
 
     // The refused press leaves nothing armed for the next click.
     press(save, middle(save));
@@ -164,7 +164,7 @@ TEST_F(MainToolbarTest, HoverDrawsARaisedOnePixelBorderAroundTheFaceAndLightsThe
     hover(open);
 
     EXPECT_EQ(toolbar->look(open), Look::Highlighted);
-    EXPECT_TRUE(showsPicture(open, state.pictures.imgTBBon[open]));
+    EXPECT_TRUE(showsPicture(open, context.pictures.imgTBBon[open]));
     const int l = twips(face(open)->x());
     const int t = twips(face(open)->y());
     const int w = twips(face(open)->width()) - 15;
@@ -219,7 +219,7 @@ TEST_F(MainToolbarTest, TheLightGoesOutWhenThePointerLeavesOrTheWindowIsNoLonger
         c.happen();
         EXPECT_EQ(toolbar->look(open), c.expected);
         if (c.expected == Look::Resting) {
-            EXPECT_TRUE(showsPicture(open, state.pictures.imgTBBoff[open]));
+            EXPECT_TRUE(showsPicture(open, context.pictures.imgTBBoff[open]));
             for (const RecordingSurface::Call& line : lines())
                 EXPECT_EQ(line.color, system(sys::ButtonFace));
         }
@@ -267,7 +267,7 @@ TEST_F(MainToolbarTest, FocusGoesBackToTheLastFocusedControl) {
     EXPECT_EQ(ran, std::vector<int>{3});
     EXPECT_EQ(window.focusWidget(), nullptr);
 
-    state.LastFocusedControl = edit;
+    context.LastFocusedControl = edit;
     press(3, QPoint(-30, 5));
     release(3, QPoint(-30, 5));
     EXPECT_EQ(window.focusWidget(), edit);

@@ -16,21 +16,21 @@ namespace {
 class NoServerTest : public SoundWindowFixture {
 protected:
     NoServerTest() {
-        state.mixer = std::make_unique<PulseMixer>("Fretboardsmith", "unix:/nonexistent/native");
+        context.mixer = std::make_unique<PulseMixer>("Fretboardsmith", "unix:/nonexistent/native");
     }
 };
 
 TEST_F(NoServerTest, TheWindowsOpenNarrowerWithoutSliders) {
-    ASSERT_EQ(state.mixer->deviceCount(), 0);
-    ChordPropertiesWindow properties(state);
+    ASSERT_EQ(context.mixer->deviceCount(), 0);
+    ChordPropertiesWindow properties(context);
     EXPECT_EQ(properties.pbVol, nullptr);
     EXPECT_EQ(properties.width(), 288); // 4320 twips
 
-    TunerWindow tuner(state);
+    TunerWindow tuner(context);
     EXPECT_EQ(tuner.pbVolume, nullptr);
     EXPECT_EQ(tuner.width(), 319); // 4785 twips
 
-    DiagnosticsWindow diagnostics(state);
+    DiagnosticsWindow diagnostics(context);
     open(diagnostics);
     EXPECT_FALSE(diagnostics.pbParent->isVisible());
     EXPECT_FALSE(diagnostics.cmd[1]->isEnabled());

@@ -47,11 +47,11 @@ protected:
         ViewerFixture::SetUp();
         auto watcher = std::make_unique<PointerWatchingMidiOut>();
         drawing = watcher.get();
-        state.playback.output = std::move(watcher);
+        context.playback.output = std::move(watcher);
     }
 
     std::unique_ptr<OptionsWindow> open() {
-        auto options = std::make_unique<OptionsWindow>(state);
+        auto options = std::make_unique<OptionsWindow>(context);
         ShowLookChangesInViewer(*options, *viewer);
         QObject::connect(options.get(), &OptionsWindow::toolbarToggled, [this](bool shown) {
             calls << (shown ? QStringLiteral("show toolbar") : QStringLiteral("hide toolbar"));
@@ -78,7 +78,7 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
         {7, -2, 3, 2, -1, 9, {true, true, false}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Settings& s = state.settings;
+        Settings& s = context.settings;
         s.ShowToolbar = c.toolbar;
         s.ShowToolTips = c.tips;
         s.SkipOpeningHelpReminder = c.skip;
@@ -91,7 +91,7 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
 
         const auto options = open();
 
-        EXPECT_EQ(state.settings, before) << c.toolbar;
+        EXPECT_EQ(context.settings, before) << c.toolbar;
         EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(board.calls.isEmpty());
         EXPECT_TRUE(drawing->hourglassAtSend.empty());
@@ -108,15 +108,15 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
 }
 
 TEST_F(Options, EveryToolbarClickShowsOrHidesItAndReplacesTheChordWindows) {
-    state.settings.ShowToolbar = 1;
+    context.settings.ShowToolbar = 1;
     const auto options = open();
     QCheckBox* toolbar = options->CheckBox[1];
     EXPECT_EQ(toolbar->text(), QStringLiteral("Show Toolbar"));
 
     toolbar->click();
-    EXPECT_EQ(state.settings.ShowToolbar, 0);
+    EXPECT_EQ(context.settings.ShowToolbar, 0);
     toolbar->click();
-    EXPECT_EQ(state.settings.ShowToolbar, 1);
+    EXPECT_EQ(context.settings.ShowToolbar, 1);
     EXPECT_EQ(calls,
               (QStringList{QStringLiteral("hide toolbar"), QStringLiteral("place"),
                            QStringLiteral("show toolbar"), QStringLiteral("place below toolbar")}));
@@ -135,9 +135,9 @@ TEST_F(Options, TipsAndReminderBoxesOnlyWriteTheirSettings) {
     for (const auto& box : boxes) {
         EXPECT_EQ(options->CheckBox[box.box]->text(), QLatin1String(box.caption));
         options->CheckBox[box.box]->click();
-        EXPECT_EQ(state.settings.*box.setting, 1) << box.caption;
+        EXPECT_EQ(context.settings.*box.setting, 1) << box.caption;
         QTest::keyClick(options->CheckBox[box.box], Qt::Key_Space);
-        EXPECT_EQ(state.settings.*box.setting, 0) << box.caption;
+        EXPECT_EQ(context.settings.*box.setting, 0) << box.caption;
     }
     EXPECT_TRUE(calls.isEmpty());
 }
@@ -152,8 +152,8 @@ TEST_F(Options, WoodAndStringsRedrawTheBoardUnderTheShownChord) {
     QTest::mouseClick(options->obFingerboard[1], Qt::LeftButton);
     options->obStrings[1]->click();
 
-    EXPECT_EQ(state.settings.Wood, 1);
-    EXPECT_EQ(state.settings.Strings, 1);
+    EXPECT_EQ(context.settings.Wood, 1);
+    EXPECT_EQ(context.settings.Strings, 1);
     QColor lastWood;
     int stringLines = 0;
     for (const auto& call : board.calls) {
@@ -171,40 +171,40 @@ TEST_F(Options, WoodAndStringsRedrawTheBoardUnderTheShownChord) {
 TEST_F(Options, ClickingTheChosenFingeringDoesNothing) {
     choose(4, 1);
     drawing->hourglassAtSend.clear();
-    const QImage disabledHand = state.pictures.imgVuTBBdis[5];
+    const QImage disabledHand = context.pictures.imgVuTBBdis[5];
     const auto options = open();
 
     QTest::mouseClick(options->obFingering[0], Qt::LeftButton);
 
-    EXPECT_EQ(state.settings.Fingering, 0);
+    EXPECT_EQ(context.settings.Fingering, 0);
     EXPECT_TRUE(drawing->hourglassAtSend.empty()); // no redraw, so nothing silenced
-    EXPECT_EQ(state.pictures.imgVuTBBdis[5], disabledHand);
+    EXPECT_EQ(context.pictures.imgVuTBBdis[5], disabledHand);
 }
 
 TEST_F(Options, SwitchingHandsMirrorsTheDisabledHandAndSwapsTheHandedPictures) {
-    const QImage rightHand = state.pictures.imgVuTBBdis[5];
+    const QImage rightHand = context.pictures.imgVuTBBdis[5];
     const QImage mirrored = rightHand.mirrored(true, false);
     ASSERT_NE(comparable(rightHand), comparable(mirrored)); // the hand is not symmetric
     const auto options = open();
 
     options->obFingering[1]->click();
 
-    EXPECT_EQ(state.settings.Fingering, 1);
-    EXPECT_EQ(comparable(state.pictures.imgVuTBBdis[5]), comparable(mirrored));
-    EXPECT_EQ(comparable(state.pictures.imgVuTBBdis[5]).pixel(31, 10),
+    EXPECT_EQ(context.settings.Fingering, 1);
+    EXPECT_EQ(comparable(context.pictures.imgVuTBBdis[5]), comparable(mirrored));
+    EXPECT_EQ(comparable(context.pictures.imgVuTBBdis[5]).pixel(31, 10),
               comparable(rightHand).pixel(0, 10));
     EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(mirrored)); // no chord yet
     EXPECT_EQ(shown(viewer->buttonPictures[B::ChordMenu]),
-              comparable(state.pictures.imgVuTBBchordMenu[1]));
+              comparable(context.pictures.imgVuTBBchordMenu[1]));
     EXPECT_LT(viewer->toolbar->x(), viewer->scaleStrip->x());
 
     options->obFingering[0]->click();
 
-    EXPECT_EQ(state.settings.Fingering, 0);
-    EXPECT_EQ(comparable(state.pictures.imgVuTBBdis[5]), comparable(rightHand));
+    EXPECT_EQ(context.settings.Fingering, 0);
+    EXPECT_EQ(comparable(context.pictures.imgVuTBBdis[5]), comparable(rightHand));
     EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(rightHand));
     EXPECT_EQ(shown(viewer->buttonPictures[B::ChordMenu]),
-              comparable(state.pictures.imgVuTBBchordMenu[0]));
+              comparable(context.pictures.imgVuTBBchordMenu[0]));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -218,7 +218,8 @@ TEST_F(Options, SwitchingHandsShowsTheChordAgainMirroredUnderTheHourglass) {
 
     std::reverse(rightMarks.begin(), rightMarks.end());
     EXPECT_EQ(marks(), rightMarks);
-    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(state.pictures.imgVuTBBplayOn[1]));
+    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]),
+              comparable(context.pictures.imgVuTBBplayOn[1]));
     ASSERT_FALSE(drawing->hourglassAtSend.empty());
     EXPECT_EQ(std::count(drawing->hourglassAtSend.begin(), drawing->hourglassAtSend.end(), false),
               0);

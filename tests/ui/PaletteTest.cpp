@@ -43,7 +43,7 @@ QColor textColor(const QWidget* widget) {
 class Palette : public ViewerFixture {
 protected:
     std::unique_ptr<PaletteWindow> open() {
-        auto palette = std::make_unique<PaletteWindow>(state);
+        auto palette = std::make_unique<PaletteWindow>(context);
         QObject::connect(palette.get(), &PaletteWindow::colorsChanged, viewer.get(),
                          &ChordViewer::ApplyColors);
         palette->show();
@@ -61,8 +61,8 @@ protected:
 };
 
 TEST_F(Palette, OpensAtTopRightShowingTheStoredColoursWithTheBackgroundFramed) {
-    state.settings.BackgroundColor = 12;
-    state.settings.TextColor = 14;
+    context.settings.BackgroundColor = 12;
+    context.settings.TextColor = 14;
     const auto palette = open();
 
     EXPECT_EQ(palette->windowTitle(), QStringLiteral("Palette"));
@@ -96,8 +96,8 @@ TEST_F(Palette, BoxesShowTheirColoursAndTheSystemOnesFollowTheScheme) {
 }
 
 TEST_F(Palette, SwitchingTheRoleMovesTheFrameBetweenTheTwoChosenBoxes) {
-    state.settings.BackgroundColor = 99; // a hand-edited file: taken as the last entry
-    state.settings.TextColor = 34;
+    context.settings.BackgroundColor = 99; // a hand-edited file: taken as the last entry
+    context.settings.TextColor = 34;
     const auto palette = open();
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 45));
 
@@ -105,7 +105,7 @@ TEST_F(Palette, SwitchingTheRoleMovesTheFrameBetweenTheTwoChosenBoxes) {
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 34));
     QTest::mouseClick(palette->OptionButton[0], Qt::LeftButton);
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 45));
-    EXPECT_EQ(state.settings.BackgroundColor, 99);
+    EXPECT_EQ(context.settings.BackgroundColor, 99);
 }
 
 TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
@@ -113,15 +113,15 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
     const auto palette = open();
 
     click(*palette, 12);
-    EXPECT_EQ(state.settings.BackgroundColor, 12);
+    EXPECT_EQ(context.settings.BackgroundColor, 12);
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 12));
     EXPECT_EQ(windowColor(palette->pbSample), QColor(255, 0, 0));
     EXPECT_EQ(windowColor(viewer.get()), QColor(255, 0, 0));
 
     palette->OptionButton[1]->click();
     click(*palette, 14);
-    EXPECT_EQ(state.settings.TextColor, 14);
-    EXPECT_EQ(state.settings.BackgroundColor, 12);
+    EXPECT_EQ(context.settings.TextColor, 14);
+    EXPECT_EQ(context.settings.BackgroundColor, 12);
     EXPECT_EQ(textColor(palette->SampleLabel), QColor(255, 255, 0));
     std::vector<const QLabel*> captions{viewer->positionLabel};
     captions.insert(captions.end(), viewer->stringMarkLabels.begin(),
@@ -155,8 +155,8 @@ QStringList expectCaptionsOnTheBackgroundIn(const ChordViewer& viewer, const QCo
 }
 
 TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
-    state.settings.TextColor = 12;
-    viewer = std::make_unique<ChordViewer>(state);
+    context.settings.TextColor = 12;
+    viewer = std::make_unique<ChordViewer>(context);
     viewer->show();
     choose(4, 1);
     const QStringList atLoad = expectCaptionsOnTheBackgroundIn(*viewer, QColor(255, 0, 0));
@@ -173,9 +173,9 @@ TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
 
 TEST_F(Palette, ARightClickChangesNothing) {
     const auto palette = open();
-    const Settings before = state.settings;
+    const Settings before = context.settings;
     click(*palette, 12, Qt::RightButton);
-    EXPECT_EQ(state.settings, before);
+    EXPECT_EQ(context.settings, before);
     EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, before.BackgroundColor));
     EXPECT_EQ(windowColor(palette->pbSample),
               PaletteEntryColor(before.BackgroundColor, QGuiApplication::palette()));

@@ -43,18 +43,18 @@ const QString ClosingMessage =
 class PrintWindow : public testing::Test {
 protected:
     PrintWindow() {
-        state.document.fileName = QStringLiteral("Untitled");
+        context.document.fileName = QStringLiteral("Untitled");
         auto scripted = std::make_unique<ScriptedPrinter>();
         printer = scripted.get();
         session.printer = std::move(scripted);
         auto dialog = std::make_unique<ScriptedFileDialog>();
         files = dialog.get();
-        state.fileDialog = std::move(dialog);
+        context.fileDialog = std::move(dialog);
     }
 
     std::unique_ptr<fbs::PrintWindow> open(std::vector<std::string> entries = ChartEntries(3),
                                            const QString& fileTitle = QStringLiteral("Untitled")) {
-        return std::make_unique<fbs::PrintWindow>(state, session,
+        return std::make_unique<fbs::PrintWindow>(context, session,
                                                   PrintDocument{std::move(entries), fileTitle});
     }
 
@@ -65,7 +65,7 @@ protected:
         return texts;
     }
 
-    ProgramContext state;
+    ProgramContext context;
     PrintSession session;
     ScriptedPrinter* printer = nullptr;
     ScriptedFileDialog* files = nullptr;
@@ -73,9 +73,9 @@ protected:
 };
 
 TEST_F(PrintWindow, OpensOnTheDocumentWithTheStoredFingeringAndIntensity) {
-    state.settings.Fingering = 1;
-    state.settings.ChordPrintIntensity = 3;
-    state.settings.ManuscriptPrintIntensity = 2;
+    context.settings.Fingering = 1;
+    context.settings.ChordPrintIntensity = 3;
+    context.settings.ManuscriptPrintIntensity = 2;
     const auto window = open();
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Print"));
@@ -158,8 +158,8 @@ TEST_F(PrintWindow, MeasuresPerStaffSetsTheFirstStaffWhichThenMovesAlone) {
 }
 
 TEST_F(PrintWindow, IntensityBarWritesTheSettingOfTheChosenKindOfPage) {
-    state.settings.ChordPrintIntensity = 1;
-    state.settings.ManuscriptPrintIntensity = 2;
+    context.settings.ChordPrintIntensity = 1;
+    context.settings.ManuscriptPrintIntensity = 2;
     const auto window = open();
     QScrollBar* bar = window->HScroll[fbs::PrintWindow::Intensity];
 
@@ -167,14 +167,14 @@ TEST_F(PrintWindow, IntensityBarWritesTheSettingOfTheChosenKindOfPage) {
     EXPECT_FALSE(window->FingeringFrame->isEnabled());
     EXPECT_FALSE(window->obFingering[0]->isEnabled());
     bar->setValue(4);
-    EXPECT_EQ(state.settings.ChordPrintIntensity, 4);
+    EXPECT_EQ(context.settings.ChordPrintIntensity, 4);
 
     window->obDocument[TablaturePaper]->click();
     EXPECT_EQ(bar->value(), 2);
     EXPECT_EQ(window->ValueLabel[fbs::PrintWindow::Intensity]->text(), QStringLiteral("2"));
     bar->setValue(5);
-    EXPECT_EQ(state.settings.ManuscriptPrintIntensity, 5);
-    EXPECT_EQ(state.settings.ChordPrintIntensity, 4);
+    EXPECT_EQ(context.settings.ManuscriptPrintIntensity, 5);
+    EXPECT_EQ(context.settings.ChordPrintIntensity, 4);
 
     window->obDocument[CurrentDocument]->click();
     EXPECT_EQ(bar->value(), 4);
@@ -190,7 +190,7 @@ TEST_F(PrintWindow, SideMarginAndFingeringFollowTheirOptions) {
     EXPECT_EQ(window->sideMargin(), 720);
     window->obFingering[1]->click();
     EXPECT_EQ(window->fingering(), 1);
-    EXPECT_EQ(state.settings.Fingering, 0); // the window's choice, not the setting
+    EXPECT_EQ(context.settings.Fingering, 0); // the window's choice, not the setting
 }
 
 TEST_F(PrintWindow, UntitledDocumentAsksOncePerCopyAndPrintsEachCopyAnsweredNo) {
@@ -229,7 +229,7 @@ TEST_F(PrintWindow, AbortingAnUntitledDocumentClosesTheWindowAfterTheCopiesSoFar
 }
 
 TEST_F(PrintWindow, SavedDocumentPrintsItsFileNameWithTheWindowsChoices) {
-    state.document.fileName = QStringLiteral("/home/player/songs.gcc");
+    context.document.fileName = QStringLiteral("/home/player/songs.gcc");
     const auto window = open(ChartEntries(30), QStringLiteral("songs.gcc"));
     window->obFingering[1]->click();
     window->obMargin[1]->click();
@@ -343,14 +343,15 @@ TEST_F(PrintWindow, WithoutAPrinterEachPrintAsksForOnePdfFileAndLeavesTheDialogA
 // the program's folder, as it does for them.
 TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
     const TemporaryFolder program;
-    state.folders.programPath = QString::fromStdString(program.path().string()) + QLatin1Char('/');
-    state.settings.MostRecentPath = (program.path() / "gone").string() + "/";
+    context.folders.programPath =
+        QString::fromStdString(program.path().string()) + QLatin1Char('/');
+    context.settings.MostRecentPath = (program.path() / "gone").string() + "/";
     printer->noPrinter = true;
     const auto window = open();
     window->obDocument[BlankChordChart]->click();
     window->cmd[fbs::PrintWindow::PrintButton]->click();
     ASSERT_EQ(files->shown.size(), 1);
-    EXPECT_EQ(files->shown[0].initDir.toStdString(), state.folders.programPath.toStdString());
+    EXPECT_EQ(files->shown[0].initDir.toStdString(), context.folders.programPath.toStdString());
 }
 
 // Setup without a printer: the answer to its question, the file chosen then, and the file the
@@ -484,7 +485,7 @@ private:
 };
 
 TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted) {
-    state.document.fileName = QStringLiteral("/home/player/") + job;
+    context.document.fileName = QStringLiteral("/home/player/") + job;
     const auto window = open(ChartEntries(3), job);
     chooseInSetup(*window, queue);
     ASSERT_TRUE(RunCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
@@ -505,7 +506,7 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
 // Setup chooses the printer and its settings: it confirms with OK, never with a Print button,
 // and prints nothing.
 TEST_F(PrintWindowOnCups, SetupChoosesAPrinterAndPrintsNothing) {
-    state.document.fileName = QStringLiteral("/home/player/") + job;
+    context.document.fileName = QStringLiteral("/home/player/") + job;
     const auto window = open(ChartEntries(3), job);
     chooseInSetup(*window, queue);
 

@@ -26,14 +26,14 @@ inline QString qPath(const std::filesystem::path& path) {
 class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture() {
-        state.folders.programPath = qPath(folder.path()) + QLatin1Char('/');
-        state.folders.dataFolder = state.folders.programPath;
-        state.folders.settingsFile = state.folders.programPath + QStringLiteral("FS.INI");
-        state.folders.instanceLockFile =
-            state.folders.programPath + QStringLiteral("fretboardsmith.lock");
-        state.makeMidiOut = [] { return std::make_unique<RecordingMidiOut>(); };
-        state.playback.wait = [](double) {};
-        state.runModal = [this](QDialog& window) {
+        context.folders.programPath = qPath(folder.path()) + QLatin1Char('/');
+        context.folders.dataFolder = context.folders.programPath;
+        context.folders.settingsFile = context.folders.programPath + QStringLiteral("FS.INI");
+        context.folders.instanceLockFile =
+            context.folders.programPath + QStringLiteral("fretboardsmith.lock");
+        context.makeMidiOut = [] { return std::make_unique<RecordingMidiOut>(); };
+        context.playback.wait = [](double) {};
+        context.runModal = [this](QDialog& window) {
             modals.append(window.windowTitle());
             return int(QDialog::Accepted);
         };
@@ -55,7 +55,7 @@ protected:
 
     // Runs start-up; when it succeeds, waits for the first activation's tasks to finish.
     std::unique_ptr<MainWindow> start() {
-        auto window = ProgramMain(state);
+        auto window = ProgramMain(context);
         if (window) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return window->startupDone(); }, 5000));
         }
@@ -63,7 +63,7 @@ protected:
     }
 
     TemporaryFolder folder;
-    ProgramContext state;
+    ProgramContext context;
     ScriptedResponder responder;
     QStringList modals;
 };

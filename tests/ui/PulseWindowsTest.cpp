@@ -25,12 +25,12 @@ protected:
     void SetUp() override {
         FBS_REQUIRE_PULSE();
         CommandOutput("pactl set-sink-volume nullsink 65536");
-        state.mixer = std::make_unique<PulseMixer>("Fretboardsmith");
+        context.mixer = std::make_unique<PulseMixer>("Fretboardsmith");
     }
 };
 
 TEST_F(PulseWindowsTest, DraggingTheKnobSetsTheSinkVolume) {
-    ChordPropertiesWindow window(state);
+    ChordPropertiesWindow window(context);
     ASSERT_NE(window.pbVol, nullptr) << "the default sink carries the master volume";
     open(window);
     VolumeSlider* slider = window.pbVol;
@@ -57,7 +57,7 @@ TEST_F(PulseWindowsTest, DraggingTheKnobSetsTheSinkVolume) {
 }
 
 TEST_F(PulseWindowsTest, AVolumeChangeMadeElsewhereMovesTheKnob) {
-    TunerWindow tuner(state);
+    TunerWindow tuner(context);
     ASSERT_NE(tuner.pbVolume, nullptr);
     open(tuner);
     CommandOutput("pactl set-sink-volume nullsink 16384");
@@ -71,7 +71,7 @@ TEST_F(PulseWindowsTest, AVolumeChangeMadeElsewhereMovesTheKnob) {
 }
 
 TEST_F(PulseWindowsTest, DiagnosticsListTheSinks) {
-    DiagnosticsWindow window(state);
+    DiagnosticsWindow window(context);
     open(window);
     EXPECT_EQ(window.Text1->toPlainText(), " Devices detected: 0 to 0\n"
                                            "   Current Device: 0\n"

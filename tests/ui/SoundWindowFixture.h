@@ -59,12 +59,12 @@ protected:
         auto output = std::make_unique<RecordingMidiOut>(clock);
         output->open();
         midi = output.get();
-        state.playback.output = std::move(output);
-        state.playback.wait = [this](double seconds) { clock.sleep(seconds); };
+        context.playback.output = std::move(output);
+        context.playback.wait = [this](double seconds) { clock.sleep(seconds); };
         auto fake = std::make_unique<FakeMixer>();
         mixer = fake.get();
         mixer->add("Speakers", kMasterVolumeTechnology);
-        state.mixer = std::move(fake);
+        context.mixer = std::move(fake);
     }
 
     // Shows a window and lets its activation pass, then forgets what that sent.
@@ -77,7 +77,7 @@ protected:
     ManualClock clock;
     RecordingMidiOut* midi = nullptr;
     FakeMixer* mixer = nullptr;
-    ProgramContext state;
+    ProgramContext context;
 };
 
 // The 162 words that silence notes 0-80 twice.

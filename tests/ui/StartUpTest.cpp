@@ -28,7 +28,7 @@ using StartUp = test::ProgramFixture;
 TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
     for (const QString& name : {QStringLiteral("Index.dat"), QStringLiteral("CHORDS.DAT")}) {
         writeLibrary();
-        QFile::remove(state.folders.dataFolder + name);
+        QFile::remove(context.folders.dataFolder + name);
         responder.shown.clear();
 
         EXPECT_EQ(start(), nullptr);
@@ -40,12 +40,12 @@ TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
                       QStringLiteral("\n\nCan't continue!\n\nError : 53 - File "
                                      "not found"));
         EXPECT_EQ(responder.shown[0].style, msg::Critical);
-        EXPECT_FALSE(QFile::exists(state.folders.settingsFile));
+        EXPECT_FALSE(QFile::exists(context.folders.settingsFile));
     }
 }
 
 TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
-    QLockFile firstCopy(state.folders.instanceLockFile);
+    QLockFile firstCopy(context.folders.instanceLockFile);
     ASSERT_TRUE(firstCopy.tryLock(0));
 
     EXPECT_EQ(start(), nullptr);
@@ -55,7 +55,7 @@ TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
               QStringLiteral("Fretboardsmith (ui_tests) is already running!"));
     EXPECT_EQ(responder.shown[0].style, msg::Critical);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
-    EXPECT_FALSE(QFile::exists(state.folders.settingsFile));
+    EXPECT_FALSE(QFile::exists(context.folders.settingsFile));
 }
 
 TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
@@ -66,13 +66,13 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(modals, QStringList{QStringLiteral("About Fretboardsmith")});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled - Fretboardsmith"));
-    EXPECT_EQ(state.document.fileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, HelpReminderText);
     EXPECT_EQ(responder.shown[0].style, msg::Information + msg::YesNo);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("F1 for Help!"));
     EXPECT_TRUE(window->timClock->isActive());
-    EXPECT_FALSE(state.help.isShown());
+    EXPECT_FALSE(context.help.isShown());
 
     // Switching away and back repeats none of it.
     window->FirstActivation();
@@ -90,9 +90,9 @@ TEST_F(StartUp, AnsweringYesOpensTheOverviewTopic) {
     auto window = start();
 
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(state.help.isShown());
+    EXPECT_TRUE(context.help.isShown());
     window->close();
-    EXPECT_FALSE(state.help.isShown());
+    EXPECT_FALSE(context.help.isShown());
 }
 
 TEST_F(StartUp, WithoutHelpTopicsYesReportsThatHelpCouldNotRun) {
@@ -132,9 +132,9 @@ private:
 TEST_F(StartUp, NoWindowOrMessageOfStartUpWaitsUnderTheBusyPointer) {
     // The document on the command line holds no chords, so opening it says so.
     test::WriteWholeFile(folder / "empty.gcc", *WriteChartDocument({}));
-    state.document.commandLineFile = test::qPath(folder / "empty.gcc");
+    context.document.commandLineFile = test::qPath(folder / "empty.gcc");
     QStringList waits;
-    state.runModal = [&](QDialog& window) {
+    context.runModal = [&](QDialog& window) {
         waits.append(window.windowTitle() + QStringLiteral(": ") + pointerShown());
         return int(QDialog::Accepted);
     };
@@ -154,7 +154,7 @@ TEST_F(StartUp, NoWindowOrMessageOfStartUpWaitsUnderTheBusyPointer) {
 TEST_F(StartUp, ClockRunsOnlyWithTheToolbarAndRewritesOncePerMinute) {
     writeSettings("Show Toolbar=0\nSkip Opening Help Reminder=1\n");
     QTime now(13, 5);
-    state.timeOfDay = [&] { return now; };
+    context.timeOfDay = [&] { return now; };
     auto window = start();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(responder.shown.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(StartUp, ClockRunsOnlyWithTheToolbarAndRewritesOncePerMinute) {
     EXPECT_EQ(window->labClock->text(), QStringLiteral(" 00:00 AM "));
     EXPECT_FALSE(window->pbToolBar->isVisible());
 
-    state.settings.ShowToolbar = 1;
+    context.settings.ShowToolbar = 1;
     window->ClockTick();
     EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:05 PM "));
     const QPoint placed = window->pbClock->pos();
@@ -183,7 +183,7 @@ TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {
     window->close();
 
     EXPECT_EQ(test::ReadWholeFile(folder / "FS.INI"),
-              test::FirstRunSettingsFile(state.folders.programPath.toStdString()));
+              test::FirstRunSettingsFile(context.folders.programPath.toStdString()));
 }
 
 TEST_F(StartUp, ClosingOntoAFullDiskLeavesTheOldSettingsFileAsItWas) {
@@ -191,7 +191,7 @@ TEST_F(StartUp, ClosingOntoAFullDiskLeavesTheOldSettingsFileAsItWas) {
     const auto before = test::FolderContents(folder.path());
     auto window = start();
     ASSERT_NE(window, nullptr);
-    state.settings.Wood = 0;
+    context.settings.Wood = 0;
     {
         const test::FileSizeLimit limit(8);
         EXPECT_TRUE(window->close());

@@ -17,8 +17,8 @@ namespace {
 class TunerTest : public SoundWindowFixture {
 protected:
     void SetUp() override {
-        state.settings.TunerPatch = 24;
-        tuner = std::make_unique<TunerWindow>(state);
+        context.settings.TunerPatch = 24;
+        tuner = std::make_unique<TunerWindow>(context);
         open(*tuner);
     }
 
@@ -123,7 +123,7 @@ TEST_F(TunerTest, ANewPatchIsStoredAndHeardAtOnceButTheSameOneIsNot) {
     tuner->lbTunerPatch->setCurrentRow(24);
     EXPECT_TRUE(midi->sent.empty());
     tuner->lbTunerPatch->setCurrentRow(40);
-    EXPECT_EQ(state.settings.TunerPatch, 40);
+    EXPECT_EQ(context.settings.TunerPatch, 40);
     EXPECT_EQ(midi->words(), ToneWords(40, 45));
 }
 
@@ -144,7 +144,7 @@ TEST_F(TunerTest, ToolTipsAreOfferedOncePerControlAndOnlyWhenSwitchedOn) {
     hover(button(4));
     EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive()) << "tool tips are off";
 
-    state.settings.ShowToolTips = 1;
+    context.settings.ShowToolTips = 1;
     hover(button(4));
     EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive())
         << "the control offered last is not offered again, even after the setting changed";
@@ -173,33 +173,33 @@ TEST_F(TunerTest, ItsControlsRecordTheFocusAndThePanelHandsItBack) {
     tuner->activateWindow();
     tuner->lbTunerPatch->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(state.LastFocusedControl, tuner->lbTunerPatch);
+    EXPECT_EQ(context.LastFocusedControl, tuner->lbTunerPatch);
     tuner->pbVolume->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(state.LastFocusedControl, tuner->pbVolume);
+    EXPECT_EQ(context.LastFocusedControl, tuner->pbVolume);
     tuner->cmd->setFocus();
     tuner->pbTuner->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(state.LastFocusedControl, tuner->cmd);
+    EXPECT_EQ(context.LastFocusedControl, tuner->cmd);
     EXPECT_TRUE(tuner->cmd->hasFocus());
 }
 
 class TunerSettingsTest : public SoundWindowFixture {};
 
 TEST_F(TunerSettingsTest, AnInstrumentOutOfRangeShowsAndPlaysTheNearest) {
-    state.settings.TunerPatch = 200;
-    TunerWindow tuner(state);
+    context.settings.TunerPatch = 200;
+    TunerWindow tuner(context);
     open(tuner);
     EXPECT_EQ(tuner.lbTunerPatch->currentRow(), 127);
     tuner.PlayTunerTone(6);
     EXPECT_EQ(midi->words(), Concat(SilenceWords(), {ProgramChangeWord(127), NoteOnWord(40, 127)}));
-    EXPECT_EQ(state.settings.TunerPatch, 200) << "opening changes no setting";
+    EXPECT_EQ(context.settings.TunerPatch, 200) << "opening changes no setting";
 }
 
 TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
-    TunerWindow wide(state);
+    TunerWindow wide(context);
     mixer->devices[0].technology = kOtherDeviceTechnology;
-    TunerWindow narrow(state);
+    TunerWindow narrow(context);
     ASSERT_NE(wide.pbVolume, nullptr);
     EXPECT_EQ(narrow.pbVolume, nullptr);
     EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
@@ -207,8 +207,8 @@ TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
     EXPECT_EQ(wide.lbTunerPatch->width() - narrow.lbTunerPatch->width(), 41);
     EXPECT_NEAR(wide.cmd->x() - narrow.cmd->x(), 20.5, 0.5); // 307.5 twips
 
-    state.mixer.reset();
-    TunerWindow noMixer(state);
+    context.mixer.reset();
+    TunerWindow noMixer(context);
     EXPECT_EQ(noMixer.width(), narrow.width());
 }
 

@@ -158,17 +158,17 @@ std::string fretsOf(const Fingering* shape) {
 class ViewerFingering : public ViewerFixture, public ::testing::WithParamInterface<FingeringCase> {
 protected:
     void setHand(int fingering) {
-        state.settings.Fingering = fingering;
+        context.settings.Fingering = fingering;
         viewer->MirrorViewer();
     }
 
     // Chooses the chord in the menu and steps up the neck to the alternative with `frets`.
     void find(const FingeringCase& chord) {
         choose(chord.root, chord.formula);
-        while (fretsOf(ShownFingering(state.chord)) != chord.frets &&
+        while (fretsOf(ShownFingering(context.chord)) != chord.frets &&
                viewer->isButtonEnabled(B::UpTheNeck))
             viewer->clickButton(B::UpTheNeck);
-        ASSERT_EQ(fretsOf(ShownFingering(state.chord)), chord.frets)
+        ASSERT_EQ(fretsOf(ShownFingering(context.chord)), chord.frets)
             << "the library has no such alternative of " << chord.name;
     }
 
@@ -299,7 +299,7 @@ TEST_P(ViewerFingering, ShowsTheFingeringForEitherHand) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.when);
-        if (state.settings.Fingering != step.fingering)
+        if (context.settings.Fingering != step.fingering)
             setHand(step.fingering);
         if (step.chooseAgain) {
             ASSERT_NO_FATAL_FAILURE(find(chord));

@@ -20,26 +20,26 @@ namespace fbs::test {
 class ViewerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.folders.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
-        const IndexLoad index = LoadChordIndex(state.folders.dataFolder.toStdString());
+        context.folders.dataFolder = QStringLiteral(FBS_LIBRARY_DIR);
+        const IndexLoad index = LoadChordIndex(context.folders.dataFolder.toStdString());
         ASSERT_FALSE(index.missing || index.error);
-        state.chord.ChordIndex = index.index;
+        context.chord.ChordIndex = index.index;
         auto output = std::make_unique<RecordingMidiOut>(clock);
         output->open();
         midi = output.get();
-        state.playback.output = std::move(output);
-        state.playback.wait = [this](double seconds) { clock.sleep(seconds); };
-        StoreViewerPictures(state.pictures, QApplication::palette(), 0, {});
-        viewer = std::make_unique<ChordViewer>(state);
+        context.playback.output = std::move(output);
+        context.playback.wait = [this](double seconds) { clock.sleep(seconds); };
+        StoreViewerPictures(context.pictures, QApplication::palette(), 0, {});
+        viewer = std::make_unique<ChordViewer>(context);
         viewer->show();
     }
 
     // Shows a chord as the chord menu would: alternative 1, flat names.
     void choose(int root, int formula) {
-        state.chord.CurrentRoot = root;
-        state.chord.CurrentFormula = formula;
-        state.chord.CurrentAlternative = 1;
-        state.chord.AccidentalFlag = 0;
+        context.chord.CurrentRoot = root;
+        context.chord.CurrentFormula = formula;
+        context.chord.CurrentAlternative = 1;
+        context.chord.AccidentalFlag = 0;
         viewer->ShowChord();
     }
 
@@ -53,7 +53,7 @@ protected:
     ManualClock clock;
     RecordingMidiOut* midi = nullptr;
     ScriptedResponder responder;
-    ProgramContext state;
+    ProgramContext context;
     std::unique_ptr<ChordViewer> viewer;
 };
 

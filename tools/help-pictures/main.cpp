@@ -66,10 +66,10 @@ constexpr int SampleFormula = 1;
 // Room for the toolbar, the chord list and the viewer beside it.
 constexpr QSize MainWindowSize(860, 680);
 
-void showSampleChord(ProgramContext& state, MainWindow& main) {
-    state.chord.CurrentRoot = SampleRoot;
-    state.chord.CurrentFormula = SampleFormula;
-    state.chord.CurrentAlternative = 1;
+void showSampleChord(ProgramContext& context, MainWindow& main) {
+    context.chord.CurrentRoot = SampleRoot;
+    context.chord.CurrentFormula = SampleFormula;
+    context.chord.CurrentAlternative = 1;
     main.viewer()->ShowChord();
     main.chordList()->AddChordToList();
 }
@@ -107,19 +107,19 @@ class SampleProgram {
 public:
     bool start();
 
-    ProgramContext state;
+    ProgramContext context;
     std::unique_ptr<MainWindow> main;
 };
 
 bool SampleProgram::start() {
-    state.folders.programPath = programFolder_.path() + QLatin1Char('/');
-    state.folders.dataFolder = QStringLiteral(FBS_DATA_DIR);
-    state.folders.settingsFile = state.folders.programPath + QStringLiteral("FS.INI");
-    state.folders.instanceLockFile =
-        state.folders.programPath + QStringLiteral("fretboardsmith.lock");
-    state.makeMidiOut = [] { return std::make_unique<SilentMidiOut>(); };
-    state.runModal = [](QDialog&) { return int(QDialog::Accepted); };
-    QFile settings(state.folders.settingsFile);
+    context.folders.programPath = programFolder_.path() + QLatin1Char('/');
+    context.folders.dataFolder = QStringLiteral(FBS_DATA_DIR);
+    context.folders.settingsFile = context.folders.programPath + QStringLiteral("FS.INI");
+    context.folders.instanceLockFile =
+        context.folders.programPath + QStringLiteral("fretboardsmith.lock");
+    context.makeMidiOut = [] { return std::make_unique<SilentMidiOut>(); };
+    context.runModal = [](QDialog&) { return int(QDialog::Accepted); };
+    QFile settings(context.folders.settingsFile);
     if (!settings.open(QIODevice::WriteOnly))
         return false;
     settings.write(
@@ -127,14 +127,14 @@ bool SampleProgram::start() {
     settings.close();
     SetMessageResponder(&noOne_);
 
-    main = ProgramMain(state);
+    main = ProgramMain(context);
     if (!main || !waitForStartUp(*main))
         return false;
     main->showNormal();
     main->resize(MainWindowSize);
     QCoreApplication::processEvents();
     CenterWindow(main->mdiArea, main->viewer()->parentWidget());
-    showSampleChord(state, *main);
+    showSampleChord(context, *main);
     return true;
 }
 
@@ -142,7 +142,7 @@ int makePictures(const QString& folder) {
     SampleProgram program;
     if (!program.start())
         return 1;
-    ProgramContext& state = program.state;
+    ProgramContext& context = program.context;
     const std::unique_ptr<MainWindow>& main = program.main;
     QDir().mkpath(folder);
 
@@ -154,17 +154,17 @@ int makePictures(const QString& folder) {
                  save(*main->chordList(), folder, QStringLiteral("chord-list"));
     const std::pair<const char*, std::unique_ptr<QWidget>> windows[] = {
         {"major-scales", std::make_unique<MajorScalesWindow>(main.get())},
-        {"chord-properties", std::make_unique<ChordPropertiesWindow>(state, main.get())},
-        {"tuner", std::make_unique<TunerWindow>(state, main.get())},
-        {"diagnostics", std::make_unique<DiagnosticsWindow>(state, main.get())},
-        {"print", std::make_unique<PrintWindow>(state, session,
+        {"chord-properties", std::make_unique<ChordPropertiesWindow>(context, main.get())},
+        {"tuner", std::make_unique<TunerWindow>(context, main.get())},
+        {"diagnostics", std::make_unique<DiagnosticsWindow>(context, main.get())},
+        {"print", std::make_unique<PrintWindow>(context, session,
                                                 PrintDocument{main->chordList()->chart().Entries(),
                                                               QStringLiteral("Untitled")},
                                                 main.get())},
         {"title-prompt", std::make_unique<TitlePrompt>(title, main.get())},
-        {"options", std::make_unique<OptionsWindow>(state, main.get())},
-        {"palette", std::make_unique<PaletteWindow>(state, main.get())},
-        {"about", std::make_unique<AboutWindow>(state, main.get())},
+        {"options", std::make_unique<OptionsWindow>(context, main.get())},
+        {"palette", std::make_unique<PaletteWindow>(context, main.get())},
+        {"about", std::make_unique<AboutWindow>(context, main.get())},
     };
     for (const auto& [name, window] : windows)
         saved = saved && save(*window, folder, QString::fromLatin1(name));
@@ -176,9 +176,9 @@ int makePictures(const QString& folder) {
 int drawHelpWindow(const QString& file) {
     SampleProgram program;
     if (!program.start() ||
-        !program.state.help.ShowHelpContext(HelpContextAt(program.main->viewer())))
+        !program.context.help.ShowHelpContext(HelpContextAt(program.main->viewer())))
         return 1;
-    HelpWindow& help = *program.state.help.window();
+    HelpWindow& help = *program.context.help.window();
     help.searchField->setText(QStringLiteral("inversion"));
     return save(help, file) ? 0 : 1;
 }

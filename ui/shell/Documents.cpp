@@ -48,22 +48,22 @@ void SetUpChartFileDialog(FileDialog& dialog) {
     dialog.DefaultExt = QStringLiteral("gcc");
 }
 
-Documents::Documents(ProgramContext& state, QWidget& mainWindow, ChordList& chordList)
-    : state_(state)
+Documents::Documents(ProgramContext& context, QWidget& mainWindow, ChordList& chordList)
+    : context_(context)
     , mainWindow_(mainWindow)
     , chordList_(chordList) {}
 
 bool Documents::isUntitled() const {
-    return state_.document.fileName == Untitled;
+    return context_.document.fileName == Untitled;
 }
 
 void Documents::setDocumentFileName(const QString& name) {
-    state_.document.fileName = name;
+    context_.document.fileName = name;
     titleInCapitals_ = false;
 }
 
 QString Documents::documentTitle() const {
-    const QString title = FileTitle(state_.document.fileName);
+    const QString title = FileTitle(context_.document.fileName);
     return titleInCapitals_ ? title.toUpper() : title;
 }
 
@@ -73,7 +73,7 @@ void Documents::UpdateMainCaption() {
 
 void Documents::resetForNewDocument() {
     mainWindow_.setWindowState(mainWindow_.windowState() | Qt::WindowMaximized);
-    ChordState& chord = state_.chord;
+    ChordState& chord = context_.chord;
     chord.CurrentAlternative = 0;
     chord.Alternatives.clear();
     chord.AccidentalFlag = 0;
@@ -91,13 +91,13 @@ void Documents::NewDocument(const QString& name) {
     resetForNewDocument();
     setDocumentFileName(name);
     UpdateMainCaption();
-    state_.document.changed = false;
+    context_.document.changed = false;
 }
 
 void Documents::ReadDocument() {
     resetForNewDocument();
     const FileContents file =
-        ReadWholeFile(nativePath(state_.document.fileName), kMaxChartFileBytes);
+        ReadWholeFile(nativePath(context_.document.fileName), kMaxChartFileBytes);
     if (const auto failure = readFailure(file)) {
         readFailed(*failure);
         return;
@@ -116,11 +116,11 @@ void Documents::ReadDocument() {
         RestoreDefaultPointer();
     }
     UpdateMainCaption();
-    state_.document.changed = false;
+    context_.document.changed = false;
 }
 
 void Documents::readFailed(const RuntimeError& failure) {
-    ReportError(QStringLiteral("Error reading:") + TwoBreaks + state_.document.fileName,
+    ReportError(QStringLiteral("Error reading:") + TwoBreaks + context_.document.fileName,
                 msg::Critical, failure);
     NewDocument(Untitled);
 }
@@ -128,14 +128,14 @@ void Documents::readFailed(const RuntimeError& failure) {
 bool Documents::WriteDocument() {
     const std::optional<std::string> bytes = WriteChartDocument(chordList_.chart().Entries());
     const std::optional<RuntimeError> failure =
-        bytes ? ReplaceFile(nativePath(state_.document.fileName), *bytes) : invalidFileFormat();
+        bytes ? ReplaceFile(nativePath(context_.document.fileName), *bytes) : invalidFileFormat();
     UpdateMainCaption();
     if (failure) {
-        ReportError(QStringLiteral("Error writing:") + TwoBreaks + state_.document.fileName,
+        ReportError(QStringLiteral("Error writing:") + TwoBreaks + context_.document.fileName,
                     msg::Critical, *failure);
         return false;
     }
-    state_.document.changed = false;
+    context_.document.changed = false;
     return true;
 }
 
@@ -172,18 +172,18 @@ bool Documents::ValidateChartFile(const QString& path) {
 }
 
 QString Documents::recentFolder() {
-    const QString folder = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
-                                             state_.folders.programPath);
-    state_.settings.MostRecentPath = folder.toStdString();
+    const QString folder = DialogStartFolder(
+        QString::fromStdString(context_.settings.MostRecentPath), context_.folders.programPath);
+    context_.settings.MostRecentPath = folder.toStdString();
     return folder;
 }
 
 void Documents::rememberFolderOf(const QString& path) {
-    state_.settings.MostRecentPath = FolderOf(path).toStdString();
+    context_.settings.MostRecentPath = FolderOf(path).toStdString();
 }
 
 std::optional<QString> Documents::ChooseOpenFile() {
-    FileDialog& dialog = *state_.fileDialog;
+    FileDialog& dialog = *context_.fileDialog;
     dialog.InitDir = recentFolder();
     dialog.Flags = FileDialog::HideReadOnly | FileDialog::FileMustExist | FileDialog::PathMustExist;
     dialog.FileName.clear();
@@ -194,11 +194,11 @@ std::optional<QString> Documents::ChooseOpenFile() {
 }
 
 bool Documents::ChooseSaveFile() {
-    FileDialog& dialog = *state_.fileDialog;
+    FileDialog& dialog = *context_.fileDialog;
     dialog.InitDir = recentFolder();
     dialog.Flags =
         FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
-    dialog.FileName = isUntitled() ? Untitled + QStringLiteral(".gcc") : state_.document.fileName;
+    dialog.FileName = isUntitled() ? Untitled + QStringLiteral(".gcc") : context_.document.fileName;
     if (!dialog.ShowSave())
         return false;
     setDocumentFileName(dialog.FileName);
@@ -207,7 +207,7 @@ bool Documents::ChooseSaveFile() {
 }
 
 bool Documents::AskSaveChanges() {
-    if (!state_.document.changed)
+    if (!context_.document.changed)
         return true;
     const int answer = ShowMessage(documentTitle() + QStringLiteral(" has changed.  Save it now?"),
                                    msg::Exclamation + msg::YesNoCancel, ProgramTitle);
@@ -240,7 +240,7 @@ void Documents::Save() {
         SaveAs();
         return;
     }
-    state_.playWaveFile(QStringLiteral("Utopia Close.WAV"));
+    context_.playWaveFile(QStringLiteral("Utopia Close.WAV"));
     WriteDocument();
 }
 
@@ -250,7 +250,7 @@ void Documents::SaveAs() {
 }
 
 void Documents::OpenCommandLineFile() {
-    QString text = state_.document.commandLineFile;
+    QString text = context_.document.commandLineFile;
     if (text.startsWith(QLatin1Char('"'))) {
         text.remove(0, 1);
         if (text.endsWith(QLatin1Char('"')))
@@ -270,7 +270,7 @@ void Documents::OpenCommandLineFile() {
     titleInCapitals_ = true;
     ReadDocument();
     const QString folder = FolderOf(text);
-    state_.settings.MostRecentPath =
+    context_.settings.MostRecentPath =
         (folder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : folder).toStdString();
 }
 

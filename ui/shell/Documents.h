@@ -30,7 +30,7 @@ void SetUpChartFileDialog(FileDialog& dialog);
 // commands. The document's chords are the chord list's.
 class Documents {
 public:
-    Documents(ProgramContext& state, QWidget& mainWindow, ChordList& chordList);
+    Documents(ProgramContext& context, QWidget& mainWindow, ChordList& chordList);
 
     // What a new document does to the viewer and the chord menu; the main window connects them.
     std::function<void()> clearViewer = [] {};
@@ -75,7 +75,7 @@ private:
     QString recentFolder();
     void rememberFolderOf(const QString& path);
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     QWidget& mainWindow_;
     ChordList& chordList_;
     // A document named on the command line is shown by its name in capitals.

@@ -39,13 +39,13 @@ private:
 
 std::optional<std::vector<std::string>> ReadChartToExport(const QString& path) {
     const StandardErrorMessages messages;
-    ProgramContext state;
+    ProgramContext context;
     QWidget mainWindow;
-    ChordList chordList(state);
-    Documents documents(state, mainWindow, chordList);
-    state.document.commandLineFile = path;
+    ChordList chordList(context);
+    Documents documents(context, mainWindow, chordList);
+    context.document.commandLineFile = path;
     documents.OpenCommandLineFile();
-    if (state.document.fileName != path)
+    if (context.document.fileName != path)
         return std::nullopt;
     if (chordList.chart().Entries().empty()) {
         writeError(NoChordsToPrint);

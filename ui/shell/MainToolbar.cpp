@@ -45,11 +45,11 @@ int faceLeft(int index) {
 
 } // namespace
 
-MainToolbar::MainToolbar(PictureBox* toolBar, ProgramContext& state,
+MainToolbar::MainToolbar(PictureBox* toolBar, ProgramContext& context,
                          std::function<void(int button)> runCommand)
     : QObject(toolBar)
     , toolBar_(toolBar)
-    , state_(state)
+    , context_(context)
     , runCommand_(std::move(runCommand)) {
     connect(toolBar_, &PictureBox::resized, this, &MainToolbar::drawEdgeLines);
     connect(toolBar_, &PictureBox::focused, this, &MainToolbar::returnFocus);
@@ -98,7 +98,7 @@ void MainToolbar::createButton(int index, const QFont& captionFont) {
 
 void MainToolbar::placePicture(int index) {
     const auto i = static_cast<std::size_t>(index);
-    const QImage& picture = state_.pictures.imgTBBoff[index];
+    const QImage& picture = context_.pictures.imgTBBoff[index];
     imgTBBpic[i]->setPixmap(QPixmap::fromImage(picture));
     imgTBBpic[i]->resize(picture.size());
     pictureLeft_[i] = centredLeft(faceLeft(index), twips(picture.width()));
@@ -127,8 +127,8 @@ void MainToolbar::showLook(int index, Look look, Look previous) {
     const auto i = static_cast<std::size_t>(index);
     if (look != Look::Resting || previous != Look::Resting)
         drawBorder(index, look);
-    const QImage& picture =
-        look == Look::Resting ? state_.pictures.imgTBBoff[index] : state_.pictures.imgTBBon[index];
+    const QImage& picture = look == Look::Resting ? context_.pictures.imgTBBoff[index]
+                                                  : context_.pictures.imgTBBon[index];
     imgTBBpic[i]->setPixmap(QPixmap::fromImage(picture));
     const int shift = look == Look::Pressed ? PressShift : 0;
     imgTBBpic[i]->move(pixels(pictureLeft_[i] + shift), pixels(FaceTop + PictureDrop + shift));
@@ -160,8 +160,8 @@ void MainToolbar::restOthers(int index) {
 
 void MainToolbar::returnFocus() {
     // Nothing recorded yet, or its window is gone: the focus stays where it is.
-    if (state_.LastFocusedControl)
-        state_.LastFocusedControl->setFocus();
+    if (context_.LastFocusedControl)
+        context_.LastFocusedControl->setFocus();
 }
 
 void MainToolbar::drawEdgeLines() {

@@ -28,7 +28,7 @@ public:
 
     // runCommand runs button 0-5's command (File New, Open, Save, Print, Tools Options, Help
     // Topics).
-    MainToolbar(PictureBox* toolBar, ProgramContext& state,
+    MainToolbar(PictureBox* toolBar, ProgramContext& context,
                 std::function<void(int button)> runCommand);
 
     // Creates and lays out the buttons; the toolbar pictures must be stored already.
@@ -55,7 +55,7 @@ private:
     void drawEdgeLines();
 
     PictureBox* toolBar_;
-    ProgramContext& state_;
+    ProgramContext& context_;
     std::function<void(int)> runCommand_;
     // Resting Left of each picture and caption box, in twips.
     std::array<int, ButtonCount> pictureLeft_{};

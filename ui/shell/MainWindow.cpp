@@ -76,11 +76,11 @@ private:
 };
 } // namespace
 
-MainWindow::MainWindow(ProgramContext& state, StartUpWindow* startUp)
-    : state_(state)
+MainWindow::MainWindow(ProgramContext& context, StartUpWindow* startUp)
+    : context_(context)
     , startUp_(startUp) {
     SetHelpContext(*this, 110);
-    AnswerHelpKey(state_.help, *this);
+    AnswerHelpKey(context_.help, *this);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +91,8 @@ MainWindow::MainWindow(ProgramContext& state, StartUpWindow* startUp)
     pbToolBar->hide();
     layout->addWidget(pbToolBar);
 
-    toolbar_ = new MainToolbar(pbToolBar, state_, [this](int button) { runToolbarButton(button); });
+    toolbar_ =
+        new MainToolbar(pbToolBar, context_, [this](int button) { runToolbarButton(button); });
 
     pbClock = new PictureBox(pbToolBar);
     labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
@@ -156,7 +157,7 @@ void MainWindow::buildFileMenu() {
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::checkSingleInstance() {
-    instanceLock_ = std::make_unique<InstanceLock>(state_.folders.instanceLockFile);
+    instanceLock_ = std::make_unique<InstanceLock>(context_.folders.instanceLockFile);
     if (instanceLock_->acquire())
         return true;
     RestoreDefaultPointer();
@@ -174,7 +175,7 @@ void MainWindow::setUpWindow() {
 }
 
 bool MainWindow::loadChordLibrary() {
-    const LibraryLoadResult result = LoadChordLibrary(state_);
+    const LibraryLoadResult result = LoadChordLibrary(context_);
     if (result.ok)
         return true;
     ReportError(result.message, msg::Critical, result.failure);
@@ -185,16 +186,16 @@ bool MainWindow::Load() {
     if (!checkSingleInstance())
         return false;
     setUpWindow();
-    state_.help.setHelpFolder(state_.folders.dataFolder + QStringLiteral("help/"));
-    state_.help.setPlacementFile(state_.folders.settingsFile);
-    if (OpenMidiOutput(state_.playback, state_.makeMidiOut()) == MidiStart::EndProgram)
+    context_.help.setHelpFolder(context_.folders.dataFolder + QStringLiteral("help/"));
+    context_.help.setPlacementFile(context_.folders.settingsFile);
+    if (OpenMidiOutput(context_.playback, context_.makeMidiOut()) == MidiStart::EndProgram)
         return false;
-    LoadSettings(state_.settings, state_.folders.settingsFile.toStdString(),
-                 TitleAndVersion().toStdString(), state_.folders.programPath.toStdString());
+    LoadSettings(context_.settings, context_.folders.settingsFile.toStdString(),
+                 TitleAndVersion().toStdString(), context_.folders.programPath.toStdString());
     // The music and formula tables build themselves on first use.
     if (!loadChordLibrary())
         return false;
-    SetUpChartFileDialog(*state_.fileDialog);
+    SetUpChartFileDialog(*context_.fileDialog);
     BuildToolbar();
     return true;
 }
@@ -214,10 +215,10 @@ void MainWindow::runToolbarButton(int button) {
 void MainWindow::openViewerTool(int button) {
     switch (button) {
     case ChordViewer::ChordProperties:
-        overChordWindows([this] { ShowChordProperties(state_, this); });
+        overChordWindows([this] { ShowChordProperties(context_, this); });
         break;
     case ChordViewer::Tuner:
-        overChordWindows([this] { ShowTuner(state_, this); });
+        overChordWindows([this] { ShowTuner(context_, this); });
         break;
     case ChordViewer::VolumeControl:
         OpenVolumeControl(this);
@@ -244,12 +245,12 @@ void MainWindow::advanceMeter() {
 }
 
 void MainWindow::StoreViewerPictures() {
-    fbs::StoreViewerPictures(state_.pictures, palette(), state_.settings.Fingering,
+    fbs::StoreViewerPictures(context_.pictures, palette(), context_.settings.Fingering,
                              [this] { advanceMeter(); });
 }
 
 void MainWindow::StoreMainToolbarPictures() {
-    fbs::StoreMainToolbarPictures(state_.pictures, palette(), [this] { advanceMeter(); });
+    fbs::StoreMainToolbarPictures(context_.pictures, palette(), [this] { advanceMeter(); });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -269,7 +270,7 @@ void MainWindow::FirstActivation() {
     bugFix_->hide();
 
     ClockTick();
-    if (state_.settings.ShowToolbar != 0) {
+    if (context_.settings.ShowToolbar != 0) {
         pbToolBar->show();
         pbToolBar->repaint();
     }
@@ -280,7 +281,7 @@ void MainWindow::FirstActivation() {
     viewerWindow_->show();
     focusViewer();
     documents_->NewDocument(QStringLiteral("Untitled"));
-    if (state_.settings.SkipOpeningHelpReminder == 0)
+    if (context_.settings.SkipOpeningHelpReminder == 0)
         showOpeningHelpReminder();
     documents_->OpenCommandLineFile();
     startupDone_ = true;
@@ -299,17 +300,17 @@ void MainWindow::showOpeningHelpReminder() {
         QStringLiteral("Would you like to read it now?");
     if (ShowMessage(text, msg::Information + msg::YesNo, QStringLiteral("F1 for Help!")) ==
         msg::Yes)
-        state_.help.ShowHelpContext(Help::OverviewContext);
+        context_.help.ShowHelpContext(Help::OverviewContext);
 }
 
 void MainWindow::ClockTick() {
-    const QTime now = state_.timeOfDay();
+    const QTime now = context_.timeOfDay();
     showClockTime(now);
     timClock->start(MillisecondsToNextMinute(now));
 }
 
 void MainWindow::showClockTime(const QTime& time) {
-    if (state_.settings.ShowToolbar <= 0)
+    if (context_.settings.ShowToolbar <= 0)
         return;
     const QString now = FormatClockTime(time);
     if (labClock->text().trimmed() == now)
@@ -325,9 +326,9 @@ void MainWindow::showClockTime(const QTime& time) {
 }
 
 void MainWindow::loadChordWindows() {
-    chordList_ = new ChordList(state_);
+    chordList_ = new ChordList(context_);
     chordListWindow_ = chordList_->LoadInto(mdiArea);
-    viewer_ = new ChordViewer(state_);
+    viewer_ = new ChordViewer(context_);
     viewerWindow_ = AddFixedSubWindow(mdiArea, viewer_);
     connect(viewer_, &ChordViewer::addChordRequested, chordList_, &ChordList::AddChordToList);
     connect(chordList_, &ChordList::showChordRequested, viewer_, &ChordViewer::ShowChord);
@@ -335,7 +336,7 @@ void MainWindow::loadChordWindows() {
     // The viewer's tool tip goes when the pointer moves over the main window's free area.
     new PointerMoves(mdiArea->viewport(), [this] { viewer_->EraseToolTip(); });
 
-    documents_ = std::make_unique<Documents>(state_, *this, *chordList_);
+    documents_ = std::make_unique<Documents>(context_, *this, *chordList_);
     documents_->clearViewer = [this] { viewer_->ClearViewer(); };
     documents_->centreViewer = [this] { centreViewer(); };
     documents_->reloadChordMenu = [this] { viewer_->ReloadChordMenu(); };
@@ -349,7 +350,7 @@ void MainWindow::loadChordWindows() {
     connect(viewer_, &ChordViewer::endProgramRequested, this, &MainWindow::close);
     connect(viewer_, &ChordViewer::toolRequested, this, &MainWindow::openViewerTool);
     connect(viewer_, &ChordViewer::diagnosticsRequested, this,
-            [this] { overChordWindows([this] { ShowDiagnostics(state_, this); }); });
+            [this] { overChordWindows([this] { ShowDiagnostics(context_, this); }); });
     documentCommands_->setEnabled(true);
 }
 
@@ -388,8 +389,8 @@ void MainWindow::refocusChordWindows() {
 }
 
 void MainWindow::FileNew() {
-    SilenceNotes(state_.playback);
-    if (state_.document.changed) {
+    SilenceNotes(context_.playback);
+    if (context_.document.changed) {
         ClearToolbarHighlight();
         DisableChordWindows();
     }
@@ -399,16 +400,16 @@ void MainWindow::FileNew() {
 
 void MainWindow::FileOpen() {
     ClearToolbarHighlight();
-    SilenceNotes(state_.playback);
+    SilenceNotes(context_.playback);
     DisableChordWindows();
     documents_->Open();
     refocusChordWindows();
 }
 
 void MainWindow::FileSave() {
-    if (state_.document.fileName == QStringLiteral("Untitled")) {
+    if (context_.document.fileName == QStringLiteral("Untitled")) {
         ClearToolbarHighlight();
-        SilenceNotes(state_.playback);
+        SilenceNotes(context_.playback);
         DisableChordWindows();
     }
     documents_->Save();
@@ -417,7 +418,7 @@ void MainWindow::FileSave() {
 
 void MainWindow::FileSaveAs() {
     ClearToolbarHighlight();
-    SilenceNotes(state_.playback);
+    SilenceNotes(context_.playback);
     DisableChordWindows();
     documents_->SaveAs();
     refocusChordWindows();
@@ -425,11 +426,11 @@ void MainWindow::FileSaveAs() {
 
 void MainWindow::FilePrint() {
     ClearToolbarHighlight();
-    SilenceNotes(state_.playback);
+    SilenceNotes(context_.playback);
     DisableChordWindows();
-    PrintWindow window(state_, printSession_,
+    PrintWindow window(context_, printSession_,
                        {chordList_->chart().Entries(), documents_->documentTitle()}, this);
-    state_.runModal(window);
+    context_.runModal(window);
     restoreChordWindowFocus();
 }
 
@@ -439,8 +440,8 @@ void MainWindow::ToolsVolumeControl() {
 
 void MainWindow::ToolsOptions() {
     ClearToolbarHighlight();
-    SilenceNotes(state_.playback);
-    OptionsWindow options(state_, this);
+    SilenceNotes(context_.playback);
+    OptionsWindow options(context_, this);
     ShowLookChangesInViewer(options, *viewer_);
     connect(&options, &OptionsWindow::toolbarToggled, this, [this](bool shown) {
         pbToolBar->setVisible(shown);
@@ -449,20 +450,20 @@ void MainWindow::ToolsOptions() {
         chordList_->PlaceInCorner();
         centreViewer();
     });
-    state_.runModal(options);
+    context_.runModal(options);
 }
 
 void MainWindow::HelpTopics() {
-    SilenceNotes(state_.playback);
-    state_.help.ShowHelpTopics();
+    SilenceNotes(context_.playback);
+    context_.help.ShowHelpTopics();
 }
 
 void MainWindow::HelpMajorScales() {
     ClearToolbarHighlight();
-    SilenceNotes(state_.playback);
+    SilenceNotes(context_.playback);
     DisableChordWindows();
     MajorScalesWindow scales(this);
-    state_.runModal(scales);
+    context_.runModal(scales);
     restoreChordWindowFocus();
 }
 
@@ -470,8 +471,8 @@ void MainWindow::HelpAbout() {
     setWindowState(windowState() | Qt::WindowMaximized);
     DisableChordWindows();
     ClearToolbarHighlight();
-    AboutWindow about(state_, this);
-    state_.runModal(about);
+    AboutWindow about(context_, this);
+    context_.runModal(about);
     restoreChordWindowFocus();
 }
 
@@ -485,10 +486,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         if (window)
             window->close();
     }
-    CloseMidiOutput(state_.playback);
-    SaveSettings(state_.settings, state_.folders.settingsFile.toStdString(),
+    CloseMidiOutput(context_.playback);
+    SaveSettings(context_.settings, context_.folders.settingsFile.toStdString(),
                  TitleAndVersion().toStdString());
-    state_.help.CloseHelp();
+    context_.help.CloseHelp();
     event->accept();
     QCoreApplication::quit();
 }

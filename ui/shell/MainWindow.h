@@ -32,7 +32,7 @@ class PictureBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(ProgramContext& state, StartUpWindow* startUp);
+    MainWindow(ProgramContext& context, StartUpWindow* startUp);
     ~MainWindow() override;
 
     // The load steps, in order. False when the program must end (already reported).
@@ -106,7 +106,7 @@ private:
     void centreViewer();
     void focusViewer();
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     QPointer<StartUpWindow> startUp_;
     FocusReturnWindow* bugFix_ = nullptr;
     ChordList* chordList_ = nullptr;

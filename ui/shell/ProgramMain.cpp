@@ -30,10 +30,10 @@ public:
     }
 };
 
-void answerWindowsAtOnce(ProgramContext& state) {
+void answerWindowsAtOnce(ProgramContext& context) {
     static DeclineEverything decline;
     SetMessageResponder(&decline);
-    state.runModal = [](QDialog&) { return int(QDialog::Accepted); };
+    context.runModal = [](QDialog&) { return int(QDialog::Accepted); };
 }
 
 // Ends the process as soon as the first activation has finished (it may still be running when
@@ -50,16 +50,16 @@ void endAfterStartUp(const MainWindow& window) {
 
 } // namespace
 
-std::unique_ptr<MainWindow> ProgramMain(ProgramContext& state) {
+std::unique_ptr<MainWindow> ProgramMain(ProgramContext& context) {
     const bool timingStartUp = quitAfterStartUp();
     if (timingStartUp)
-        answerWindowsAtOnce(state);
+        answerWindowsAtOnce(context);
     ShowHourglass();
     auto startUp = std::make_unique<StartUpWindow>();
     startUp->show();
     QCoreApplication::processEvents();
 
-    auto main = std::make_unique<MainWindow>(state, startUp.get());
+    auto main = std::make_unique<MainWindow>(context, startUp.get());
     const bool loaded = main->Load();
     if (loaded) {
         main->show();

@@ -7,8 +7,8 @@
 
 namespace fbs {
 
-LibraryLoadResult LoadChordLibrary(ProgramContext& state) {
-    const IndexLoad load = LoadChordIndex(state.folders.dataFolder.toStdString());
+LibraryLoadResult LoadChordLibrary(ProgramContext& context) {
+    const IndexLoad load = LoadChordIndex(context.folders.dataFolder.toStdString());
     if (load.missing) {
         // The files are looked for in the program's folder, but the message has always
         // named the current folder.
@@ -22,7 +22,7 @@ LibraryLoadResult LoadChordLibrary(ProgramContext& state) {
     }
     if (load.error)
         return {false, QString(), *load.error};
-    state.chord.ChordIndex = load.index;
+    context.chord.ChordIndex = load.index;
     return {};
 }
 

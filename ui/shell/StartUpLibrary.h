@@ -16,6 +16,6 @@ struct LibraryLoadResult {
 
 // Reads the chord index into the chord state, after checking that both library files are
 // there. On failure, the text and failure for the error report.
-LibraryLoadResult LoadChordLibrary(ProgramContext& state);
+LibraryLoadResult LoadChordLibrary(ProgramContext& context);
 
 } // namespace fbs

@@ -56,13 +56,13 @@ QLabel* titleLabel(QWidget* parent, const QColor& color, int left, int top) {
 
 } // namespace
 
-AboutWindow::AboutWindow(ProgramContext& state, QWidget* parent)
+AboutWindow::AboutWindow(ProgramContext& context, QWidget* parent)
     : QDialog(parent)
-    , state_(state) {
+    , context_(context) {
     setWindowTitle(QStringLiteral("About ") + ProgramTitle);
     SetHelpContext(*this, 230);
     // Help shown at this moment would stand over the greeting; the user opens it again.
-    state_.help.CloseHelp();
+    context_.help.CloseHelp();
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     const QScreen* screen = this->screen();
     backgroundPicture_ = screen && screen->depth() >= MinimumColourDepth;
@@ -88,7 +88,7 @@ AboutWindow::AboutWindow(ProgramContext& state, QWidget* parent)
 
 bool AboutWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        PlayChordWithPatch(state_.playback, kAboutChordNotes, kAboutChordCascade);
+        PlayChordWithPatch(context_.playback, kAboutChordNotes, kAboutChordCascade);
     return QDialog::event(event);
 }
 

@@ -14,7 +14,7 @@ struct ProgramContext;
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(ProgramContext& state, QWidget* parent = nullptr);
+    explicit AboutWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     QLabel* labTitle = nullptr;
     QLabel* labTitleShadow = nullptr;
@@ -30,7 +30,7 @@ protected:
 private:
     void paintSky(QPainter& painter) const;
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     bool backgroundPicture_ = false;
 };
 

@@ -39,9 +39,9 @@ void showExclamation(const QString& text) {
 
 } // namespace
 
-ChordList::ChordList(ProgramContext& state, QWidget* parent)
+ChordList::ChordList(ProgramContext& context, QWidget* parent)
     : QWidget(parent)
-    , state_(state) {
+    , context_(context) {
     setWindowTitle(QStringLiteral("Chord List"));
     SetHelpContext(*this, 140);
     buildControls();
@@ -99,7 +99,7 @@ void ChordList::PlaceInCorner() {
 }
 
 void ChordList::AddChordToList() {
-    const ChordChart::AddResult result = chart_.Add(BuildChordEntry(state_.chord));
+    const ChordChart::AddResult result = chart_.Add(BuildChordEntry(context_.chord));
     switch (result.outcome) {
     case ChordChart::AddOutcome::Full:
         showExclamation(QStringLiteral("Sorry, the chord list is full."));
@@ -114,7 +114,7 @@ void ChordList::AddChordToList() {
     case ChordChart::AddOutcome::AddedNowFull:
         break;
     }
-    state_.playWaveFile(QStringLiteral("Utopia Restore Up.WAV"));
+    context_.playWaveFile(QStringLiteral("Utopia Restore Up.WAV"));
     enableControls(true);
     lbChordList->insertItem(result.line, QString::fromStdString(chart_.Name(result.line)));
     lbChordList->setCurrentRow(result.line);
@@ -123,7 +123,7 @@ void ChordList::AddChordToList() {
         showExclamation(QStringLiteral("The current chord was added to the list.  However, the "
                                        "list is now full.  To add another chord, one must be "
                                        "removed first."));
-    state_.document.changed = true;
+    context_.document.changed = true;
 }
 
 void ChordList::ResetList() {
@@ -149,7 +149,7 @@ void ChordList::Display() {
     if (line < 0)
         return;
     const ChordEntryFields entry = ReadChordEntry(chart_.Entries()[line]);
-    ChordState& chord = state_.chord;
+    ChordState& chord = context_.chord;
     const bool shown = entry.root == chord.CurrentRoot && entry.formula == chord.CurrentFormula &&
                        entry.alternative == chord.CurrentAlternative &&
                        entry.accidentalFlag == chord.AccidentalFlag;
@@ -168,7 +168,7 @@ void ChordList::Remove() {
     const int line = selectedLine();
     if (line < 0)
         return;
-    state_.playWaveFile(QStringLiteral("Utopia Open.WAV"));
+    context_.playWaveFile(QStringLiteral("Utopia Open.WAV"));
     chart_.Remove(line);
     delete lbChordList->takeItem(line);
     lbChordList->clearSelection();
@@ -176,7 +176,7 @@ void ChordList::Remove() {
     UpdateTotals();
     if (chart_.Count() == 0)
         enableControls(false);
-    state_.document.changed = true;
+    context_.document.changed = true;
 }
 
 int ChordList::selectedLine() {

@@ -23,7 +23,7 @@ struct ProgramContext;
 class ChordList : public QWidget {
     Q_OBJECT
 public:
-    explicit ChordList(ProgramContext& state, QWidget* parent = nullptr);
+    explicit ChordList(ProgramContext& context, QWidget* parent = nullptr);
 
     // Puts the window into the main window's area as a fixed-size sub-window at its place;
     // it is shown later. Returns the sub-window, which is what gets enabled and disabled.
@@ -62,7 +62,7 @@ private:
     // The selected line, or -1 after asking the user to select one.
     int selectedLine();
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     ChordChart chart_;
 };
 

@@ -34,9 +34,9 @@ QFrame* separator(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
 
 } // namespace
 
-ChordMenu::ChordMenu(ProgramContext& state, QWidget* parent)
+ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
     : QDialog(parent)
-    , state_(state) {
+    , context_(context) {
     setWindowTitle(QStringLiteral("Select root and formula..."));
     SetHelpContext(*this, 130);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
@@ -135,7 +135,7 @@ bool ChordMenu::event(QEvent* event) {
 }
 
 void ChordMenu::confirm() {
-    ChordState& chord = state_.chord;
+    ChordState& chord = context_.chord;
     chord.CurrentRoot = root_;
     chord.CurrentFormula = formula_;
     chord.CurrentAlternative = 1;

@@ -15,7 +15,7 @@ struct ProgramContext;
 class ChordMenu : public QDialog {
     Q_OBJECT
 public:
-    explicit ChordMenu(ProgramContext& state, QWidget* parent = nullptr);
+    explicit ChordMenu(ProgramContext& context, QWidget* parent = nullptr);
 
     int chosenRoot() const { return root_; }
     int chosenFormula() const { return formula_; }
@@ -41,7 +41,7 @@ private:
     void paintChoice(QLabel* label, bool chosen);
     void confirm();
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     int root_ = 1;
     int formula_ = 1;
 };

@@ -52,13 +52,13 @@ bool PressOnCurrentRow(const QListWidget* list, const QEvent* event) {
 
 } // namespace
 
-ChordPropertiesWindow::ChordPropertiesWindow(ProgramContext& state, QWidget* parent)
-    : SilencingDialog(state.playback, parent)
-    , state_(state) {
+ChordPropertiesWindow::ChordPropertiesWindow(ProgramContext& context, QWidget* parent)
+    : SilencingDialog(context.playback, parent)
+    , context_(context) {
     setWindowTitle(QStringLiteral("Chord Properties"));
     SetHelpContext(*this, 160);
     setMouseTracking(true);
-    const bool hasVolume = MasterVolumeDevice(state_.mixer.get()) >= 0;
+    const bool hasVolume = MasterVolumeDevice(context_.mixer.get()) >= 0;
     setFixedSize(pixels(FormWidth - (hasVolume ? 0 : SliderStrip)), pixels(FormHeight));
     createScrollBars();
     createPatchList();
@@ -92,10 +92,10 @@ void ChordPropertiesWindow::createScrollBars() {
 
     // A hand-edited setting outside the bars' ranges shows as the nearest value it plays as;
     // the setting itself changes only when the user moves a bar.
-    const int delay = state_.settings.clampedPublicDelay();
+    const int delay = context_.settings.clampedPublicDelay();
     sbDelay->setValue(delay);
     labDelay->setText(QString::number(delay));
-    const int cascade = CascadeStep(state_.settings.ChordCascade);
+    const int cascade = CascadeStep(context_.settings.ChordCascade);
     sbCascade->setValue(cascade / CascadePerPosition);
     showCascade(cascade);
     connect(sbDelay, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::delayChanged);
@@ -107,7 +107,7 @@ void ChordPropertiesWindow::createPatchList() {
     labPatch->setGeometry(twipsRect(ControlLeft, 1440, ScrollBarWidth, RowHeight));
     lbPatch = new QListWidget(this);
     lbPatch->setGeometry(twipsRect(ControlLeft, 1700, ValueLeft + 720 - ControlLeft, 1000));
-    FillPatchList(lbPatch, state_.settings.PublicPatch);
+    FillPatchList(lbPatch, context_.settings.PublicPatch);
     lbPatch->viewport()->installEventFilter(this);
     connect(lbPatch, &QListWidget::currentRowChanged, this, &ChordPropertiesWindow::patchChosen);
 }
@@ -127,7 +127,7 @@ void ChordPropertiesWindow::createButtons() {
 
 void ChordPropertiesWindow::createVolumeSlider() {
     const FramedVolumeSlider framed =
-        AddFramedVolumeSlider(state_.mixer.get(), this, ParentLeft, ParentTop);
+        AddFramedVolumeSlider(context_.mixer.get(), this, ParentLeft, ParentTop);
     pbParent = framed.frame;
     pbVol = framed.slider;
     pbParent->setMouseTracking(true);
@@ -144,13 +144,13 @@ void ChordPropertiesWindow::createVolumeSlider() {
 }
 
 void ChordPropertiesWindow::delayChanged(int value) {
-    state_.settings.PublicDelay = value;
+    context_.settings.PublicDelay = value;
     labDelay->setText(QString::number(value));
 }
 
 void ChordPropertiesWindow::cascadeChanged(int position) {
-    state_.settings.ChordCascade = position * CascadePerPosition;
-    showCascade(state_.settings.ChordCascade);
+    context_.settings.ChordCascade = position * CascadePerPosition;
+    showCascade(context_.settings.ChordCascade);
 }
 
 void ChordPropertiesWindow::showCascade(int cascade) {
@@ -160,20 +160,20 @@ void ChordPropertiesWindow::showCascade(int cascade) {
 void ChordPropertiesWindow::patchChosen(int row) {
     if (row < 0)
         return;
-    SilenceNotes(state_.playback);
-    state_.settings.PublicPatch = row;
+    SilenceNotes(context_.playback);
+    context_.settings.PublicPatch = row;
 }
 
 void ChordPropertiesWindow::Test() {
-    state_.playback.wait(state_.settings.clampedPublicDelay());
-    SilenceNotes(state_.playback);
-    PlayChordNotes(state_.playback, state_.settings, TestChord);
+    context_.playback.wait(context_.settings.clampedPublicDelay());
+    SilenceNotes(context_.playback);
+    PlayChordNotes(context_.playback, context_.settings, TestChord);
 }
 
 void ChordPropertiesWindow::offerToolTip() {
     if (!toolTipArmed_)
         return;
-    if (state_.settings.ShowToolTips == 1)
+    if (context_.settings.ShowToolTips == 1)
         labToolTip->offer();
     toolTipArmed_ = false;
 }
@@ -195,9 +195,9 @@ bool ChordPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowChordProperties(ProgramContext& state, QWidget* parent) {
-    ChordPropertiesWindow window(state, parent);
-    state.runModal(window);
+void ShowChordProperties(ProgramContext& context, QWidget* parent) {
+    ChordPropertiesWindow window(context, parent);
+    context.runModal(window);
 }
 
 } // namespace fbs

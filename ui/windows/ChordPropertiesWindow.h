@@ -23,7 +23,7 @@ class VolumeSlider;
 class ChordPropertiesWindow : public SilencingDialog {
     Q_OBJECT
 public:
-    ChordPropertiesWindow(ProgramContext& state, QWidget* parent = nullptr);
+    ChordPropertiesWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     QScrollBar* sbDelay = nullptr;
     QLabel* labDelay = nullptr;
@@ -57,7 +57,7 @@ private:
     void offerToolTip();
     void showCascade(int cascade);
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     // The tool tip is offered once each time the pointer comes onto the track from the
     // window's background.
     bool toolTipArmed_ = true;
@@ -65,6 +65,6 @@ private:
 
 // Opens the window modally over `parent`. The main window disables the chord windows meanwhile
 // and gives them the focus back afterwards.
-void ShowChordProperties(ProgramContext& state, QWidget* parent);
+void ShowChordProperties(ProgramContext& context, QWidget* parent);
 
 } // namespace fbs

@@ -79,9 +79,9 @@ void PrintedLines::paintEvent(QPaintEvent*) {
                          printed.text);
 }
 
-DiagnosticsWindow::DiagnosticsWindow(ProgramContext& state, QWidget* parent)
+DiagnosticsWindow::DiagnosticsWindow(ProgramContext& context, QWidget* parent)
     : QDialog(parent)
-    , state_(state) {
+    , context_(context) {
     setWindowTitle(QStringLiteral("Audio Card Diagnostics"));
     SetHelpContext(*this, 180);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -90,7 +90,7 @@ DiagnosticsWindow::DiagnosticsWindow(ProgramContext& state, QWidget* parent)
     createSlider();
     fillVolumeList();
     CenterWindow(nullptr, this);
-    deviceCount_ = state_.mixer ? state_.mixer->deviceCount() : 0;
+    deviceCount_ = context_.mixer ? context_.mixer->deviceCount() : 0;
     ShowDeviceInfo();
 }
 
@@ -123,7 +123,7 @@ void DiagnosticsWindow::createControls() {
     }
     connect(cmd[0], &QPushButton::clicked, this, &DiagnosticsWindow::nextDevice);
     connect(cmd[1], &QPushButton::clicked, this, [this] {
-        state_.playWaveFile(QString::fromLatin1(
+        context_.playWaveFile(QString::fromLatin1(
             kDiagnosticsTestSound.data(), static_cast<qsizetype>(kDiagnosticsTestSound.size())));
     });
     connect(cmd[2], &QPushButton::clicked, this, &QDialog::reject);
@@ -131,16 +131,16 @@ void DiagnosticsWindow::createControls() {
 
 void DiagnosticsWindow::createSlider() {
     const FramedVolumeSlider framed =
-        AddFramedVolumeSlider(state_.mixer.get(), this, SideLeft, 120);
+        AddFramedVolumeSlider(context_.mixer.get(), this, SideLeft, 120);
     pbParent = framed.frame;
     pbVol = framed.slider;
-    if (state_.mixer)
-        mixerListener_ = state_.mixer->addChangeListener([this] { ShowVolume(); });
+    if (context_.mixer)
+        mixerListener_ = context_.mixer->addChangeListener([this] { ShowVolume(); });
 }
 
 DiagnosticsWindow::~DiagnosticsWindow() {
-    if (state_.mixer)
-        state_.mixer->removeChangeListener(mixerListener_);
+    if (context_.mixer)
+        context_.mixer->removeChangeListener(mixerListener_);
 }
 
 void DiagnosticsWindow::fillVolumeList() {
@@ -151,7 +151,7 @@ void DiagnosticsWindow::fillVolumeList() {
 
 void DiagnosticsWindow::ShowDeviceInfo() {
     const std::optional<MixerDevice> device =
-        state_.mixer ? state_.mixer->device(currentDevice_) : std::nullopt;
+        context_.mixer ? context_.mixer->device(currentDevice_) : std::nullopt;
     const int technology = device ? device->technology : kOtherDeviceTechnology;
     const QString name = device ? QString::fromStdString(device->productName).trimmed() : QString();
     Text1->setPlainText(QStringLiteral(" Devices detected: 0 to %1\n"
@@ -176,7 +176,7 @@ void DiagnosticsWindow::nextDevice() {
 }
 
 void DiagnosticsWindow::ShowVolume() {
-    const Mixer* mixer = state_.mixer.get();
+    const Mixer* mixer = context_.mixer.get();
     if (MasterVolumeDevice(mixer) != currentDevice_) {
         if (printedVolume_) {
             surface->Cls();
@@ -202,9 +202,9 @@ bool DiagnosticsWindow::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void ShowDiagnostics(ProgramContext& state, QWidget* parent) {
-    DiagnosticsWindow window(state, parent);
-    state.runModal(window);
+void ShowDiagnostics(ProgramContext& context, QWidget* parent) {
+    DiagnosticsWindow window(context, parent);
+    context.runModal(window);
 }
 
 } // namespace fbs

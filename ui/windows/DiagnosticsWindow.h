@@ -47,7 +47,7 @@ private:
 class DiagnosticsWindow : public QDialog {
     Q_OBJECT
 public:
-    DiagnosticsWindow(ProgramContext& state, QWidget* parent = nullptr);
+    DiagnosticsWindow(ProgramContext& context, QWidget* parent = nullptr);
     ~DiagnosticsWindow() override;
 
     // Shows the current device's number, technology code and name in Text1, offers the
@@ -77,7 +77,7 @@ private:
     void fillVolumeList();
     void nextDevice();
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     int currentDevice_ = 0;
     int deviceCount_ = 0;
     int mixerListener_ = -1;
@@ -88,6 +88,6 @@ private:
 
 // Opens the diagnostics modally over `parent`. The main window disables the chord windows meanwhile
 // and gives them the focus back afterwards.
-void ShowDiagnostics(ProgramContext& state, QWidget* parent);
+void ShowDiagnostics(ProgramContext& context, QWidget* parent);
 
 } // namespace fbs

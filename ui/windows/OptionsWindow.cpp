@@ -36,9 +36,9 @@ int optionFor(int value) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(ProgramContext& state, QWidget* parent)
+OptionsWindow::OptionsWindow(ProgramContext& context, QWidget* parent)
     : QDialog(parent)
-    , state_(state) {
+    , context_(context) {
     setWindowTitle(QStringLiteral("Options"));
     SetHelpContext(*this, 210);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
@@ -66,10 +66,10 @@ void OptionsWindow::createCheckBoxes() {
         top += 330;
     }
     connect(CheckBox[0], &QCheckBox::clicked, this,
-            [this](bool on) { state_.settings.SkipOpeningHelpReminder = on ? 1 : 0; });
+            [this](bool on) { context_.settings.SkipOpeningHelpReminder = on ? 1 : 0; });
     connect(CheckBox[1], &QCheckBox::clicked, this, &OptionsWindow::toolbarClicked);
     connect(CheckBox[2], &QCheckBox::clicked, this,
-            [this](bool on) { state_.settings.ShowToolTips = on ? 1 : 0; });
+            [this](bool on) { context_.settings.ShowToolTips = on ? 1 : 0; });
 }
 
 QGroupBox* OptionsWindow::createOptionPair(std::array<QRadioButton*, 2>& pair, const QString& title,
@@ -106,7 +106,7 @@ void OptionsWindow::createButtons() {
 
 // Only clicks act, so showing the stored values here writes nothing and moves nothing.
 void OptionsWindow::showSettings() {
-    const Settings& settings = state_.settings;
+    const Settings& settings = context_.settings;
     CheckBox[0]->setChecked(settings.clampedSkipOpeningHelpReminder() == 1);
     CheckBox[1]->setChecked(settings.clampedShowToolbar() == 1);
     CheckBox[2]->setChecked(settings.clampedShowToolTips() == 1);
@@ -117,34 +117,34 @@ void OptionsWindow::showSettings() {
 
 // A click always turns the box over, so each one is a real change of the toolbar.
 void OptionsWindow::toolbarClicked(bool shown) {
-    state_.settings.ShowToolbar = shown ? 1 : 0;
+    context_.settings.ShowToolbar = shown ? 1 : 0;
     emit toolbarToggled(shown);
 }
 
 void OptionsWindow::fingerboardClicked(int index) {
-    state_.settings.Wood = index;
+    context_.settings.Wood = index;
     emit boardChanged();
 }
 
 void OptionsWindow::stringsClicked(int index) {
-    state_.settings.Strings = index;
+    context_.settings.Strings = index;
     emit boardChanged();
 }
 
 void OptionsWindow::fingeringClicked(int index) {
-    if (index == state_.settings.Fingering)
+    if (index == context_.settings.Fingering)
         return;
     ShowHourglass();
-    state_.settings.Fingering = index;
+    context_.settings.Fingering = index;
     // The disabled hand is the one handed picture drawn anew; the viewer then takes the
     // pictures for the new hand and shows the chord again in the mirrored column order.
-    RebuildHandedPictures(state_.pictures, QGuiApplication::palette(), index);
+    RebuildHandedPictures(context_.pictures, QGuiApplication::palette(), index);
     emit handChanged();
     RestoreDefaultPointer();
 }
 
 void OptionsWindow::openPalette() {
-    PaletteWindow palette(state_, this);
+    PaletteWindow palette(context_, this);
     connect(&palette, &PaletteWindow::colorsChanged, this, &OptionsWindow::colorsChanged);
     palette.exec();
 }

@@ -17,7 +17,7 @@ struct ProgramContext;
 class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit OptionsWindow(ProgramContext& state, QWidget* parent = nullptr);
+    explicit OptionsWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     // Check boxes: 0 skip the opening help reminder, 1 show the toolbar, 2 show tool tips.
     std::array<QCheckBox*, 3> CheckBox{};
@@ -55,7 +55,7 @@ private:
     void fingeringClicked(int index);
     void openPalette();
 
-    ProgramContext& state_;
+    ProgramContext& context_;
 };
 
 } // namespace fbs

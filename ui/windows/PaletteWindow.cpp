@@ -94,9 +94,9 @@ bool SameColorSetting(int entry, int otherEntry) {
     return PaletteEntryColor(entry, QPalette()) == PaletteEntryColor(otherEntry, QPalette());
 }
 
-PaletteWindow::PaletteWindow(ProgramContext& state, QWidget* parent)
+PaletteWindow::PaletteWindow(ProgramContext& context, QWidget* parent)
     : QDialog(parent)
-    , state_(state) {
+    , context_(context) {
     setWindowTitle(QStringLiteral("Palette"));
     SetHelpContext(*this, 220);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
@@ -161,15 +161,15 @@ void PaletteWindow::createControls() {
 
 void PaletteWindow::showSampleColors() {
     QPalette sample = pbSample->palette();
-    sample.setColor(QPalette::Window, currentColor(state_.settings.BackgroundColor));
+    sample.setColor(QPalette::Window, currentColor(context_.settings.BackgroundColor));
     pbSample->setPalette(sample);
     QPalette text = SampleLabel->palette();
-    text.setColor(QPalette::WindowText, currentColor(state_.settings.TextColor));
+    text.setColor(QPalette::WindowText, currentColor(context_.settings.TextColor));
     SampleLabel->setPalette(text);
 }
 
 void PaletteWindow::showSelection() {
-    const Settings& settings = state_.settings;
+    const Settings& settings = context_.settings;
     frameBox(OptionButton[0]->isChecked() ? settings.clampedBackgroundColor()
                                           : settings.clampedTextColor());
 }
@@ -198,8 +198,8 @@ bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PaletteWindow::colorBoxPressed(int entry) {
     frameBox(entry);
-    int& setting =
-        OptionButton[0]->isChecked() ? state_.settings.BackgroundColor : state_.settings.TextColor;
+    int& setting = OptionButton[0]->isChecked() ? context_.settings.BackgroundColor
+                                                : context_.settings.TextColor;
     if (entry == paletteIndexRange.clamp(setting))
         return;
     setting = entry;
@@ -208,7 +208,7 @@ void PaletteWindow::colorBoxPressed(int entry) {
 }
 
 void PaletteWindow::reject() {
-    if (SameColorSetting(state_.settings.BackgroundColor, state_.settings.TextColor)) {
+    if (SameColorSetting(context_.settings.BackgroundColor, context_.settings.TextColor)) {
         ShowMessage(QStringLiteral("Background and text cannot be set to the same color."),
                     msg::Exclamation, ProgramTitle);
         return;

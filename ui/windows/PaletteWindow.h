@@ -27,7 +27,7 @@ bool SameColorSetting(int entry, int otherEntry);
 class PaletteWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PaletteWindow(ProgramContext& state, QWidget* parent = nullptr);
+    explicit PaletteWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     // Closes the window unless background and text have the same colour (then says so).
     void reject() override;
@@ -57,7 +57,7 @@ private:
     void frameBox(int entry);
     void colorBoxPressed(int entry);
 
-    ProgramContext& state_;
+    ProgramContext& context_;
 };
 
 } // namespace fbs

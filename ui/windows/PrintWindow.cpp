@@ -98,13 +98,13 @@ SystemPrinter& PrintSession::Printer() {
     return *printer;
 }
 
-PrintWindow::PrintWindow(ProgramContext& state, PrintSession& session, PrintDocument document,
+PrintWindow::PrintWindow(ProgramContext& context, PrintSession& session, PrintDocument document,
                          QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , context_(context)
     , session_(session)
     , printed_(std::move(document))
-    , fingering_(state.settings.clampedFingering()) {
+    , fingering_(context.settings.clampedFingering()) {
     setWindowTitle(QStringLiteral("Print"));
     SetHelpContext(*this, 190);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
@@ -173,7 +173,7 @@ void PrintWindow::createScrollBars() {
     const std::array<Bar, 4> bars{{
         {"Measures Per Staff ( 1 - 8 )", 8, measuresPerStaff_},
         {"Measures On First Staff ( 1 - 8 )", 8, measuresOnFirstStaff_},
-        {"Line Intensity (1 - 5)", 5, state_.settings.clampedChordPrintIntensity()},
+        {"Line Intensity (1 - 5)", 5, context_.settings.clampedChordPrintIntensity()},
         {"Copies (1 - 10)", 10, copies_},
     }};
     for (int i = 0; i < 4; ++i) {
@@ -224,9 +224,9 @@ void PrintWindow::scrollChanged(int index, int value) {
         break;
     case Intensity:
         if (document_ == CurrentDocument || document_ == BlankChordChart)
-            state_.settings.ChordPrintIntensity = value;
+            context_.settings.ChordPrintIntensity = value;
         else
-            state_.settings.ManuscriptPrintIntensity = value;
+            context_.settings.ManuscriptPrintIntensity = value;
         break;
     case Copies:
         copies_ = value;
@@ -254,7 +254,7 @@ void PrintWindow::setMeasureControlsEnabled(bool enabled) {
 }
 
 void PrintWindow::showIntensity() {
-    const Settings& settings = state_.settings;
+    const Settings& settings = context_.settings;
     const bool staves = document_ == ManuscriptPaper || document_ == TablaturePaper;
     const int intensity =
         staves ? settings.clampedManuscriptPrintIntensity() : settings.clampedChordPrintIntensity();
@@ -282,13 +282,13 @@ void PrintWindow::offerPdfFile() {
 }
 
 std::optional<QString> PrintWindow::choosePdfPath(const QString& jobName) {
-    FileDialog& dialog = *state_.fileDialog;
+    FileDialog& dialog = *context_.fileDialog;
     const BorrowedFileDialog borrowed(dialog);
     dialog.Filter = QStringLiteral("PDF files (*.pdf)");
     dialog.DefaultExt = QStringLiteral("pdf");
     dialog.FileName = QFileInfo(jobName).completeBaseName() + QStringLiteral(".pdf");
-    dialog.InitDir = DialogStartFolder(QString::fromStdString(state_.settings.MostRecentPath),
-                                       state_.folders.programPath);
+    dialog.InitDir = DialogStartFolder(QString::fromStdString(context_.settings.MostRecentPath),
+                                       context_.folders.programPath);
     dialog.Flags =
         FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
     return dialog.ShowSave() ? std::optional<QString>(dialog.FileName) : std::nullopt;
@@ -306,11 +306,11 @@ bool PrintWindow::askAbortUntitled() {
 }
 
 bool PrintWindow::untitled() const {
-    return state_.document.fileName == Untitled;
+    return context_.document.fileName == Untitled;
 }
 
 PrintChoice PrintWindow::choice() const {
-    const Settings& settings = state_.settings;
+    const Settings& settings = context_.settings;
     return {.document = document_,
             .margin = margin_,
             .fingering = fingering_,

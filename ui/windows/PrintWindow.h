@@ -49,7 +49,7 @@ public:
     enum ScrollBar { MeasuresPerStaff = 0, MeasuresOnFirstStaff = 1, Intensity = 2, Copies = 3 };
     enum Button { SetupButton = 0, PrintButton = 1, CloseButton = 2 };
 
-    PrintWindow(ProgramContext& state, PrintSession& session, PrintDocument document,
+    PrintWindow(ProgramContext& context, PrintSession& session, PrintDocument document,
                 QWidget* parent = nullptr);
 
     // One page of ten staves: Lines 5 is manuscript, 6 tablature. False when the printer
@@ -93,7 +93,7 @@ private:
     bool askAbortUntitled();
     std::optional<QString> choosePdfPath(const QString& jobName);
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     PrintSession& session_;
     PrintDocument printed_;
     int document_ = CurrentDocument;

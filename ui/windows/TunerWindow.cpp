@@ -124,13 +124,13 @@ QPoint ButtonPosition(int index) {
 
 } // namespace
 
-TunerWindow::TunerWindow(ProgramContext& state, QWidget* parent)
-    : SilencingDialog(state.playback, parent)
-    , state_(state) {
+TunerWindow::TunerWindow(ProgramContext& context, QWidget* parent)
+    : SilencingDialog(context.playback, parent)
+    , context_(context) {
     setWindowTitle(QStringLiteral("Tuner"));
     SetHelpContext(*this, 170);
     setMouseTracking(true);
-    const bool hasVolume = MasterVolumeDevice(state_.mixer.get()) >= 0;
+    const bool hasVolume = MasterVolumeDevice(context_.mixer.get()) >= 0;
     setFixedSize(pixels(FormWidth - (hasVolume ? 0 : NarrowerBy)), pixels(FormHeight));
     createPanel(hasVolume);
     createButtons();
@@ -151,8 +151,8 @@ void TunerWindow::createPanel(bool hasVolume) {
     pbTuner->setMouseTracking(true);
     pbTuner->setFocusPolicy(Qt::ClickFocus);
     connect(pbTuner, &PictureBox::focused, this, [this] {
-        if (state_.LastFocusedControl)
-            state_.LastFocusedControl->setFocus();
+        if (context_.LastFocusedControl)
+            context_.LastFocusedControl->setFocus();
     });
     connect(pbTuner, &PictureBox::pointerMoved, this, &TunerWindow::forgetToolTip);
 
@@ -213,13 +213,13 @@ void TunerWindow::createPatchList(bool hasVolume) {
     lbTunerPatch = new QListWidget(this);
     lbTunerPatch->setGeometry(twipsRect(
         PanelLeft, PatchListTop, PanelWidth - (hasVolume ? 0 : NarrowerBy), PatchListHeight));
-    FillPatchList(lbTunerPatch, state_.settings.TunerPatch);
+    FillPatchList(lbTunerPatch, context_.settings.TunerPatch);
     lbTunerPatch->installEventFilter(this);
     connect(lbTunerPatch, &QListWidget::currentRowChanged, this, &TunerWindow::patchChosen);
 }
 
 void TunerWindow::createVolumeTrack() {
-    pbVolume = new VolumeSlider(state_.mixer.get(), pbTuner);
+    pbVolume = new VolumeSlider(context_.mixer.get(), pbTuner);
     pbVolume->move(pixels(TrackLeft), pixels(TrackTop));
     pbVolume->setFocusPolicy(Qt::StrongFocus);
     pbVolume->setProperty("Tag", QString::fromLatin1(ToolTips[VolumeTrack]));
@@ -265,9 +265,9 @@ void TunerWindow::drawBorders() {
 }
 
 void TunerWindow::PlayTunerTone(int string) {
-    SilenceNotes(state_.playback);
-    state_.playback.send(ProgramChangeWord(state_.settings.clampedTunerPatch()));
-    state_.playback.send(NoteOnWord(OpenStringNote(string), kNoteVelocity));
+    SilenceNotes(context_.playback);
+    context_.playback.send(ProgramChangeWord(context_.settings.clampedTunerPatch()));
+    context_.playback.send(NoteOnWord(OpenStringNote(string), kNoteVelocity));
 }
 
 void TunerWindow::ShowStringFrequency() {
@@ -315,18 +315,18 @@ void TunerWindow::startOrStopPressed(int index) {
     if (index == StartButton)
         PlayTunerTone(selectedString_);
     else
-        SilenceNotes(state_.playback);
+        SilenceNotes(context_.playback);
 }
 
 void TunerWindow::patchChosen(int row) {
-    if (row < 0 || row == state_.settings.TunerPatch)
+    if (row < 0 || row == context_.settings.TunerPatch)
         return;
-    state_.settings.TunerPatch = row;
+    context_.settings.TunerPatch = row;
     PlayTunerTone(selectedString_);
 }
 
 void TunerWindow::offerToolTip(int index) {
-    if (state_.settings.ShowToolTips == 1 && index != lastToolTip_) {
+    if (context_.settings.ShowToolTips == 1 && index != lastToolTip_) {
         const QWidget* control =
             index == VolumeTrack ? static_cast<QWidget*>(pbVolume) : buttonWidget(index);
         pbToolTip->setText(control->property("Tag").toString());
@@ -349,7 +349,7 @@ void TunerWindow::forgetToolTip() {
 }
 
 void TunerWindow::recordFocus(QWidget* control) {
-    state_.LastFocusedControl = control;
+    context_.LastFocusedControl = control;
 }
 
 bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -365,9 +365,9 @@ void TunerWindow::mouseMoveEvent(QMouseEvent* event) {
     QDialog::mouseMoveEvent(event);
 }
 
-void ShowTuner(ProgramContext& state, QWidget* parent) {
-    TunerWindow window(state, parent);
-    state.runModal(window);
+void ShowTuner(ProgramContext& context, QWidget* parent) {
+    TunerWindow window(context, parent);
+    context.runModal(window);
 }
 
 } // namespace fbs

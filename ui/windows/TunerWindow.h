@@ -28,7 +28,7 @@ public:
     static constexpr int StopButton = 8;
     static constexpr int VolumeTrack = 10;
 
-    TunerWindow(ProgramContext& state, QWidget* parent = nullptr);
+    TunerWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     // Silences what sounds and strikes open string 1-6 on the "Tuner Patch" instrument.
     void PlayTunerTone(int string);
@@ -75,7 +75,7 @@ private:
     void recordFocus(QWidget* control);
     ToolbarButton* buttonWidget(int index) const;
 
-    ProgramContext& state_;
+    ProgramContext& context_;
     int selectedString_ = 1;
     int lastToolTip_ = -1;
     std::array<QPixmap, 9> upPicture_;
@@ -87,6 +87,6 @@ private:
 
 // Opens the tuner modally over `parent`. The main window disables the chord windows meanwhile
 // and gives them the focus back afterwards.
-void ShowTuner(ProgramContext& state, QWidget* parent);
+void ShowTuner(ProgramContext& context, QWidget* parent);
 
 } // namespace fbs
