@@ -31,80 +31,80 @@ void advance(const std::function<void()>& advanceMeter) {
 } // namespace
 
 PictureStore::PictureStore() {
-    for (int code = imgInterval.first; code <= imgInterval.last; ++code)
-        imgInterval[code] = IntervalPicture(code);
+    for (int code = intervalPictures.first; code <= intervalPictures.last; ++code)
+        intervalPictures[code] = IntervalPicture(code);
 }
 
 const QImage& PictureStore::chordMenuPicture(int fingering) const {
-    return imgVuTBBchordMenu[handOf(fingering)];
+    return chordMenuPictures[handOf(fingering)];
 }
 
 const QImage& PictureStore::playPicture(int fingering, bool enabled) const {
-    return enabled ? imgVuTBBplayOn[handOf(fingering)] : imgVuTBBdis[5];
+    return enabled ? playPictures[handOf(fingering)] : viewerButtonsDisabled[5];
 }
 
 const QImage& PictureStore::intervalPicture(int code) const {
-    const bool known = code >= imgInterval.first && code <= imgInterval.last;
-    return imgInterval[known ? code : imgInterval.first];
+    const bool known = code >= intervalPictures.first && code <= intervalPictures.last;
+    return intervalPictures[known ? code : intervalPictures.first];
 }
 
 void RebuildHandedPictures(PictureStore& store, const QPalette& palette, int fingering) {
-    store.imgVuTBBdis[5] =
+    store.viewerButtonsDisabled[5] =
         RenderPictureRows(art::StrummingHandDisabled, palette, handOf(fingering) == LeftHand);
 }
 
 // The meter steps group the pictures so that each takes about as long as the others.
 void StoreViewerPictures(PictureStore& store, const QPalette& palette, int fingering,
                          const std::function<void()>& advanceMeter) {
-    store.imgVuTBBchordMenu[RightHand] = designed(art::ChordMenu, 32, 32, palette);
-    store.imgVuTBBchordMenu[LeftHand] = designed(art::ChordMenu, 32, 32, palette, true);
+    store.chordMenuPictures[RightHand] = designed(art::ChordMenu, 32, 32, palette);
+    store.chordMenuPictures[LeftHand] = designed(art::ChordMenu, 32, 32, palette, true);
     advance(advanceMeter);
-    store.imgVuTBBon[1] = designed(art::DownArrowOn, 10, 6, palette);
-    store.imgVuTBBon[2] = designed(art::DoubleDownArrowOn, 10, 15, palette);
-    store.imgVuTBBon[3] = designed(art::UpArrowOn, 10, 6, palette);
-    store.imgVuTBBon[4] = designed(art::DoubleUpArrowOn, 10, 15, palette);
+    store.viewerButtonsEnabled[1] = designed(art::DownArrowOn, 10, 6, palette);
+    store.viewerButtonsEnabled[2] = designed(art::DoubleDownArrowOn, 10, 15, palette);
+    store.viewerButtonsEnabled[3] = designed(art::UpArrowOn, 10, 6, palette);
+    store.viewerButtonsEnabled[4] = designed(art::DoubleUpArrowOn, 10, 15, palette);
     advance(advanceMeter);
-    store.imgVuTBBplayOn[RightHand] = designed(art::StrummingHand, 32, 32, palette);
-    store.imgVuTBBplayOn[LeftHand] = designed(art::StrummingHand, 32, 32, palette, true);
+    store.playPictures[RightHand] = designed(art::StrummingHand, 32, 32, palette);
+    store.playPictures[LeftHand] = designed(art::StrummingHand, 32, 32, palette, true);
     advance(advanceMeter);
-    store.imgVuTBBon[6] = designed(art::EnharmonicSwap, 26, 32, palette);
+    store.viewerButtonsEnabled[6] = designed(art::EnharmonicSwap, 26, 32, palette);
     advance(advanceMeter);
-    store.imgVuTBBon[7] = RenderPictureRows(art::ChartPage, palette);
+    store.viewerButtonsEnabled[7] = RenderPictureRows(art::ChartPage, palette);
     advance(advanceMeter);
-    store.imgVuTBBon[8] = designed(art::ChordProperties, 13, 30, palette);
-    store.imgVuTBBon[9] = designed(art::Tuner, 32, 32, palette);
+    store.viewerButtonsEnabled[8] = designed(art::ChordProperties, 13, 30, palette);
+    store.viewerButtonsEnabled[9] = designed(art::Tuner, 32, 32, palette);
     advance(advanceMeter);
-    store.imgVuTBBon[10] = RenderPictureRows(art::VolumeRamp, palette);
+    store.viewerButtonsEnabled[10] = RenderPictureRows(art::VolumeRamp, palette);
     advance(advanceMeter);
-    store.imgVuTBBdis[1] = RenderPictureRows(art::DownArrow, palette);
-    store.imgVuTBBdis[2] = RenderPictureRows(art::DoubleDownArrow, palette);
-    store.imgVuTBBdis[3] = RenderPictureRows(art::UpArrow, palette);
-    store.imgVuTBBdis[4] = RenderPictureRows(art::DoubleUpArrow, palette);
+    store.viewerButtonsDisabled[1] = RenderPictureRows(art::DownArrow, palette);
+    store.viewerButtonsDisabled[2] = RenderPictureRows(art::DoubleDownArrow, palette);
+    store.viewerButtonsDisabled[3] = RenderPictureRows(art::UpArrow, palette);
+    store.viewerButtonsDisabled[4] = RenderPictureRows(art::DoubleUpArrow, palette);
     advance(advanceMeter);
     RebuildHandedPictures(store, palette, fingering);
     advance(advanceMeter);
-    store.imgVuTBBdis[6] = RenderPictureRows(art::EnharmonicSwapDisabled, palette);
-    store.imgVuTBBdis[7] = RenderPictureRows(art::ChartPageDisabled, palette);
+    store.viewerButtonsDisabled[6] = RenderPictureRows(art::EnharmonicSwapDisabled, palette);
+    store.viewerButtonsDisabled[7] = RenderPictureRows(art::ChartPageDisabled, palette);
     advance(advanceMeter);
 }
 
 void StoreMainToolbarPictures(PictureStore& store, const QPalette& palette,
                               const std::function<void()>& advanceMeter) {
-    store.imgTBBoff[0] = designed(art::NewPage, 14, 20, palette);
-    store.imgTBBon[0] = store.imgTBBoff[0];
-    store.imgTBBoff[1] = designed(art::FolderOff, 20, 18, palette);
-    store.imgTBBon[1] = designed(art::FolderOn, 20, 18, palette);
+    store.mainToolbarResting[0] = designed(art::NewPage, 14, 20, palette);
+    store.mainToolbarHighlighted[0] = store.mainToolbarResting[0];
+    store.mainToolbarResting[1] = designed(art::FolderOff, 20, 18, palette);
+    store.mainToolbarHighlighted[1] = designed(art::FolderOn, 20, 18, palette);
     advance(advanceMeter);
-    store.imgTBBoff[2] = designed(art::DiskOff, 19, 19, palette);
-    store.imgTBBon[2] = designed(art::DiskOn, 19, 19, palette);
+    store.mainToolbarResting[2] = designed(art::DiskOff, 19, 19, palette);
+    store.mainToolbarHighlighted[2] = designed(art::DiskOn, 19, 19, palette);
     advance(advanceMeter);
-    store.imgTBBoff[3] = RenderPictureRows(art::Printer, palette);
-    store.imgTBBon[3] = designed(art::PrinterOn, 21, 20, palette);
+    store.mainToolbarResting[3] = RenderPictureRows(art::Printer, palette);
+    store.mainToolbarHighlighted[3] = designed(art::PrinterOn, 21, 20, palette);
     advance(advanceMeter);
-    store.imgTBBoff[4] = designed(art::OptionsOff, 20, 20, palette);
-    store.imgTBBon[4] = designed(art::OptionsOn, 20, 20, palette);
-    store.imgTBBoff[5] = RenderPictureRows(art::HelpPage, palette);
-    store.imgTBBon[5] = designed(art::HelpPageOn, 17, 19, palette);
+    store.mainToolbarResting[4] = designed(art::OptionsOff, 20, 20, palette);
+    store.mainToolbarHighlighted[4] = designed(art::OptionsOn, 20, 20, palette);
+    store.mainToolbarResting[5] = RenderPictureRows(art::HelpPage, palette);
+    store.mainToolbarHighlighted[5] = designed(art::HelpPageOn, 17, 19, palette);
     advance(advanceMeter);
 }
 

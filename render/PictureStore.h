@@ -34,16 +34,16 @@ public:
     PictureStore();
 
     // Main toolbar buttons 0-5 (New, Open, Save, Print, Options, Help): normal and highlighted.
-    PictureHolders<0, 5> imgTBBoff;
-    PictureHolders<0, 5> imgTBBon;
+    PictureHolders<0, 5> mainToolbarResting;
+    PictureHolders<0, 5> mainToolbarHighlighted;
     // Viewer toolbar buttons 1-10 enabled, 1-7 disabled.
-    PictureHolders<1, 10> imgVuTBBon;
-    PictureHolders<1, 7> imgVuTBBdis;
+    PictureHolders<1, 10> viewerButtonsEnabled;
+    PictureHolders<1, 7> viewerButtonsDisabled;
     // Viewer buttons 0 (chord menu) and 5 (play), enabled, by hand.
-    PictureHolders<0, 1> imgVuTBBchordMenu;
-    PictureHolders<0, 1> imgVuTBBplayOn;
+    PictureHolders<0, 1> chordMenuPictures;
+    PictureHolders<0, 1> playPictures;
     // The degree label under each string of the viewer, by interval code; 10 is blank.
-    PictureHolders<10, 30> imgInterval;
+    PictureHolders<10, 30> intervalPictures;
 
     // What the viewer's chord-menu button shows for a "Fingering" setting (1 = left-handed,
     // anything else right-handed).

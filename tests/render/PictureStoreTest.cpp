@@ -84,42 +84,42 @@ TEST_F(PictureStoreTest, EveryHolderHasItsButtonSize) {
         const QImage& picture;
         QSize size;
     } holders[] = {
-        {"imgTBBoff(0)", store.imgTBBoff[0], {14, 20}},
-        {"imgTBBon(0)", store.imgTBBon[0], {14, 20}},
-        {"imgTBBoff(1)", store.imgTBBoff[1], {20, 18}},
-        {"imgTBBon(1)", store.imgTBBon[1], {20, 18}},
-        {"imgTBBoff(2)", store.imgTBBoff[2], {19, 19}},
-        {"imgTBBon(2)", store.imgTBBon[2], {19, 19}},
-        {"imgTBBoff(3)", store.imgTBBoff[3], {21, 20}},
-        {"imgTBBon(3)", store.imgTBBon[3], {21, 20}},
-        {"imgTBBoff(4)", store.imgTBBoff[4], {20, 20}},
-        {"imgTBBon(4)", store.imgTBBon[4], {20, 20}},
-        {"imgTBBoff(5)", store.imgTBBoff[5], {17, 19}},
-        {"imgTBBon(5)", store.imgTBBon[5], {17, 19}},
-        {"imgVuTBBchordMenu(0)", store.imgVuTBBchordMenu[0], {32, 32}},
-        {"imgVuTBBchordMenu(1)", store.imgVuTBBchordMenu[1], {32, 32}},
-        {"imgVuTBBplayOn(0)", store.imgVuTBBplayOn[0], {32, 32}},
-        {"imgVuTBBplayOn(1)", store.imgVuTBBplayOn[1], {32, 32}},
-        {"imgVuTBBon(1)", store.imgVuTBBon[1], {10, 6}},
-        {"imgVuTBBon(2)", store.imgVuTBBon[2], {10, 15}},
-        {"imgVuTBBon(3)", store.imgVuTBBon[3], {10, 6}},
-        {"imgVuTBBon(4)", store.imgVuTBBon[4], {10, 15}},
-        {"imgVuTBBon(6)", store.imgVuTBBon[6], {26, 32}},
-        {"imgVuTBBon(7)", store.imgVuTBBon[7], {32, 27}},
-        {"imgVuTBBon(8)", store.imgVuTBBon[8], {13, 30}},
-        {"imgVuTBBon(9)", store.imgVuTBBon[9], {32, 32}},
-        {"imgVuTBBon(10)", store.imgVuTBBon[10], {32, 11}},
-        {"imgVuTBBdis(1)", store.imgVuTBBdis[1], {10, 6}},
-        {"imgVuTBBdis(2)", store.imgVuTBBdis[2], {10, 15}},
-        {"imgVuTBBdis(3)", store.imgVuTBBdis[3], {10, 6}},
-        {"imgVuTBBdis(4)", store.imgVuTBBdis[4], {10, 15}},
-        {"imgVuTBBdis(5)", store.imgVuTBBdis[5], {32, 32}},
-        {"imgVuTBBdis(6)", store.imgVuTBBdis[6], {26, 32}},
-        {"imgVuTBBdis(7)", store.imgVuTBBdis[7], {32, 27}},
+        {"mainToolbarResting(0)", store.mainToolbarResting[0], {14, 20}},
+        {"mainToolbarHighlighted(0)", store.mainToolbarHighlighted[0], {14, 20}},
+        {"mainToolbarResting(1)", store.mainToolbarResting[1], {20, 18}},
+        {"mainToolbarHighlighted(1)", store.mainToolbarHighlighted[1], {20, 18}},
+        {"mainToolbarResting(2)", store.mainToolbarResting[2], {19, 19}},
+        {"mainToolbarHighlighted(2)", store.mainToolbarHighlighted[2], {19, 19}},
+        {"mainToolbarResting(3)", store.mainToolbarResting[3], {21, 20}},
+        {"mainToolbarHighlighted(3)", store.mainToolbarHighlighted[3], {21, 20}},
+        {"mainToolbarResting(4)", store.mainToolbarResting[4], {20, 20}},
+        {"mainToolbarHighlighted(4)", store.mainToolbarHighlighted[4], {20, 20}},
+        {"mainToolbarResting(5)", store.mainToolbarResting[5], {17, 19}},
+        {"mainToolbarHighlighted(5)", store.mainToolbarHighlighted[5], {17, 19}},
+        {"chordMenuPictures(0)", store.chordMenuPictures[0], {32, 32}},
+        {"chordMenuPictures(1)", store.chordMenuPictures[1], {32, 32}},
+        {"playPictures(0)", store.playPictures[0], {32, 32}},
+        {"playPictures(1)", store.playPictures[1], {32, 32}},
+        {"viewerButtonsEnabled(1)", store.viewerButtonsEnabled[1], {10, 6}},
+        {"viewerButtonsEnabled(2)", store.viewerButtonsEnabled[2], {10, 15}},
+        {"viewerButtonsEnabled(3)", store.viewerButtonsEnabled[3], {10, 6}},
+        {"viewerButtonsEnabled(4)", store.viewerButtonsEnabled[4], {10, 15}},
+        {"viewerButtonsEnabled(6)", store.viewerButtonsEnabled[6], {26, 32}},
+        {"viewerButtonsEnabled(7)", store.viewerButtonsEnabled[7], {32, 27}},
+        {"viewerButtonsEnabled(8)", store.viewerButtonsEnabled[8], {13, 30}},
+        {"viewerButtonsEnabled(9)", store.viewerButtonsEnabled[9], {32, 32}},
+        {"viewerButtonsEnabled(10)", store.viewerButtonsEnabled[10], {32, 11}},
+        {"viewerButtonsDisabled(1)", store.viewerButtonsDisabled[1], {10, 6}},
+        {"viewerButtonsDisabled(2)", store.viewerButtonsDisabled[2], {10, 15}},
+        {"viewerButtonsDisabled(3)", store.viewerButtonsDisabled[3], {10, 6}},
+        {"viewerButtonsDisabled(4)", store.viewerButtonsDisabled[4], {10, 15}},
+        {"viewerButtonsDisabled(5)", store.viewerButtonsDisabled[5], {32, 32}},
+        {"viewerButtonsDisabled(6)", store.viewerButtonsDisabled[6], {26, 32}},
+        {"viewerButtonsDisabled(7)", store.viewerButtonsDisabled[7], {32, 27}},
     };
     for (const auto& holder : holders)
         EXPECT_EQ(holder.picture.size(), holder.size) << holder.name;
-    EXPECT_EQ(store.imgTBBon[0], store.imgTBBoff[0]);
+    EXPECT_EQ(store.mainToolbarHighlighted[0], store.mainToolbarResting[0]);
 }
 
 TEST_F(PictureStoreTest, DisabledArrowsArePixelForPixelTheirRows) {
@@ -140,12 +140,12 @@ TEST_F(PictureStoreTest, DisabledArrowsArePixelForPixelTheirRows) {
         const std::vector<std::string>& rows;
     } arrows[] = {{1, down}, {2, doubleDown}, {3, up}, {4, doubleUp}};
     for (const auto& arrow : arrows) {
-        const QImage& picture = store.imgVuTBBdis[arrow.index];
+        const QImage& picture = store.viewerButtonsDisabled[arrow.index];
         ASSERT_EQ(picture.height(), static_cast<int>(arrow.rows.size())) << arrow.index;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x)
                 ASSERT_EQ(picture.pixelColor(x, y), colorOfCode(arrow.rows[y][x]))
-                    << "imgVuTBBdis(" << arrow.index << ") at " << x << "," << y;
+                    << "viewerButtonsDisabled(" << arrow.index << ") at " << x << "," << y;
         }
     }
 }
@@ -158,55 +158,55 @@ TEST_F(PictureStoreTest, RowDrawnPicturesUseTheirColourCodes) {
         const QImage& picture;
         std::string codes;
     } pictures[] = {
-        {"printer", store.imgTBBoff[3], "ld0F"},
-        {"help page", store.imgTBBoff[5], "ld0F"},
-        {"volume ramp", store.imgVuTBBon[10], "ld0"},
-        {"chart page", store.imgVuTBBon[7], "ld078F"},
-        {"chart page, disabled", store.imgVuTBBdis[7], "ldb"},
-        {"enharmonic swap, disabled", store.imgVuTBBdis[6], "ldb"},
-        {"strumming hand, disabled", store.imgVuTBBdis[5], "ldb"},
-        {"down arrow", store.imgVuTBBdis[1], "ldb"},
-        {"double up arrow", store.imgVuTBBdis[4], "ldb"},
+        {"printer", store.mainToolbarResting[3], "ld0F"},
+        {"help page", store.mainToolbarResting[5], "ld0F"},
+        {"volume ramp", store.viewerButtonsEnabled[10], "ld0"},
+        {"chart page", store.viewerButtonsEnabled[7], "ld078F"},
+        {"chart page, disabled", store.viewerButtonsDisabled[7], "ldb"},
+        {"enharmonic swap, disabled", store.viewerButtonsDisabled[6], "ldb"},
+        {"strumming hand, disabled", store.viewerButtonsDisabled[5], "ldb"},
+        {"down arrow", store.viewerButtonsDisabled[1], "ldb"},
+        {"double up arrow", store.viewerButtonsDisabled[4], "ldb"},
     };
     for (const auto& p : pictures)
         EXPECT_EQ(colorsIn(p.picture), colorsOfCodes(p.codes)) << p.name;
 }
 
 TEST_F(PictureStoreTest, LeftHandedPicturesAreMirrorImages) {
-    const QImage rightDisabled = store.imgVuTBBdis[5];
+    const QImage rightDisabled = store.viewerButtonsDisabled[5];
     ASSERT_NE(rightDisabled, mirrorOf(rightDisabled)) << "the hand must show its side";
 
     RebuildHandedPictures(store, palette, 1);
-    EXPECT_EQ(store.imgVuTBBdis[5], mirrorOf(rightDisabled));
+    EXPECT_EQ(store.viewerButtonsDisabled[5], mirrorOf(rightDisabled));
     // Column 1 of the right hand becomes column 32 of the left.
     for (int y = 0; y < 32; ++y)
-        EXPECT_EQ(store.imgVuTBBdis[5].pixel(31, y), rightDisabled.pixel(0, y));
+        EXPECT_EQ(store.viewerButtonsDisabled[5].pixel(31, y), rightDisabled.pixel(0, y));
     RebuildHandedPictures(store, palette, 0);
-    EXPECT_EQ(store.imgVuTBBdis[5], rightDisabled);
+    EXPECT_EQ(store.viewerButtonsDisabled[5], rightDisabled);
 
-    EXPECT_EQ(store.imgVuTBBplayOn[1], mirrorOf(store.imgVuTBBplayOn[0]));
-    EXPECT_EQ(store.imgVuTBBchordMenu[1], mirrorOf(store.imgVuTBBchordMenu[0]));
-    EXPECT_NE(store.imgVuTBBchordMenu[1], store.imgVuTBBchordMenu[0]);
+    EXPECT_EQ(store.playPictures[1], mirrorOf(store.playPictures[0]));
+    EXPECT_EQ(store.chordMenuPictures[1], mirrorOf(store.chordMenuPictures[0]));
+    EXPECT_NE(store.chordMenuPictures[1], store.chordMenuPictures[0]);
 
     PictureStore leftHanded;
     StoreViewerPictures(leftHanded, palette, 1, {});
-    EXPECT_EQ(leftHanded.imgVuTBBdis[5], mirrorOf(rightDisabled));
+    EXPECT_EQ(leftHanded.viewerButtonsDisabled[5], mirrorOf(rightDisabled));
 }
 
 TEST_F(PictureStoreTest, HandedButtonsTakeThePictureOfTheFingering) {
-    EXPECT_EQ(&store.chordMenuPicture(0), &store.imgVuTBBchordMenu[0]);
-    EXPECT_EQ(&store.chordMenuPicture(1), &store.imgVuTBBchordMenu[1]);
-    EXPECT_EQ(&store.playPicture(1, true), &store.imgVuTBBplayOn[1]);
-    EXPECT_EQ(&store.playPicture(0, true), &store.imgVuTBBplayOn[0]);
-    EXPECT_EQ(&store.playPicture(1, false), &store.imgVuTBBdis[5]);
+    EXPECT_EQ(&store.chordMenuPicture(0), &store.chordMenuPictures[0]);
+    EXPECT_EQ(&store.chordMenuPicture(1), &store.chordMenuPictures[1]);
+    EXPECT_EQ(&store.playPicture(1, true), &store.playPictures[1]);
+    EXPECT_EQ(&store.playPicture(0, true), &store.playPictures[0]);
+    EXPECT_EQ(&store.playPicture(1, false), &store.viewerButtonsDisabled[5]);
     // A damaged setting counts as right-handed.
-    EXPECT_EQ(&store.chordMenuPicture(7), &store.imgVuTBBchordMenu[0]);
+    EXPECT_EQ(&store.chordMenuPicture(7), &store.chordMenuPictures[0]);
 }
 
 TEST_F(PictureStoreTest, HoldersRefuseIndexesOutsideTheirRange) {
-    EXPECT_THROW(store.imgVuTBBon[0], std::out_of_range);
-    EXPECT_THROW(store.imgVuTBBdis[8], std::out_of_range);
-    EXPECT_THROW(store.imgTBBoff[-1], std::out_of_range);
+    EXPECT_THROW(store.viewerButtonsEnabled[0], std::out_of_range);
+    EXPECT_THROW(store.viewerButtonsDisabled[8], std::out_of_range);
+    EXPECT_THROW(store.mainToolbarResting[-1], std::out_of_range);
 }
 
 TEST(IntervalPicturesTest, DistinctMonochromeLabelsAndABlankTen) {
@@ -214,7 +214,7 @@ TEST(IntervalPicturesTest, DistinctMonochromeLabelsAndABlankTen) {
     const QSet<QRgb> blackAndWhite = {QColor(Qt::black).rgb(), QColor(Qt::white).rgb()};
     QSet<QByteArray> seen;
     for (int code = 10; code <= 30; ++code) {
-        const QImage& picture = store.imgInterval[code];
+        const QImage& picture = store.intervalPictures[code];
         ASSERT_EQ(picture.size(), QSize(14, 9)) << code;
         const QSet<QRgb> colors = colorsIn(picture);
         if (code == 10) {
@@ -228,9 +228,9 @@ TEST(IntervalPicturesTest, DistinctMonochromeLabelsAndABlankTen) {
         seen.insert(bits);
     }
     // A code from a damaged fingering shows nothing rather than a wrong degree.
-    EXPECT_EQ(store.intervalPicture(31), store.imgInterval[10]);
-    EXPECT_EQ(store.intervalPicture(0), store.imgInterval[10]);
-    EXPECT_EQ(store.intervalPicture(14), store.imgInterval[14]);
+    EXPECT_EQ(store.intervalPicture(31), store.intervalPictures[10]);
+    EXPECT_EQ(store.intervalPicture(0), store.intervalPictures[10]);
+    EXPECT_EQ(store.intervalPicture(14), store.intervalPictures[14]);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(ChordPropertiesTest, CaptionsAndRanges) {
     ASSERT_EQ(window.lbPatch->count(), 128);
     EXPECT_EQ(window.lbPatch->item(0)->text(), "1 Acoustic Grand Piano");
     EXPECT_EQ(window.lbPatch->item(127)->text(), "128 Gunshot");
-    EXPECT_EQ(window.labToolTip->labToolTip->text(), " System master volume ");
+    EXPECT_EQ(window.labToolTip->textLabel->text(), " System master volume ");
 }
 
 TEST_F(ChordPropertiesTest, OpensOnTheStoredSettingsOrTheNearestValuesTheyPlayAs) {
@@ -173,23 +173,23 @@ TEST_F(ChordPropertiesTest, TheSliderToolTipIsOfferedOncePerVisitFromTheBackgrou
         SendMouse(widget, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
     };
     hover(window.pbVol);
-    EXPECT_TRUE(window.labToolTip->timTTon->isActive());
+    EXPECT_TRUE(window.labToolTip->showTimer->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.labToolTip->isVisible(); }));
     EXPECT_LT(window.labToolTip->geometry().right(), window.pbParent->x());
 
     window.labToolTip->erase();
     hover(window.pbVol);
-    EXPECT_FALSE(window.labToolTip->timTTon->isActive()) << "offered once per visit";
+    EXPECT_FALSE(window.labToolTip->showTimer->isActive()) << "offered once per visit";
     hover(window.pbParent);
     hover(window.pbVol);
-    EXPECT_FALSE(window.labToolTip->timTTon->isActive()) << "the frame is not the background";
+    EXPECT_FALSE(window.labToolTip->showTimer->isActive()) << "the frame is not the background";
     hover(&window);
     hover(window.pbVol);
-    EXPECT_TRUE(window.labToolTip->timTTon->isActive());
+    EXPECT_TRUE(window.labToolTip->showTimer->isActive());
 
-    const QPoint knob = window.pbVol->imgSlider->geometry().center();
+    const QPoint knob = window.pbVol->knobPicture->geometry().center();
     SendMouse(window.pbVol, QEvent::MouseButtonPress, knob, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_FALSE(window.labToolTip->timTTon->isActive()) << "pressing the knob hides the tip";
+    EXPECT_FALSE(window.labToolTip->showTimer->isActive()) << "pressing the knob hides the tip";
     SendMouse(window.pbVol, QEvent::MouseButtonRelease, knob, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -198,7 +198,7 @@ TEST_F(ChordPropertiesTest, NoToolTipWhenTheyAreSwitchedOff) {
     open(window);
     SendMouse(&window, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
     SendMouse(window.pbVol, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
-    EXPECT_FALSE(window.labToolTip->timTTon->isActive());
+    EXPECT_FALSE(window.labToolTip->showTimer->isActive());
 }
 
 TEST_F(ChordPropertiesTest, WithoutAMasterVolumeTheWindowIsNarrowerAndHasNoSlider) {

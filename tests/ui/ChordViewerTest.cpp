@@ -117,19 +117,19 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
     ToolTipBox* tip = viewer->toolTip;
     QWidget* play = viewer->buttons[B::Play];
     hover(play);
-    EXPECT_FALSE(tip->timTTon->isActive()) << "tool tips are off";
+    EXPECT_FALSE(tip->showTimer->isActive()) << "tool tips are off";
 
     context.settings.ShowToolTips = 1;
     hover(play);
-    EXPECT_FALSE(tip->timTTon->isActive())
+    EXPECT_FALSE(tip->showTimer->isActive())
         << "the button offered last is not offered again, even after the setting changed";
     hover(viewer.get());
     hover(play);
-    EXPECT_TRUE(tip->timTTon->isActive());
-    EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Plays the chord "));
+    EXPECT_TRUE(tip->showTimer->isActive());
+    EXPECT_EQ(tip->textLabel->text(), QStringLiteral(" Plays the chord "));
     EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
-    EXPECT_FALSE(tip->timTTon->isActive());
-    EXPECT_TRUE(tip->timTToff->isActive());
+    EXPECT_FALSE(tip->showTimer->isActive());
+    EXPECT_TRUE(tip->hideTimer->isActive());
     EXPECT_EQ(tip->x() + tip->width() + 8, viewer->toolbar->x())
         << "120 twips left of the toolbar, on the board's side";
     EXPECT_NEAR(tip->geometry().center().y(), play->mapTo(viewer.get(), play->rect().center()).y(),
@@ -139,18 +139,18 @@ TEST_F(Viewer, ToolTipsStandBesideTheToolbarAndAreOfferedOncePerButton) {
 
     QTest::mousePress(play, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(tip->isVisible()) << "a press hides the tip";
-    EXPECT_FALSE(tip->timTToff->isActive());
+    EXPECT_FALSE(tip->hideTimer->isActive());
     QTest::mouseRelease(play, Qt::LeftButton, {}, QPoint(5, 5));
 
     context.settings.Fingering = 1;
     viewer->MirrorViewer();
     hover(viewer->toolbar);
     hover(viewer->buttons[B::Tuner]);
-    EXPECT_EQ(tip->labToolTip->text(), QStringLiteral(" Displays the Tuner window "));
+    EXPECT_EQ(tip->textLabel->text(), QStringLiteral(" Displays the Tuner window "));
     EXPECT_EQ(tip->x(), viewer->toolbar->x() + viewer->toolbar->width() + 8)
         << "left-handed, the toolbar and the board change sides and so does the tip";
     hover(viewer.get());
-    EXPECT_FALSE(tip->timTTon->isActive()) << "the background erases the tip";
+    EXPECT_FALSE(tip->showTimer->isActive()) << "the background erases the tip";
 }
 
 TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
@@ -162,13 +162,13 @@ TEST_F(Viewer, AClickHidesTheTipWithoutOfferingItAgainOnTheNextMove) {
         QWidget* face = viewer->buttons[static_cast<std::size_t>(button)];
         hover(viewer.get());
         hover(face);
-        ASSERT_TRUE(tip->timTTon->isActive());
+        ASSERT_TRUE(tip->showTimer->isActive());
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_FALSE(tip->isVisible());
-        EXPECT_FALSE(tip->timTTon->isActive());
+        EXPECT_FALSE(tip->showTimer->isActive());
 
         hover(face, {6, 6});
-        EXPECT_FALSE(tip->timTTon->isActive()) << "the tip of this button was offered already";
+        EXPECT_FALSE(tip->showTimer->isActive()) << "the tip of this button was offered already";
         EXPECT_FALSE(tip->isVisible());
     }
 }

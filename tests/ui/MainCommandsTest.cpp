@@ -99,7 +99,7 @@ TEST_F(MainCommands, TheShowToolbarOptionCentresTheViewerInTheAreaLeftBelowTheTo
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "toolbar shown again" : "toolbar hidden");
         window->ToolsOptions();
-        EXPECT_EQ(window->pbToolBar->isVisible(), shown);
+        EXPECT_EQ(window->toolbarBox->isVisible(), shown);
         EXPECT_LE(std::abs(viewerOffCentre(*window)), 1);
     }
 }
@@ -125,9 +125,9 @@ TEST_F(MainCommands, MovingOverTheFreeAreaErasesTheViewersToolTip) {
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);
         QTest::mouseMove(play, play->rect().center());
-        ASSERT_TRUE(viewer->toolTip->timTTon->isActive()) << "the play button's tip is offered";
+        ASSERT_TRUE(viewer->toolTip->showTimer->isActive()) << "the play button's tip is offered";
         QTest::mouseMove(area, *free);
-        EXPECT_FALSE(viewer->toolTip->timTTon->isActive());
+        EXPECT_FALSE(viewer->toolTip->showTimer->isActive());
         EXPECT_FALSE(viewer->toolTip->isVisible());
     }
 }

@@ -38,10 +38,12 @@ protected:
         toolbar->BuildToolbar();
     }
 
-    QWidget* face(int index) const { return toolbar->imgTBB[static_cast<std::size_t>(index)]; }
-    QLabel* picture(int index) const { return toolbar->imgTBBpic[static_cast<std::size_t>(index)]; }
+    QWidget* face(int index) const { return toolbar->buttons[static_cast<std::size_t>(index)]; }
+    QLabel* picture(int index) const {
+        return toolbar->buttonPictures[static_cast<std::size_t>(index)];
+    }
     QLabel* caption(int index) const {
-        return toolbar->pbTBBcaption[static_cast<std::size_t>(index)];
+        return toolbar->buttonCaptions[static_cast<std::size_t>(index)];
     }
     QPoint middle(int index) const { return face(index)->rect().center(); }
 
@@ -111,10 +113,10 @@ TEST_F(MainToolbarTest, FacesTouchWithPicturesAndCaptionBoxesCentredUnderThem) {
         EXPECT_LE(std::abs((box.x() - faceRect.x()) - (faceRect.right() - box.right())), 1);
 
         const QRect pic = picture(i)->geometry();
-        EXPECT_EQ(pic.size(), context.pictures.imgTBBoff[i].size());
+        EXPECT_EQ(pic.size(), context.pictures.mainToolbarResting[i].size());
         EXPECT_EQ(twips(pic.y()), twips(faceRect.y()) + 45);
         EXPECT_LE(std::abs((pic.x() - faceRect.x()) - (faceRect.right() - pic.right())), 1);
-        EXPECT_TRUE(showsPicture(i, context.pictures.imgTBBoff[i]));
+        EXPECT_TRUE(showsPicture(i, context.pictures.mainToolbarResting[i]));
     }
 }
 
@@ -127,7 +129,7 @@ TEST_F(MainToolbarTest, PressOnSaveDraggedOffAndReleasedRunsNothingAndRests) {
     EXPECT_EQ(toolbar->look(save), Look::Pressed);
     EXPECT_EQ(picture(save)->pos(), restingPicture + QPoint(1, 1));
     EXPECT_EQ(caption(save)->pos(), restingCaption + QPoint(1, 1));
-    EXPECT_TRUE(showsPicture(save, context.pictures.imgTBBon[save]));
+    EXPECT_TRUE(showsPicture(save, context.pictures.mainToolbarHighlighted[save]));
     // Leaving the face takes only a light away, never the pressed look.
     leave(save);
     EXPECT_EQ(toolbar->look(save), Look::Pressed);
@@ -140,7 +142,7 @@ TEST_F(MainToolbarTest, PressOnSaveDraggedOffAndReleasedRunsNothingAndRests) {
     EXPECT_EQ(toolbar->look(save), Look::Resting);
     EXPECT_EQ(picture(save)->pos(), restingPicture);
     EXPECT_EQ(caption(save)->pos(), restingCaption);
-    EXPECT_TRUE(showsPicture(save, context.pictures.imgTBBoff[save]));
+    EXPECT_TRUE(showsPicture(save, context.pictures.mainToolbarResting[save]));
 
     // The refused press leaves nothing armed for the next click.
     press(save, middle(save));
@@ -164,7 +166,7 @@ TEST_F(MainToolbarTest, HoverDrawsARaisedOnePixelBorderAroundTheFaceAndLightsThe
     hover(open);
 
     EXPECT_EQ(toolbar->look(open), Look::Highlighted);
-    EXPECT_TRUE(showsPicture(open, context.pictures.imgTBBon[open]));
+    EXPECT_TRUE(showsPicture(open, context.pictures.mainToolbarHighlighted[open]));
     const int l = twips(face(open)->x());
     const int t = twips(face(open)->y());
     const int w = twips(face(open)->width()) - 15;
@@ -219,7 +221,7 @@ TEST_F(MainToolbarTest, TheLightGoesOutWhenThePointerLeavesOrTheWindowIsNoLonger
         c.happen();
         EXPECT_EQ(toolbar->look(open), c.expected);
         if (c.expected == Look::Resting) {
-            EXPECT_TRUE(showsPicture(open, context.pictures.imgTBBoff[open]));
+            EXPECT_TRUE(showsPicture(open, context.pictures.mainToolbarResting[open]));
             for (const RecordingSurface::Call& line : lines())
                 EXPECT_EQ(line.color, system(sys::ButtonFace));
         }

@@ -171,18 +171,18 @@ TEST_F(Options, WoodAndStringsRedrawTheBoardUnderTheShownChord) {
 TEST_F(Options, ClickingTheChosenFingeringDoesNothing) {
     choose(4, 1);
     drawing->hourglassAtSend.clear();
-    const QImage disabledHand = context.pictures.imgVuTBBdis[5];
+    const QImage disabledHand = context.pictures.viewerButtonsDisabled[5];
     const auto options = open();
 
     QTest::mouseClick(options->obFingering[0], Qt::LeftButton);
 
     EXPECT_EQ(context.settings.Fingering, 0);
     EXPECT_TRUE(drawing->hourglassAtSend.empty()); // no redraw, so nothing silenced
-    EXPECT_EQ(context.pictures.imgVuTBBdis[5], disabledHand);
+    EXPECT_EQ(context.pictures.viewerButtonsDisabled[5], disabledHand);
 }
 
 TEST_F(Options, SwitchingHandsMirrorsTheDisabledHandAndSwapsTheHandedPictures) {
-    const QImage rightHand = context.pictures.imgVuTBBdis[5];
+    const QImage rightHand = context.pictures.viewerButtonsDisabled[5];
     const QImage mirrored = rightHand.mirrored(true, false);
     ASSERT_NE(comparable(rightHand), comparable(mirrored)); // the hand is not symmetric
     const auto options = open();
@@ -190,21 +190,21 @@ TEST_F(Options, SwitchingHandsMirrorsTheDisabledHandAndSwapsTheHandedPictures) {
     options->obFingering[1]->click();
 
     EXPECT_EQ(context.settings.Fingering, 1);
-    EXPECT_EQ(comparable(context.pictures.imgVuTBBdis[5]), comparable(mirrored));
-    EXPECT_EQ(comparable(context.pictures.imgVuTBBdis[5]).pixel(31, 10),
+    EXPECT_EQ(comparable(context.pictures.viewerButtonsDisabled[5]), comparable(mirrored));
+    EXPECT_EQ(comparable(context.pictures.viewerButtonsDisabled[5]).pixel(31, 10),
               comparable(rightHand).pixel(0, 10));
     EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(mirrored)); // no chord yet
     EXPECT_EQ(shown(viewer->buttonPictures[B::ChordMenu]),
-              comparable(context.pictures.imgVuTBBchordMenu[1]));
+              comparable(context.pictures.chordMenuPictures[1]));
     EXPECT_LT(viewer->toolbar->x(), viewer->scaleStrip->x());
 
     options->obFingering[0]->click();
 
     EXPECT_EQ(context.settings.Fingering, 0);
-    EXPECT_EQ(comparable(context.pictures.imgVuTBBdis[5]), comparable(rightHand));
+    EXPECT_EQ(comparable(context.pictures.viewerButtonsDisabled[5]), comparable(rightHand));
     EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(rightHand));
     EXPECT_EQ(shown(viewer->buttonPictures[B::ChordMenu]),
-              comparable(context.pictures.imgVuTBBchordMenu[0]));
+              comparable(context.pictures.chordMenuPictures[0]));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -218,8 +218,7 @@ TEST_F(Options, SwitchingHandsShowsTheChordAgainMirroredUnderTheHourglass) {
 
     std::reverse(rightMarks.begin(), rightMarks.end());
     EXPECT_EQ(marks(), rightMarks);
-    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]),
-              comparable(context.pictures.imgVuTBBplayOn[1]));
+    EXPECT_EQ(shown(viewer->buttonPictures[B::Play]), comparable(context.pictures.playPictures[1]));
     ASSERT_FALSE(drawing->hourglassAtSend.empty());
     EXPECT_EQ(std::count(drawing->hourglassAtSend.begin(), drawing->hourglassAtSend.end(), false),
               0);

@@ -36,7 +36,7 @@ TEST_F(PulseWindowsTest, DraggingTheKnobSetsTheSinkVolume) {
     VolumeSlider* slider = window.pbVol;
     ASSERT_EQ(slider->knobTop(), 0) << "full volume";
 
-    const QPoint knob = slider->imgSlider->geometry().center();
+    const QPoint knob = slider->knobPicture->geometry().center();
     SendMouse(slider, QEvent::MouseButtonPress, knob, Qt::LeftButton, Qt::LeftButton);
     // In small moves, as a hand drags.
     for (int dy = 6; dy <= 54; dy += 6)

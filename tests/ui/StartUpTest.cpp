@@ -71,7 +71,7 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
     EXPECT_EQ(responder.shown[0].text, HelpReminderText);
     EXPECT_EQ(responder.shown[0].style, msg::Information + msg::YesNo);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("F1 for Help!"));
-    EXPECT_TRUE(window->timClock->isActive());
+    EXPECT_TRUE(window->clockTimer->isActive());
     EXPECT_FALSE(context.help.isShown());
 
     // Switching away and back repeats none of it.
@@ -159,22 +159,23 @@ TEST_F(StartUp, ClockRunsOnlyWithTheToolbarAndRewritesOncePerMinute) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(responder.shown.isEmpty());
     window->ClockTick();
-    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 00:00 AM "));
-    EXPECT_FALSE(window->pbToolBar->isVisible());
+    EXPECT_EQ(window->clockLabel->text(), QStringLiteral(" 00:00 AM "));
+    EXPECT_FALSE(window->toolbarBox->isVisible());
 
     context.settings.ShowToolbar = 1;
     window->ClockTick();
-    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:05 PM "));
-    const QPoint placed = window->pbClock->pos();
+    EXPECT_EQ(window->clockLabel->text(), QStringLiteral(" 1:05 PM "));
+    const QPoint placed = window->clockBox->pos();
     const int screenWidth = window->screen()->size().width();
-    EXPECT_EQ(placed.x() * 15, screenWidth * 15 - (window->pbClock->width() * 15 + 135));
+    EXPECT_EQ(placed.x() * 15, screenWidth * 15 - (window->clockBox->width() * 15 + 135));
 
-    window->labClock->setText(QStringLiteral(" 1:05 PM  "));
+    window->clockLabel->setText(QStringLiteral(" 1:05 PM  "));
     window->ClockTick();
-    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:05 PM  ")) << "same minute: no rewrite";
+    EXPECT_EQ(window->clockLabel->text(), QStringLiteral(" 1:05 PM  "))
+        << "same minute: no rewrite";
     now = QTime(13, 6);
     window->ClockTick();
-    EXPECT_EQ(window->labClock->text(), QStringLiteral(" 1:06 PM "));
+    EXPECT_EQ(window->clockLabel->text(), QStringLiteral(" 1:06 PM "));
 }
 
 TEST_F(StartUp, ClosingWritesTheSettingsFileLineForLine) {

@@ -142,29 +142,29 @@ TEST_F(TunerTest, ComingBackToTheWindowOrClosingItSilencesTheTone) {
 
 TEST_F(TunerTest, ToolTipsAreOfferedOncePerControlAndOnlyWhenSwitchedOn) {
     hover(button(4));
-    EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive()) << "tool tips are off";
+    EXPECT_FALSE(tuner->pbToolTip->showTimer->isActive()) << "tool tips are off";
 
     context.settings.ShowToolTips = 1;
     hover(button(4));
-    EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive())
+    EXPECT_FALSE(tuner->pbToolTip->showTimer->isActive())
         << "the control offered last is not offered again, even after the setting changed";
     hover(tuner->pbTuner);
     hover(button(4));
-    EXPECT_TRUE(tuner->pbToolTip->timTTon->isActive());
-    EXPECT_EQ(tuner->pbToolTip->labToolTip->text(), " Selects the 4th string ");
+    EXPECT_TRUE(tuner->pbToolTip->showTimer->isActive());
+    EXPECT_EQ(tuner->pbToolTip->textLabel->text(), " Selects the 4th string ");
     EXPECT_TRUE(QTest::qWaitFor([&] { return tuner->pbToolTip->isVisible(); }));
     EXPECT_LT(tuner->pbToolTip->geometry().bottom(), button(4)->mapTo(tuner.get(), QPoint()).y())
         << "the tip stands above the button";
 
     hover(button(8));
-    EXPECT_EQ(tuner->pbToolTip->labToolTip->text(), " Stops the tone ");
+    EXPECT_EQ(tuner->pbToolTip->textLabel->text(), " Stops the tone ");
     press(8, centre(8));
     EXPECT_FALSE(tuner->pbToolTip->isVisible());
-    EXPECT_FALSE(tuner->pbToolTip->timTTon->isActive());
+    EXPECT_FALSE(tuner->pbToolTip->showTimer->isActive());
     release(8, centre(8));
 
     hover(tuner->pbVolume);
-    EXPECT_EQ(tuner->pbToolTip->labToolTip->text(), " System master volume ");
+    EXPECT_EQ(tuner->pbToolTip->textLabel->text(), " System master volume ");
     EXPECT_LT(tuner->pbToolTip->x(), tuner->pbVolume->mapTo(tuner.get(), QPoint()).x())
         << "the tip stands left of the track";
 }

@@ -21,7 +21,7 @@ protected:
 
     // Positions in pixels on the track; the knob's left edge is 5 pixels in.
     QPoint onKnob(int dy = 0) const {
-        return slider->imgSlider->geometry().center() + QPoint(0, dy);
+        return slider->knobPicture->geometry().center() + QPoint(0, dy);
     }
     void press(QPoint at) {
         SendMouse(slider.get(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -53,7 +53,7 @@ TEST_F(VolumeSliderTest, TheKnobShowsTheStepOfTheMasterVolume) {
         slider->SyncKnobToVolume();
         EXPECT_EQ(slider->knobTop(), c.top < 0 ? before : c.top) << std::hex << c.word;
     }
-    EXPECT_EQ(slider->imgSlider->x(), 5) << "75 twips in from the track's left";
+    EXPECT_EQ(slider->knobPicture->x(), 5) << "75 twips in from the track's left";
 }
 
 TEST_F(VolumeSliderTest, TheKnobFollowsEveryChangeTheMixerTellsOf) {

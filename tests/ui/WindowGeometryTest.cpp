@@ -52,15 +52,15 @@ TEST(StartUpMeter, BlocksAreWholePixelsAndTheMeterShrinksToFitThemCentred) {
 TEST(StartUpMeter, FourteenStepsDrawFourteenBlocksWithGapsOf45) {
     StartUpWindow splash;
     test::RecordingSurface recorder;
-    splash.pbMeter->setObserver(&recorder);
-    const int captionTop = splash.labCaption->y();
-    EXPECT_FALSE(splash.pbMeter->isVisibleTo(&splash));
+    splash.meter->setObserver(&recorder);
+    const int captionTop = splash.caption->y();
+    EXPECT_FALSE(splash.meter->isVisibleTo(&splash));
 
     for (int step = 0; step < 14; ++step)
         splash.UpdateStartUpMeter();
 
-    EXPECT_TRUE(splash.pbMeter->isVisibleTo(&splash));
-    EXPECT_EQ(splash.labCaption->y(), captionTop - 120 / 15);
+    EXPECT_TRUE(splash.meter->isVisibleTo(&splash));
+    EXPECT_EQ(splash.caption->y(), captionTop - 120 / 15);
     ASSERT_EQ(recorder.calls.size(), 14);
     const int width = recorder.calls[0].x2 - recorder.calls[0].x1;
     EXPECT_EQ(width % 15, 0);
@@ -70,7 +70,7 @@ TEST(StartUpMeter, FourteenStepsDrawFourteenBlocksWithGapsOf45) {
         EXPECT_TRUE(recorder.calls[i].filled);
     }
     // The last block ends inside the narrowed meter.
-    EXPECT_LE(recorder.calls.last().x2, splash.pbMeter->width() * 15);
+    EXPECT_LE(recorder.calls.last().x2, splash.meter->width() * 15);
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("Welcome to Fretboardsmith..."));
 }
 

@@ -69,45 +69,45 @@ void MainToolbar::BuildToolbar() {
 
 void MainToolbar::createButton(int index, const QFont& captionFont) {
     const auto i = static_cast<std::size_t>(index);
-    imgTBB[i] = new ToolbarButton(toolBar_);
-    imgTBB[i]->setGeometry(twipsRect(faceLeft(index), FaceTop, FaceWidth, FaceHeight));
-    imgTBB[i]->setLightsUnderPointer(true);
-    connect(imgTBB[i], &ToolbarButton::lookChanged, this,
+    buttons[i] = new ToolbarButton(toolBar_);
+    buttons[i]->setGeometry(twipsRect(faceLeft(index), FaceTop, FaceWidth, FaceHeight));
+    buttons[i]->setLightsUnderPointer(true);
+    connect(buttons[i], &ToolbarButton::lookChanged, this,
             [this, index](Look look, Look previous) { showLook(index, look, previous); });
-    connect(imgTBB[i], &ToolbarButton::hovered, this, [this, index] { restOthers(index); });
-    connect(imgTBB[i], &ToolbarButton::released, this, &MainToolbar::returnFocus);
-    connect(imgTBB[i], &ToolbarButton::clicked, this, [this, index] { runCommand_(index); });
+    connect(buttons[i], &ToolbarButton::hovered, this, [this, index] { restOthers(index); });
+    connect(buttons[i], &ToolbarButton::released, this, &MainToolbar::returnFocus);
+    connect(buttons[i], &ToolbarButton::clicked, this, [this, index] { runCommand_(index); });
 
     // Picture and caption let the mouse through to the face beneath them.
-    imgTBBpic[i] = new QLabel(toolBar_);
-    imgTBBpic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buttonPictures[i] = new QLabel(toolBar_);
+    buttonPictures[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    pbTBBcaption[i] = new QLabel(toolBar_);
-    pbTBBcaption[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pbTBBcaption[i]->setAlignment(Qt::AlignCenter);
-    pbTBBcaption[i]->setFont(captionFont);
-    QPalette colors = pbTBBcaption[i]->palette();
+    buttonCaptions[i] = new QLabel(toolBar_);
+    buttonCaptions[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buttonCaptions[i]->setAlignment(Qt::AlignCenter);
+    buttonCaptions[i]->setFont(captionFont);
+    QPalette colors = buttonCaptions[i]->palette();
     colors.setColor(QPalette::Window, SystemColor(toolBar_->palette(), sys::ButtonFace));
     colors.setColor(QPalette::WindowText, SystemColor(toolBar_->palette(), sys::ButtonText));
-    pbTBBcaption[i]->setPalette(colors);
-    pbTBBcaption[i]->setAutoFillBackground(true);
-    imgTBB[i]->show();
-    imgTBBpic[i]->show();
-    pbTBBcaption[i]->show();
+    buttonCaptions[i]->setPalette(colors);
+    buttonCaptions[i]->setAutoFillBackground(true);
+    buttons[i]->show();
+    buttonPictures[i]->show();
+    buttonCaptions[i]->show();
 }
 
 void MainToolbar::placePicture(int index) {
     const auto i = static_cast<std::size_t>(index);
-    const QImage& picture = context_.pictures.imgTBBoff[index];
-    imgTBBpic[i]->setPixmap(QPixmap::fromImage(picture));
-    imgTBBpic[i]->resize(picture.size());
+    const QImage& picture = context_.pictures.mainToolbarResting[index];
+    buttonPictures[i]->setPixmap(QPixmap::fromImage(picture));
+    buttonPictures[i]->resize(picture.size());
     pictureLeft_[i] = centredLeft(faceLeft(index), twips(picture.width()));
-    imgTBBpic[i]->move(pixels(pictureLeft_[i]), pixels(FaceTop + PictureDrop));
+    buttonPictures[i]->move(pixels(pictureLeft_[i]), pixels(FaceTop + PictureDrop));
 }
 
 void MainToolbar::placeCaption(int index, const QString& caption) {
     const auto i = static_cast<std::size_t>(index);
-    QLabel* box = pbTBBcaption[i];
+    QLabel* box = buttonCaptions[i];
     const int textWidth = QFontMetrics(box->font()).horizontalAdvance(caption);
     const int width = twips(textWidth) + CaptionSpare;
     captionLeft_[i] = centredLeft(faceLeft(index), width);
@@ -116,7 +116,7 @@ void MainToolbar::placeCaption(int index, const QString& caption) {
 }
 
 void MainToolbar::ClearToolbarHighlight() {
-    for (ToolbarButton* face : imgTBB) {
+    for (ToolbarButton* face : buttons) {
         // Commands may run before the buttons are built.
         if (face)
             face->rest();
@@ -127,12 +127,12 @@ void MainToolbar::showLook(int index, Look look, Look previous) {
     const auto i = static_cast<std::size_t>(index);
     if (look != Look::Resting || previous != Look::Resting)
         drawBorder(index, look);
-    const QImage& picture = look == Look::Resting ? context_.pictures.imgTBBoff[index]
-                                                  : context_.pictures.imgTBBon[index];
-    imgTBBpic[i]->setPixmap(QPixmap::fromImage(picture));
+    const QImage& picture = look == Look::Resting ? context_.pictures.mainToolbarResting[index]
+                                                  : context_.pictures.mainToolbarHighlighted[index];
+    buttonPictures[i]->setPixmap(QPixmap::fromImage(picture));
     const int shift = look == Look::Pressed ? PressShift : 0;
-    imgTBBpic[i]->move(pixels(pictureLeft_[i] + shift), pixels(FaceTop + PictureDrop + shift));
-    pbTBBcaption[i]->move(pixels(captionLeft_[i] + shift), pixels(FaceTop + CaptionDrop + shift));
+    buttonPictures[i]->move(pixels(pictureLeft_[i] + shift), pixels(FaceTop + PictureDrop + shift));
+    buttonCaptions[i]->move(pixels(captionLeft_[i] + shift), pixels(FaceTop + CaptionDrop + shift));
 }
 
 void MainToolbar::drawBorder(int index, Look look) {
@@ -142,7 +142,7 @@ void MainToolbar::drawBorder(int index, Look look) {
     box.setColorScheme(0);
     box.setBorderType(look == Look::Pressed ? 1 : 0);
     box.setBorderBevelWidth(1);
-    SetFaceRectangle(box, *imgTBB[static_cast<std::size_t>(index)]);
+    SetFaceRectangle(box, *buttons[static_cast<std::size_t>(index)]);
     toolBar_->draw([&](Surface& surface) {
         if (look == Look::Resting)
             box.EraseBorder(surface);
@@ -153,8 +153,8 @@ void MainToolbar::drawBorder(int index, Look look) {
 
 void MainToolbar::restOthers(int index) {
     for (int i = 0; i < ButtonCount; ++i) {
-        if (i != index && imgTBB[static_cast<std::size_t>(i)]->isUsable())
-            imgTBB[static_cast<std::size_t>(i)]->rest();
+        if (i != index && buttons[static_cast<std::size_t>(i)]->isUsable())
+            buttons[static_cast<std::size_t>(i)]->rest();
     }
 }
 

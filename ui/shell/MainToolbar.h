@@ -36,12 +36,12 @@ public:
     // Every lit or pressed button rests again, so none looks highlighted behind a dialog.
     void ClearToolbarHighlight();
 
-    Look look(int index) const { return imgTBB.at(static_cast<std::size_t>(index))->look(); }
+    Look look(int index) const { return buttons.at(static_cast<std::size_t>(index))->look(); }
 
     // Button faces (they take the mouse), pictures and caption boxes, by button.
-    std::array<ToolbarButton*, ButtonCount> imgTBB{};
-    std::array<QLabel*, ButtonCount> imgTBBpic{};
-    std::array<QLabel*, ButtonCount> pbTBBcaption{};
+    std::array<ToolbarButton*, ButtonCount> buttons{};
+    std::array<QLabel*, ButtonCount> buttonPictures{};
+    std::array<QLabel*, ButtonCount> buttonCaptions{};
 
 private:
     void createButton(int index, const QFont& captionFont);

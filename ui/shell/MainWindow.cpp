@@ -86,40 +86,40 @@ MainWindow::MainWindow(ProgramContext& context, StartUpWindow* startUp)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    pbToolBar = new PictureBox(central);
-    pbToolBar->setFixedHeight(pixels(ToolbarHeight));
-    pbToolBar->hide();
-    layout->addWidget(pbToolBar);
+    toolbarBox = new PictureBox(central);
+    toolbarBox->setFixedHeight(pixels(ToolbarHeight));
+    toolbarBox->hide();
+    layout->addWidget(toolbarBox);
 
     toolbar_ =
-        new MainToolbar(pbToolBar, context_, [this](int button) { runToolbarButton(button); });
+        new MainToolbar(toolbarBox, context_, [this](int button) { runToolbarButton(button); });
 
-    pbClock = new PictureBox(pbToolBar);
-    labClock = new QLabel(QStringLiteral(" 00:00 AM "), pbClock);
-    labClock->adjustSize();
-    pbClock->resize(labClock->size());
-    pbClock->move(0, (pixels(ToolbarHeight) - pbClock->height()) / 2);
+    clockBox = new PictureBox(toolbarBox);
+    clockLabel = new QLabel(QStringLiteral(" 00:00 AM "), clockBox);
+    clockLabel->adjustSize();
+    clockBox->resize(clockLabel->size());
+    clockBox->move(0, (pixels(ToolbarHeight) - clockBox->height()) / 2);
 
     mdiArea = new QMdiArea(central);
     layout->addWidget(mdiArea);
     setCentralWidget(central);
 
-    timClock = new QTimer(this);
+    clockTimer = new QTimer(this);
     // The clock shows minutes: it wakes once a minute, on the boundary, and a coarse timer
     // could come seconds late.
-    timClock->setSingleShot(true);
-    timClock->setTimerType(Qt::PreciseTimer);
-    connect(timClock, &QTimer::timeout, this, &MainWindow::ClockTick);
+    clockTimer->setSingleShot(true);
+    clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::ClockTick);
     buildFileMenu();
 }
 
 void MainWindow::buildFileMenu() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     documentCommands_ = new QActionGroup(this);
     documentCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     const auto addCommand = [&](const QString& text, const QKeySequence& shortcut,
                                 void (MainWindow::*command)()) {
-        QAction* action = mnuFile->addAction(text, this, command);
+        QAction* action = fileMenu->addAction(text, this, command);
         action->setShortcut(shortcut);
         documentCommands_->addAction(action);
     };
@@ -131,25 +131,25 @@ void MainWindow::buildFileMenu() {
                &MainWindow::FileSaveAs);
     // Until the first activation has made the document there is nothing to run them on.
     documentCommands_->setEnabled(false);
-    mnuFile->addSeparator();
+    fileMenu->addSeparator();
     addCommand(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
                &MainWindow::FilePrint);
-    mnuFile->addSeparator();
-    mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
-    QMenu* mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuTools->addAction(QStringLiteral("&Volume Control"), this, &MainWindow::ToolsVolumeControl);
-    mnuTools->addSeparator();
-    mnuTools->addAction(QStringLiteral("&Options..."), this, &MainWindow::ToolsOptions);
+    QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->addAction(QStringLiteral("&Volume Control"), this, &MainWindow::ToolsVolumeControl);
+    toolsMenu->addSeparator();
+    toolsMenu->addAction(QStringLiteral("&Options..."), this, &MainWindow::ToolsOptions);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->addAction(QStringLiteral("&Help Topics"), this, &MainWindow::HelpTopics);
-    mnuHelp->addSeparator();
-    mnuHelp->addAction(QStringLiteral("Major &Scales"), this, &MainWindow::HelpMajorScales);
-    mnuHelp->addSeparator();
-    mnuHelp->addAction(QStringLiteral("&About ") + ProgramTitle, this, &MainWindow::HelpAbout);
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(QStringLiteral("&Help Topics"), this, &MainWindow::HelpTopics);
+    helpMenu->addSeparator();
+    helpMenu->addAction(QStringLiteral("Major &Scales"), this, &MainWindow::HelpMajorScales);
+    helpMenu->addSeparator();
+    helpMenu->addAction(QStringLiteral("&About ") + ProgramTitle, this, &MainWindow::HelpAbout);
     // The chord windows need the main window's area; until they exist these wait too.
-    for (QAction* action : mnuTools->actions() + mnuHelp->actions())
+    for (QAction* action : toolsMenu->actions() + helpMenu->actions())
         documentCommands_->addAction(action);
     documentCommands_->setEnabled(false);
 }
@@ -271,8 +271,8 @@ void MainWindow::FirstActivation() {
 
     ClockTick();
     if (context_.settings.ShowToolbar != 0) {
-        pbToolBar->show();
-        pbToolBar->repaint();
+        toolbarBox->show();
+        toolbarBox->repaint();
     }
     // Start-up may still show the busy pointer; from the About window on, the user is asked.
     RestoreDefaultPointer();
@@ -306,22 +306,22 @@ void MainWindow::showOpeningHelpReminder() {
 void MainWindow::ClockTick() {
     const QTime now = context_.timeOfDay();
     showClockTime(now);
-    timClock->start(MillisecondsToNextMinute(now));
+    clockTimer->start(MillisecondsToNextMinute(now));
 }
 
 void MainWindow::showClockTime(const QTime& time) {
     if (context_.settings.ShowToolbar <= 0)
         return;
     const QString now = FormatClockTime(time);
-    if (labClock->text().trimmed() == now)
+    if (clockLabel->text().trimmed() == now)
         return;
-    labClock->setText(QLatin1Char(' ') + now + QLatin1Char(' '));
-    labClock->adjustSize();
-    pbClock->resize(labClock->width(), pbClock->height());
-    const int left = ScreenSizeTwips().width() - (twips(pbClock->width()) + ClockRightMargin);
+    clockLabel->setText(QLatin1Char(' ') + now + QLatin1Char(' '));
+    clockLabel->adjustSize();
+    clockBox->resize(clockLabel->width(), clockBox->height());
+    const int left = ScreenSizeTwips().width() - (twips(clockBox->width()) + ClockRightMargin);
     if (left != lastClockLeft_) {
         lastClockLeft_ = left;
-        pbClock->move(pixels(left), pbClock->y());
+        clockBox->move(pixels(left), clockBox->y());
     }
 }
 
@@ -444,7 +444,7 @@ void MainWindow::ToolsOptions() {
     OptionsWindow options(context_, this);
     ShowLookChangesInViewer(options, *viewer_);
     connect(&options, &OptionsWindow::toolbarToggled, this, [this](bool shown) {
-        pbToolBar->setVisible(shown);
+        toolbarBox->setVisible(shown);
         // The clock kept still while the toolbar was off.
         ClockTick();
         chordList_->PlaceInCorner();
@@ -481,7 +481,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    timClock->stop();
+    clockTimer->stop();
     for (QMdiSubWindow* window : {chordListWindow_, viewerWindow_}) {
         if (window)
             window->close();

@@ -67,10 +67,10 @@ public:
     void HelpMajorScales();
     void HelpAbout();
 
-    PictureBox* pbToolBar = nullptr;
-    PictureBox* pbClock = nullptr;
-    QLabel* labClock = nullptr;
-    QTimer* timClock = nullptr;
+    PictureBox* toolbarBox = nullptr;
+    PictureBox* clockBox = nullptr;
+    QLabel* clockLabel = nullptr;
+    QTimer* clockTimer = nullptr;
     QMdiArea* mdiArea = nullptr;
     FocusReturnWindow* bugFix() const { return bugFix_; }
     // Both exist from the first activation on.

@@ -24,26 +24,26 @@ StartUpWindow::StartUpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Welcome to ") + ProgramTitle + QStringLiteral("..."));
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
 
-    labCaption = new QLabel(QStringLiteral("Initializing..."), this);
-    labCaption->setAlignment(Qt::AlignCenter);
-    labCaption->setGeometry(0, pixels(CaptionTop), width(), labCaption->sizeHint().height());
+    caption = new QLabel(QStringLiteral("Initializing..."), this);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(0, pixels(CaptionTop), width(), caption->sizeHint().height());
 
-    pbMeter = new PictureBox(this);
-    pbMeter->setGeometry(
+    meter = new PictureBox(this);
+    meter->setGeometry(
         twipsRect(MeterSideMargin, MeterTop, FormWidth - 2 * MeterSideMargin, MeterHeight));
-    pbMeter->setBackColor(palette().color(QPalette::Base));
-    pbMeter->hide();
+    meter->setBackColor(palette().color(QPalette::Base));
+    meter->hide();
 
     CenterWindow(nullptr, this);
 }
 
 void StartUpWindow::layOutMeter() {
-    layout_ = LayOutMeter(twips(pbMeter->x()), twips(pbMeter->width()), twips(pbMeter->height()),
-                          iMaxSteps);
-    pbMeter->setGeometry(pixels(layout_.meterLeft), pbMeter->y(), pixels(layout_.meterWidth),
-                         pbMeter->height());
-    labCaption->move(labCaption->x(), labCaption->y() - pixels(120));
-    pbMeter->show();
+    layout_ =
+        LayOutMeter(twips(meter->x()), twips(meter->width()), twips(meter->height()), maxSteps_);
+    meter->setGeometry(pixels(layout_.meterLeft), meter->y(), pixels(layout_.meterWidth),
+                       meter->height());
+    caption->move(caption->x(), caption->y() - pixels(120));
+    meter->show();
     currentX_ = MeterBlockLeft(layout_, 1);
 }
 
@@ -53,11 +53,11 @@ void StartUpWindow::UpdateStartUpMeter() {
     ++stepsDrawn_;
     const QColor highlight = palette().color(QPalette::Highlight);
     const int left = currentX_;
-    pbMeter->draw([&](Surface& surface) {
+    meter->draw([&](Surface& surface) {
         surface.Box(left, 15, left + layout_.blockWidth, 15 + layout_.blockHeight, highlight, true);
     });
     currentX_ = left + layout_.blockWidth + 45;
-    pbMeter->repaint();
+    meter->repaint();
 }
 
 } // namespace fbs

@@ -16,20 +16,20 @@ class StartUpWindow : public QWidget {
 public:
     explicit StartUpWindow(QWidget* parent = nullptr);
 
-    void setMaxSteps(int steps) { iMaxSteps = steps; }
-    int maxSteps() const { return iMaxSteps; }
+    void setMaxSteps(int steps) { maxSteps_ = steps; }
+    int maxSteps() const { return maxSteps_; }
     int stepsDrawn() const { return stepsDrawn_; }
 
     // Draws the next block of the meter.
     void UpdateStartUpMeter();
 
-    PictureBox* pbMeter = nullptr;
-    QLabel* labCaption = nullptr;
+    PictureBox* meter = nullptr;
+    QLabel* caption = nullptr;
 
 private:
     void layOutMeter();
 
-    int iMaxSteps = 14;
+    int maxSteps_ = 14;
     int stepsDrawn_ = 0;
     int currentX_ = 0;
     MeterLayout layout_;

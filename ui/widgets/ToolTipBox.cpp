@@ -22,37 +22,37 @@ ToolTipBox::ToolTipBox(QWidget* parent)
     colors.setColor(QPalette::Window, QColor(255, 255, 225));
     colors.setColor(QPalette::WindowText, Qt::black);
     setPalette(colors);
-    labToolTip = new QLabel(this);
+    textLabel = new QLabel(this);
     hide();
-    timTTon = new QTimer(this);
-    timTTon->setInterval(ShowDelay);
-    timTToff = new QTimer(this);
-    timTToff->setInterval(ShowLength);
-    connect(timTTon, &QTimer::timeout, this, [this] {
+    showTimer = new QTimer(this);
+    showTimer->setInterval(ShowDelay);
+    hideTimer = new QTimer(this);
+    hideTimer->setInterval(ShowLength);
+    connect(showTimer, &QTimer::timeout, this, [this] {
         show();
         raise();
-        timTTon->stop();
+        showTimer->stop();
     });
-    connect(timTToff, &QTimer::timeout, this, &ToolTipBox::erase);
+    connect(hideTimer, &QTimer::timeout, this, &ToolTipBox::erase);
 }
 
 void ToolTipBox::setText(const QString& text) {
     hide();
-    labToolTip->setText(text);
-    labToolTip->adjustSize();
-    labToolTip->setGeometry(0, 0, labToolTip->width(), pixels(ToolTipHeight));
-    resize(labToolTip->size());
+    textLabel->setText(text);
+    textLabel->adjustSize();
+    textLabel->setGeometry(0, 0, textLabel->width(), pixels(ToolTipHeight));
+    resize(textLabel->size());
 }
 
 void ToolTipBox::offer() {
-    timTTon->start();
-    timTToff->start();
+    showTimer->start();
+    hideTimer->start();
 }
 
 void ToolTipBox::erase() {
     hide();
-    timTTon->stop();
-    timTToff->stop();
+    showTimer->stop();
+    hideTimer->stop();
 }
 
 } // namespace fbs

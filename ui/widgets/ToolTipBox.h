@@ -17,14 +17,14 @@ public:
 
     // Hides the box and takes the text, sizing the box to it (one line, 255 twips high).
     void setText(const QString& text);
-    // Shows the box once timTTon fires, and restarts timTToff's count.
+    // Shows the box once showTimer fires, and restarts hideTimer's count.
     void offer();
     // Hides the box and stops both timers.
     void erase();
 
-    QLabel* labToolTip = nullptr;
-    QTimer* timTTon = nullptr;
-    QTimer* timTToff = nullptr;
+    QLabel* textLabel = nullptr;
+    QTimer* showTimer = nullptr;
+    QTimer* hideTimer = nullptr;
 };
 
 } // namespace fbs

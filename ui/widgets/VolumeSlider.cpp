@@ -74,9 +74,9 @@ VolumeSlider::VolumeSlider(Mixer* mixer, QWidget* parent)
     , mixer_(mixer) {
     resize(pixels(TrackWidth), pixels(TrackHeight));
     setMouseTracking(true);
-    imgSlider = new QLabel(this);
-    imgSlider->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgSlider->setGeometry(twipsRect(KnobLeft, kKnobTravel, KnobWidth, KnobHeight));
+    knobPicture = new QLabel(this);
+    knobPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    knobPicture->setGeometry(twipsRect(KnobLeft, kKnobTravel, KnobWidth, KnobHeight));
     showKnob(false);
     if (mixer_)
         mixerListener_ = mixer_->addChangeListener([this] { SyncKnobToVolume(); });
@@ -113,7 +113,7 @@ void VolumeSlider::DragKnob(Qt::MouseButtons buttons, QPoint pointer) {
     if (!step || top == knobTop())
         return;
     moveKnob(top);
-    imgSlider->repaint();
+    knobPicture->repaint();
     if (mixer_)
         mixer_->setVolume(
             FindVolumeDevice(*mixer_),
@@ -121,23 +121,23 @@ void VolumeSlider::DragKnob(Qt::MouseButtons buttons, QPoint pointer) {
 }
 
 int VolumeSlider::knobTop() const {
-    return twips(imgSlider->y());
+    return twips(knobPicture->y());
 }
 
 QRect VolumeSlider::knobTwips() const {
-    const QRect knob = imgSlider->geometry();
+    const QRect knob = knobPicture->geometry();
     return {twips(knob.x()), twips(knob.y()), twips(knob.width()), twips(knob.height())};
 }
 
 void VolumeSlider::moveKnob(int top) {
-    imgSlider->move(imgSlider->x(), pixels(top));
+    knobPicture->move(knobPicture->x(), pixels(top));
 }
 
 void VolumeSlider::showKnob(bool pressed) {
     static const QPixmap released = KnobPicture(false);
     static const QPixmap held = KnobPicture(true);
     pressedLook_ = pressed;
-    imgSlider->setPixmap(pressed ? held : released);
+    knobPicture->setPixmap(pressed ? held : released);
 }
 
 void VolumeSlider::paintEvent(QPaintEvent*) {

@@ -47,7 +47,7 @@ public:
     bool dragging() const { return dragging_; }
     bool knobPressedLook() const { return pressedLook_; }
 
-    QLabel* imgSlider = nullptr;
+    QLabel* knobPicture = nullptr;
 
 signals:
     // The left button went down on the knob: a drag begins.

@@ -459,9 +459,9 @@ void ChordViewer::refreshButtonPicture(int index) {
     else if (index == Play)
         picture = pictures.playPicture(fingering, enabled);
     else if (index <= AddToList && !enabled)
-        picture = pictures.imgVuTBBdis[index];
+        picture = pictures.viewerButtonsDisabled[index];
     else
-        picture = pictures.imgVuTBBon[index];
+        picture = pictures.viewerButtonsEnabled[index];
     QLabel* holder = buttonPictures[static_cast<std::size_t>(index)];
     showPicture(holder, picture);
     holder->resize(picture.size());
