@@ -45,13 +45,13 @@ void BM_ShowChord(benchmark::State& state) {
     std::size_t pick = 0;
     const auto chooseNext = [&] {
         ++pick;
-        QTest::mousePress(menu->labRoot[1 + pick % 12], Qt::LeftButton);
-        QTest::mousePress(menu->labFormula[1 + pick % 7], Qt::LeftButton);
+        QTest::mousePress(menu->rootLabels[pick % 12], Qt::LeftButton);
+        QTest::mousePress(menu->formulaLabels[pick % 7], Qt::LeftButton);
         QApplication::processEvents();
     };
     chooseNext();
     for (auto _ : state) {
-        menu->cmd[0]->click();
+        menu->okButton->click();
         QApplication::processEvents();
         state.PauseTiming();
         chooseNext();
@@ -101,7 +101,7 @@ void BM_ReadDocument(benchmark::State& state) {
         bench.documents.ReadDocument();
         QApplication::processEvents();
     }
-    if (bench.list.lbChordList->count() != kMaxDocumentChords)
+    if (bench.list.chordNames->count() != kMaxDocumentChords)
         state.SkipWithError("the list was not filled");
 }
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);

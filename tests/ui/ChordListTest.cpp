@@ -36,20 +36,20 @@ protected:
 
     QStringList lines() const {
         QStringList texts;
-        for (int row = 0; row < list.lbChordList->count(); ++row)
-            texts.append(list.lbChordList->item(row)->text());
+        for (int row = 0; row < list.chordNames->count(); ++row)
+            texts.append(list.chordNames->item(row)->text());
         return texts;
     }
 
     int selectedRow() const {
-        const auto selected = list.lbChordList->selectedItems();
-        return selected.isEmpty() ? -1 : list.lbChordList->row(selected.constFirst());
+        const auto selected = list.chordNames->selectedItems();
+        return selected.isEmpty() ? -1 : list.chordNames->row(selected.constFirst());
     }
 
     void expectControlsEnabled(bool enabled) const {
-        EXPECT_EQ(list.lbChordList->isEnabled(), enabled);
-        EXPECT_EQ(list.cmd[0]->isEnabled(), enabled);
-        EXPECT_EQ(list.cmd[1]->isEnabled(), enabled);
+        EXPECT_EQ(list.chordNames->isEnabled(), enabled);
+        EXPECT_EQ(list.displayButton->isEnabled(), enabled);
+        EXPECT_EQ(list.removeButton->isEnabled(), enabled);
     }
 
     ProgramContext context;
@@ -67,8 +67,8 @@ TEST_F(ChordList, AddingShowsTheNameInOrderAndMarksTheDocumentChanged) {
     EXPECT_EQ(lines(), (QStringList{"A# 7 (1)", "Bb 7 (1)", "C  (1)"}));
     EXPECT_EQ(selectedRow(), 0) << "the new line is selected";
     expectControlsEnabled(true);
-    EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("3"));
-    EXPECT_EQ(list.labTotalPages->text(), QStringLiteral("1"));
+    EXPECT_EQ(list.totalChordsLabel->text(), QStringLiteral("3"));
+    EXPECT_EQ(list.totalPagesLabel->text(), QStringLiteral("1"));
     EXPECT_EQ(sounds, QStringList(3, QStringLiteral("Utopia Restore Up.WAV")));
     EXPECT_TRUE(context.document.changed);
     EXPECT_TRUE(responder.shown.isEmpty());
@@ -87,7 +87,7 @@ TEST_F(ChordList, AChordAlreadyListedIsSelectedAndNotAddedAgain) {
     EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
     EXPECT_EQ(selectedRow(), 0);
-    EXPECT_EQ(list.lbChordList->count(), 2);
+    EXPECT_EQ(list.chordNames->count(), 2);
     EXPECT_TRUE(sounds.isEmpty());
     EXPECT_FALSE(context.document.changed);
 }
@@ -98,7 +98,7 @@ TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
     const auto secondLast = ReadChordEntry(entries[kMaxDocumentChords - 1]);
     entries.resize(kMaxDocumentChords - 1);
     list.LoadEntries(entries);
-    EXPECT_EQ(list.labTotalPages->text(), QStringLiteral("46"));
+    EXPECT_EQ(list.totalPagesLabel->text(), QStringLiteral("46"));
 
     add(secondLast.root, secondLast.accidentalFlag, secondLast.formula, secondLast.alternative);
     ASSERT_EQ(responder.shown.size(), 1);
@@ -106,20 +106,20 @@ TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
               QStringLiteral("The current chord was added to the list.  However, the list is "
                              "now full.  To add another chord, one must be removed first."));
     EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
-    EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("1129"));
+    EXPECT_EQ(list.totalChordsLabel->text(), QStringLiteral("1129"));
     EXPECT_TRUE(context.document.changed);
 
     add(last.root, last.accidentalFlag, last.formula, last.alternative);
     ASSERT_EQ(responder.shown.size(), 2);
     EXPECT_EQ(responder.shown[1].text, QStringLiteral("Sorry, the chord list is full."));
     EXPECT_EQ(responder.shown[1].style, msg::Exclamation);
-    EXPECT_EQ(list.lbChordList->count(), kMaxDocumentChords);
+    EXPECT_EQ(list.chordNames->count(), kMaxDocumentChords);
     EXPECT_EQ(sounds.size(), 1);
 }
 
 TEST_F(ChordList, NothingIsAddedWhileTheViewerShowsNoChord) {
     list.AddChordToList();
-    EXPECT_EQ(list.lbChordList->count(), 0);
+    EXPECT_EQ(list.chordNames->count(), 0);
     EXPECT_TRUE(responder.shown.isEmpty());
     EXPECT_FALSE(context.document.changed);
 }
@@ -129,7 +129,7 @@ TEST_F(ChordList, DisplaySendsTheSelectedChordToTheViewer) {
     QSignalSpy activate(&list, &fbs::ChordList::activateViewerRequested);
     add(ASharpBb, Sharp, Seventh, 3);
     add(A, Flat, Major, 1);
-    list.lbChordList->clearSelection();
+    list.chordNames->clearSelection();
 
     list.Display();
     ASSERT_EQ(responder.shown.size(), 1);
@@ -137,13 +137,13 @@ TEST_F(ChordList, DisplaySendsTheSelectedChordToTheViewer) {
     EXPECT_EQ(activate.count(), 0);
 
     // A  (1) is still the viewer's chord: the viewer is only brought forward.
-    list.lbChordList->setCurrentRow(0);
-    QTest::keyClick(list.cmd[0], Qt::Key_D);
+    list.chordNames->setCurrentRow(0);
+    QTest::keyClick(list.displayButton, Qt::Key_D);
     EXPECT_EQ(show.count(), 0);
     EXPECT_EQ(activate.count(), 1);
 
     context.chord.CurrentInversion = 2;
-    list.lbChordList->setCurrentRow(1);
+    list.chordNames->setCurrentRow(1);
     list.Display();
     EXPECT_EQ(context.chord.CurrentRoot, ASharpBb);
     EXPECT_EQ(context.chord.AccidentalFlag, Sharp);
@@ -160,11 +160,11 @@ TEST_F(ChordList, DoubleClickOnALineDisplaysIt) {
     list.resize(200, 300);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    const QRect line = list.lbChordList->visualItemRect(list.lbChordList->item(0));
+    const QRect line = list.chordNames->visualItemRect(list.chordNames->item(0));
     // A double click arrives as a click followed by the double-click event and its release.
-    QTest::mouseClick(list.lbChordList->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(list.lbChordList->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseRelease(list.lbChordList->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseClick(list.chordNames->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(list.chordNames->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseRelease(list.chordNames->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(activate.count(), 1);
 }
 
@@ -175,25 +175,25 @@ TEST_F(ChordList, RemovingTheLastChordDisablesTheList) {
     sounds.clear();
     context.document.changed = false;
 
-    list.lbChordList->clearSelection();
+    list.chordNames->clearSelection();
     list.Remove();
     EXPECT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, NoSelection);
     EXPECT_FALSE(context.document.changed);
 
-    list.lbChordList->setCurrentRow(1);
-    QTest::keyClick(list.cmd[1], Qt::Key_R, Qt::ShiftModifier);
+    list.chordNames->setCurrentRow(1);
+    QTest::keyClick(list.removeButton, Qt::Key_R, Qt::ShiftModifier);
     EXPECT_EQ(lines(), QStringList{"A  (1)"});
     EXPECT_EQ(selectedRow(), -1);
-    EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("1"));
+    EXPECT_EQ(list.totalChordsLabel->text(), QStringLiteral("1"));
     expectControlsEnabled(true);
     EXPECT_TRUE(context.document.changed);
 
-    list.lbChordList->setCurrentRow(0);
+    list.chordNames->setCurrentRow(0);
     list.Remove();
-    EXPECT_EQ(list.lbChordList->count(), 0);
-    EXPECT_EQ(list.labTotalChords->text(), QStringLiteral("0"));
-    EXPECT_EQ(list.labTotalPages->text(), QStringLiteral("0"));
+    EXPECT_EQ(list.chordNames->count(), 0);
+    EXPECT_EQ(list.totalChordsLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(list.totalPagesLabel->text(), QStringLiteral("0"));
     expectControlsEnabled(false);
     EXPECT_EQ(sounds, QStringList(2, QStringLiteral("Utopia Open.WAV")));
     EXPECT_EQ(context.chord.CurrentRoot, shown.CurrentRoot) << "the viewer's chord stays";

@@ -20,19 +20,19 @@ bool chosen(const QLabel* label) {
 TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
     fbs::ChordMenu* menu = viewer->chordMenu();
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Select root and formula..."));
-    EXPECT_EQ(menu->labFormula[1]->text(), QStringLiteral(" major           R 3 5 "));
-    EXPECT_TRUE(chosen(menu->labRoot[1]));
-    EXPECT_TRUE(chosen(menu->labFormula[1]));
+    EXPECT_EQ(menu->formulaLabels[0]->text(), QStringLiteral(" major           R 3 5 "));
+    EXPECT_TRUE(chosen(menu->rootLabels[0]));
+    EXPECT_TRUE(chosen(menu->formulaLabels[0]));
 
-    QTest::mouseClick(menu->labRoot[2], Qt::LeftButton);
-    QTest::mouseClick(menu->labFormula[4], Qt::RightButton); // only the left button chooses
-    EXPECT_TRUE(chosen(menu->labFormula[1]));
-    QTest::mouseClick(menu->labFormula[4], Qt::LeftButton);
-    EXPECT_TRUE(chosen(menu->labRoot[2]));
-    EXPECT_FALSE(chosen(menu->labRoot[1]));
-    EXPECT_FALSE(chosen(menu->labFormula[1]));
+    QTest::mouseClick(menu->rootLabels[1], Qt::LeftButton);
+    QTest::mouseClick(menu->formulaLabels[3], Qt::RightButton); // only the left button chooses
+    EXPECT_TRUE(chosen(menu->formulaLabels[0]));
+    QTest::mouseClick(menu->formulaLabels[3], Qt::LeftButton);
+    EXPECT_TRUE(chosen(menu->rootLabels[1]));
+    EXPECT_FALSE(chosen(menu->rootLabels[0]));
+    EXPECT_FALSE(chosen(menu->formulaLabels[0]));
     context.chord.AccidentalFlag = 1;
-    menu->cmd[0]->click();
+    menu->okButton->click();
 
     EXPECT_EQ(context.chord.CurrentRoot, 2);
     EXPECT_EQ(context.chord.CurrentFormula, 4);
@@ -44,21 +44,21 @@ TEST_F(ChordMenu, OkShowsTheChosenChordAtItsFirstAlternativeWithFlatNames) {
 TEST_F(ChordMenu, CancelChangesNothingButTheMenuKeepsItsHighlights) {
     choose(8, 1);
     fbs::ChordMenu* menu = viewer->chordMenu();
-    QTest::mouseClick(menu->labRoot[5], Qt::LeftButton);
-    QTest::keyClick(menu->cmd[1], Qt::Key_C, Qt::ShiftModifier);
+    QTest::mouseClick(menu->rootLabels[4], Qt::LeftButton);
+    QTest::keyClick(menu->cancelButton, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_EQ(context.chord.CurrentRoot, 8);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" E major "));
-    EXPECT_TRUE(chosen(viewer->chordMenu()->labRoot[5]));
+    EXPECT_TRUE(chosen(viewer->chordMenu()->rootLabels[4]));
 
     // A double click acts as OK.
-    QTest::mouseDClick(menu->labFormula[3], Qt::LeftButton);
-    QTest::mouseRelease(menu->labFormula[3], Qt::LeftButton);
+    QTest::mouseDClick(menu->formulaLabels[2], Qt::LeftButton);
+    QTest::mouseRelease(menu->formulaLabels[2], Qt::LeftButton);
     EXPECT_EQ(context.chord.CurrentRoot, 5);
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" Db major "));
 
     // A new document brings a fresh menu with its first choice.
     viewer->ReloadChordMenu();
-    EXPECT_TRUE(chosen(viewer->chordMenu()->labRoot[1]));
+    EXPECT_TRUE(chosen(viewer->chordMenu()->rootLabels[0]));
 }
 
 TEST_F(ChordMenu, OpensModallyWithTheFocusOnOk) {
@@ -70,8 +70,8 @@ TEST_F(ChordMenu, OpensModallyWithTheFocusOnOk) {
         fbs::ChordMenu* menu = viewer->chordMenu();
         menu->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(menu));
-        EXPECT_EQ(QApplication::focusWidget(), menu->cmd[0]);
-        QTest::keyClick(menu->cmd[0], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), menu->okButton);
+        QTest::keyClick(menu->okButton, Qt::Key_Return);
     });
     viewer->clickButton(ChordViewer::ChordMenu);
     EXPECT_EQ(disabled, 1);

@@ -29,21 +29,21 @@ std::vector<std::uint32_t> OpenEWords(int patch) {
 TEST_F(ChordPropertiesTest, CaptionsAndRanges) {
     ChordPropertiesWindow window(context);
     EXPECT_EQ(window.windowTitle(), "Chord Properties");
-    EXPECT_EQ(window.labScrollBarCaption[0]->text(), "Delay (0 - 10 seconds)");
-    EXPECT_EQ(window.labScrollBarCaption[1]->text(), "Cascade (0 - 1 second)");
-    EXPECT_EQ(window.labPatch->text(), "Patch");
-    EXPECT_EQ(window.cmd[0]->text(), "&Test");
-    EXPECT_EQ(window.cmd[1]->text(), "&Close");
-    EXPECT_EQ(window.sbDelay->minimum(), 0);
-    EXPECT_EQ(window.sbDelay->maximum(), 10);
-    EXPECT_EQ(window.sbDelay->pageStep(), 2);
-    EXPECT_EQ(window.sbCascade->minimum(), 0);
-    EXPECT_EQ(window.sbCascade->maximum(), 25);
-    EXPECT_EQ(window.sbCascade->pageStep(), 4);
-    ASSERT_EQ(window.lbPatch->count(), 128);
-    EXPECT_EQ(window.lbPatch->item(0)->text(), "1 Acoustic Grand Piano");
-    EXPECT_EQ(window.lbPatch->item(127)->text(), "128 Gunshot");
-    EXPECT_EQ(window.labToolTip->textLabel->text(), " System master volume ");
+    EXPECT_EQ(window.delayCaption->text(), "Delay (0 - 10 seconds)");
+    EXPECT_EQ(window.cascadeCaption->text(), "Cascade (0 - 1 second)");
+    EXPECT_EQ(window.patchCaption->text(), "Patch");
+    EXPECT_EQ(window.testButton->text(), "&Test");
+    EXPECT_EQ(window.closeButton->text(), "&Close");
+    EXPECT_EQ(window.delayBar->minimum(), 0);
+    EXPECT_EQ(window.delayBar->maximum(), 10);
+    EXPECT_EQ(window.delayBar->pageStep(), 2);
+    EXPECT_EQ(window.cascadeBar->minimum(), 0);
+    EXPECT_EQ(window.cascadeBar->maximum(), 25);
+    EXPECT_EQ(window.cascadeBar->pageStep(), 4);
+    ASSERT_EQ(window.patchList->count(), 128);
+    EXPECT_EQ(window.patchList->item(0)->text(), "1 Acoustic Grand Piano");
+    EXPECT_EQ(window.patchList->item(127)->text(), "128 Gunshot");
+    EXPECT_EQ(window.toolTip->textLabel->text(), " System master volume ");
 }
 
 TEST_F(ChordPropertiesTest, OpensOnTheStoredSettingsOrTheNearestValuesTheyPlayAs) {
@@ -66,11 +66,11 @@ TEST_F(ChordPropertiesTest, OpensOnTheStoredSettingsOrTheNearestValuesTheyPlayAs
         const Settings before = context.settings;
         ChordPropertiesWindow window(context);
         open(window);
-        EXPECT_EQ(window.sbDelay->value(), c.delayShown) << c.delay;
-        EXPECT_EQ(window.labDelay->text(), c.delayText);
-        EXPECT_EQ(window.sbCascade->value(), c.cascadePosition) << c.cascade;
-        EXPECT_EQ(window.labCascade->text(), c.cascadeText);
-        EXPECT_EQ(window.lbPatch->currentRow(), c.patchRow) << c.patch;
+        EXPECT_EQ(window.delayBar->value(), c.delayShown) << c.delay;
+        EXPECT_EQ(window.delayValueLabel->text(), c.delayText);
+        EXPECT_EQ(window.cascadeBar->value(), c.cascadePosition) << c.cascade;
+        EXPECT_EQ(window.cascadeValueLabel->text(), c.cascadeText);
+        EXPECT_EQ(window.patchList->currentRow(), c.patchRow) << c.patch;
         EXPECT_EQ(context.settings, before) << "opening changes no setting";
         EXPECT_TRUE(midi->sent.empty());
     }
@@ -78,25 +78,25 @@ TEST_F(ChordPropertiesTest, OpensOnTheStoredSettingsOrTheNearestValuesTheyPlayAs
 
 TEST_F(ChordPropertiesTest, MovingTheBarsSetsDelayAndCascadeAtOnce) {
     ChordPropertiesWindow window(context);
-    window.sbDelay->setValue(7);
+    window.delayBar->setValue(7);
     EXPECT_EQ(context.settings.PublicDelay, 7);
-    EXPECT_EQ(window.labDelay->text(), "7");
-    window.sbCascade->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(window.delayValueLabel->text(), "7");
+    window.cascadeBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(context.settings.ChordCascade, 16);
-    EXPECT_EQ(window.labCascade->text(), "0.16");
-    window.sbCascade->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(window.cascadeValueLabel->text(), "0.16");
+    window.cascadeBar->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(context.settings.ChordCascade, 100);
-    EXPECT_EQ(window.labCascade->text(), "1.00");
-    window.sbCascade->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(window.cascadeValueLabel->text(), "1.00");
+    window.cascadeBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(context.settings.ChordCascade, 96);
 }
 
 TEST_F(ChordPropertiesTest, ChoosingAPatchSilencesAndStoresItWithoutPlaying) {
     ChordPropertiesWindow window(context);
     open(window);
-    window.lbPatch->setCurrentRow(24);
+    window.patchList->setCurrentRow(24);
     EXPECT_EQ(context.settings.PublicPatch, 24);
-    EXPECT_EQ(window.lbPatch->currentItem()->text(), "25 Acoustic Guitar (nylon)");
+    EXPECT_EQ(window.patchList->currentItem()->text(), "25 Acoustic Guitar (nylon)");
     EXPECT_EQ(midi->words(), SilenceWords());
 }
 
@@ -113,10 +113,10 @@ TEST_F(ChordPropertiesTest, EveryClickOnThePatchListSilencesOnceAndStoresThePatc
         context.settings.PublicPatch = c.selected;
         ChordPropertiesWindow window(context);
         open(window);
-        QListWidgetItem* item = window.lbPatch->item(c.clicked);
-        window.lbPatch->scrollToItem(item);
-        QTest::mouseClick(window.lbPatch->viewport(), Qt::LeftButton, {},
-                          window.lbPatch->visualItemRect(item).center());
+        QListWidgetItem* item = window.patchList->item(c.clicked);
+        window.patchList->scrollToItem(item);
+        QTest::mouseClick(window.patchList->viewport(), Qt::LeftButton, {},
+                          window.patchList->visualItemRect(item).center());
         EXPECT_EQ(context.settings.PublicPatch, c.clicked);
         EXPECT_EQ(midi->words(), SilenceWords()) << c.selected << " clicked " << c.clicked;
     }
@@ -140,7 +140,7 @@ TEST_F(ChordPropertiesTest, TestWaitsTheDelayThenStrumsOpenEWithTheCascade) {
         ChordPropertiesWindow window(context);
         open(window);
         const double start = clock.seconds();
-        QTest::keyClick(window.cmd[0], Qt::Key_T);
+        QTest::keyClick(window.testButton, Qt::Key_T);
         EXPECT_EQ(midi->words(), Concat(SilenceWords(), OpenEWords(c.programSent)))
             << "delay " << c.delay;
         ASSERT_EQ(midi->sent.size(), 162u + 162u + 1u + 6u);
@@ -155,12 +155,12 @@ TEST_F(ChordPropertiesTest, TestWaitsTheDelayThenStrumsOpenEWithTheCascade) {
 TEST_F(ChordPropertiesTest, CloseSilencesAndOnlyTheAccessKeysAct) {
     ChordPropertiesWindow window(context);
     open(window);
-    QTest::keyClick(window.cmd[1], Qt::Key_T);
-    QTest::keyClick(window.cmd[0], Qt::Key_C);
-    QTest::keyClick(window.cmd[0], Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(window.closeButton, Qt::Key_T);
+    QTest::keyClick(window.testButton, Qt::Key_C);
+    QTest::keyClick(window.testButton, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(midi->sent.empty());
     EXPECT_TRUE(window.isVisible());
-    QTest::keyClick(window.cmd[1], Qt::Key_C);
+    QTest::keyClick(window.closeButton, Qt::Key_C);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(midi->words(), SilenceWords());
 }
@@ -172,46 +172,46 @@ TEST_F(ChordPropertiesTest, TheSliderToolTipIsOfferedOncePerVisitFromTheBackgrou
     const auto hover = [](QWidget* widget) {
         SendMouse(widget, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
     };
-    hover(window.pbVol);
-    EXPECT_TRUE(window.labToolTip->showTimer->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.labToolTip->isVisible(); }));
-    EXPECT_LT(window.labToolTip->geometry().right(), window.pbParent->x());
+    hover(window.volumeSlider);
+    EXPECT_TRUE(window.toolTip->showTimer->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.toolTip->isVisible(); }));
+    EXPECT_LT(window.toolTip->geometry().right(), window.sliderFrame->x());
 
-    window.labToolTip->erase();
-    hover(window.pbVol);
-    EXPECT_FALSE(window.labToolTip->showTimer->isActive()) << "offered once per visit";
-    hover(window.pbParent);
-    hover(window.pbVol);
-    EXPECT_FALSE(window.labToolTip->showTimer->isActive()) << "the frame is not the background";
+    window.toolTip->erase();
+    hover(window.volumeSlider);
+    EXPECT_FALSE(window.toolTip->showTimer->isActive()) << "offered once per visit";
+    hover(window.sliderFrame);
+    hover(window.volumeSlider);
+    EXPECT_FALSE(window.toolTip->showTimer->isActive()) << "the frame is not the background";
     hover(&window);
-    hover(window.pbVol);
-    EXPECT_TRUE(window.labToolTip->showTimer->isActive());
+    hover(window.volumeSlider);
+    EXPECT_TRUE(window.toolTip->showTimer->isActive());
 
-    const QPoint knob = window.pbVol->knobPicture->geometry().center();
-    SendMouse(window.pbVol, QEvent::MouseButtonPress, knob, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_FALSE(window.labToolTip->showTimer->isActive()) << "pressing the knob hides the tip";
-    SendMouse(window.pbVol, QEvent::MouseButtonRelease, knob, Qt::LeftButton, Qt::NoButton);
+    const QPoint knob = window.volumeSlider->knobPicture->geometry().center();
+    SendMouse(window.volumeSlider, QEvent::MouseButtonPress, knob, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(window.toolTip->showTimer->isActive()) << "pressing the knob hides the tip";
+    SendMouse(window.volumeSlider, QEvent::MouseButtonRelease, knob, Qt::LeftButton, Qt::NoButton);
 }
 
 TEST_F(ChordPropertiesTest, NoToolTipWhenTheyAreSwitchedOff) {
     ChordPropertiesWindow window(context);
     open(window);
     SendMouse(&window, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
-    SendMouse(window.pbVol, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
-    EXPECT_FALSE(window.labToolTip->showTimer->isActive());
+    SendMouse(window.volumeSlider, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(window.toolTip->showTimer->isActive());
 }
 
 TEST_F(ChordPropertiesTest, WithoutAMasterVolumeTheWindowIsNarrowerAndHasNoSlider) {
     ChordPropertiesWindow wide(context);
     mixer->devices[0].technology = kOtherDeviceTechnology;
     ChordPropertiesWindow narrow(context);
-    ASSERT_NE(wide.pbVol, nullptr);
-    EXPECT_EQ(narrow.pbParent, nullptr);
-    EXPECT_EQ(narrow.pbVol, nullptr);
+    ASSERT_NE(wide.volumeSlider, nullptr);
+    EXPECT_EQ(narrow.sliderFrame, nullptr);
+    EXPECT_EQ(narrow.volumeSlider, nullptr);
     EXPECT_EQ(wide.width() - narrow.width(), 88); // 1320 twips
     open(narrow);
     SendMouse(&narrow, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
-    QTest::keyClick(narrow.cmd[0], Qt::Key_T);
+    QTest::keyClick(narrow.testButton, Qt::Key_T);
     EXPECT_EQ(midi->words(), Concat(SilenceWords(), OpenEWords(0))) << "Test works all the same";
 }
 

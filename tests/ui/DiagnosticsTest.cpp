@@ -28,8 +28,8 @@ protected:
 
 TEST_F(DiagnosticsTest, ListsTheVolumeStepsAsSignedNumbers) {
     EXPECT_EQ(window->windowTitle(), "Audio Card Diagnostics");
-    ASSERT_EQ(window->cbData->count(), 65);
-    EXPECT_EQ(window->cbData->currentRow(), 0);
+    ASSERT_EQ(window->volumeSteps->count(), 65);
+    EXPECT_EQ(window->volumeSteps->currentRow(), 0);
     const struct {
         int row;
         const char* text;
@@ -41,66 +41,66 @@ TEST_F(DiagnosticsTest, ListsTheVolumeStepsAsSignedNumbers) {
         {64, " lVolData(0,64) = -1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(window->cbData->item(c.row)->text(), c.text);
+        EXPECT_EQ(window->volumeSteps->item(c.row)->text(), c.text);
 }
 
 TEST_F(DiagnosticsTest, StepsThroughTheDevicesOfferingTheSliderOnlyOnTheMaster) {
-    EXPECT_EQ(window->Text1->toPlainText(), " Devices detected: 0 to 1\n"
-                                            "   Current Device: 0\n"
-                                            "             Type: 0\n"
-                                            "     Product Name: Line Out");
-    EXPECT_FALSE(window->pbParent->isVisible());
-    EXPECT_FALSE(window->cmd[1]->isEnabled());
+    EXPECT_EQ(window->deviceInfo->toPlainText(), " Devices detected: 0 to 1\n"
+                                                 "   Current Device: 0\n"
+                                                 "             Type: 0\n"
+                                                 "     Product Name: Line Out");
+    EXPECT_FALSE(window->sliderFrame->isVisible());
+    EXPECT_FALSE(window->playWaveButton->isEnabled());
 
-    QTest::keyClick(window->cmd[0], Qt::Key_N);
-    EXPECT_EQ(window->Text1->toPlainText(), " Devices detected: 0 to 1\n"
-                                            "   Current Device: 1\n"
-                                            "             Type: 8\n"
-                                            "     Product Name: Speakers");
-    EXPECT_TRUE(window->pbParent->isVisible());
-    EXPECT_TRUE(window->cmd[1]->isEnabled());
-    QTest::keyClick(window->cmd[1], Qt::Key_P, Qt::ShiftModifier);
+    QTest::keyClick(window->nextDeviceButton, Qt::Key_N);
+    EXPECT_EQ(window->deviceInfo->toPlainText(), " Devices detected: 0 to 1\n"
+                                                 "   Current Device: 1\n"
+                                                 "             Type: 8\n"
+                                                 "     Product Name: Speakers");
+    EXPECT_TRUE(window->sliderFrame->isVisible());
+    EXPECT_TRUE(window->playWaveButton->isEnabled());
+    QTest::keyClick(window->playWaveButton, Qt::Key_P, Qt::ShiftModifier);
     EXPECT_EQ(played, QStringList{"The Microsoft Sound.WAV"});
 
-    window->cmd[0]->click();
+    window->nextDeviceButton->click();
     EXPECT_EQ(window->currentDevice(), 0) << "wraps after the last device";
-    EXPECT_FALSE(window->pbParent->isVisible());
+    EXPECT_FALSE(window->sliderFrame->isVisible());
 }
 
 TEST_F(DiagnosticsTest, PrintsTheMasterWordOnlyWhileTheMasterIsShown) {
     window->ShowVolume();
     EXPECT_TRUE(window->surface->lines().isEmpty());
 
-    window->cmd[0]->click();
+    window->nextDeviceButton->click();
     window->ShowVolume();
     EXPECT_EQ(window->surface->lines(),
               (QStringList{"", "", " Volume     : -1", "", " Volume(Hex): FFFFFFFF"}));
-    EXPECT_EQ(window->pbVol->knobTop(), 0);
+    EXPECT_EQ(window->volumeSlider->knobTop(), 0);
 
     mixer->volumes[1] = 0x28282828;
     window->ShowVolume();
     EXPECT_EQ(window->surface->lines(),
               (QStringList{"", "", " Volume     : 673720360", "", " Volume(Hex): 28282828"}));
-    EXPECT_EQ(window->pbVol->knobTop(), 810);
+    EXPECT_EQ(window->volumeSlider->knobTop(), 810);
 
-    window->cmd[0]->click();
+    window->nextDeviceButton->click();
     window->ShowVolume();
     EXPECT_TRUE(window->surface->lines().isEmpty());
-    window->cmd[0]->click();
+    window->nextDeviceButton->click();
     window->ShowVolume();
     EXPECT_EQ(window->surface->lines().value(2), " Volume     : 673720360")
         << "coming back to the master shows the word again";
 }
 
 TEST_F(DiagnosticsTest, AVolumeChangedElsewhereIsPrintedWhenTheMixerTellsOfIt) {
-    window->cmd[0]->click();
+    window->nextDeviceButton->click();
     mixer->changeElsewhere(1, 0x28282828);
     EXPECT_EQ(window->surface->lines().value(4), " Volume(Hex): 28282828");
-    EXPECT_EQ(window->pbVol->knobTop(), 810);
+    EXPECT_EQ(window->volumeSlider->knobTop(), 810);
 }
 
 TEST_F(DiagnosticsTest, CloseKeyClosesTheWindow) {
-    QTest::keyClick(window->cmd[2], Qt::Key_C);
+    QTest::keyClick(window->closeButton, Qt::Key_C);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -110,13 +110,13 @@ TEST_F(DiagnosticsWithoutDevicesTest, ShowsNoDeviceAndNoSlider) {
     context.mixer.reset();
     DiagnosticsWindow window(context);
     open(window);
-    EXPECT_EQ(window.Text1->toPlainText(), " Devices detected: 0 to -1\n"
-                                           "   Current Device: 0\n"
-                                           "             Type: 0\n"
-                                           "     Product Name: ");
-    EXPECT_FALSE(window.pbParent->isVisible());
-    EXPECT_FALSE(window.cmd[1]->isEnabled());
-    window.cmd[0]->click();
+    EXPECT_EQ(window.deviceInfo->toPlainText(), " Devices detected: 0 to -1\n"
+                                                "   Current Device: 0\n"
+                                                "             Type: 0\n"
+                                                "     Product Name: ");
+    EXPECT_FALSE(window.sliderFrame->isVisible());
+    EXPECT_FALSE(window.playWaveButton->isEnabled());
+    window.nextDeviceButton->click();
     EXPECT_EQ(window.currentDevice(), 0);
     window.ShowVolume();
     EXPECT_TRUE(window.surface->lines().isEmpty());

@@ -132,8 +132,8 @@ TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
     EXPECT_EQ(responder.shown[0].style, msg::Information);
     EXPECT_EQ(context.document.fileName, qPath(file));
     EXPECT_EQ(caption(), QStringLiteral("new.gcc - Fretboardsmith"));
-    EXPECT_EQ(list.lbChordList->count(), 0);
-    EXPECT_FALSE(list.lbChordList->isEnabled());
+    EXPECT_EQ(list.chordNames->count(), 0);
+    EXPECT_FALSE(list.chordNames->isEnabled());
 }
 
 TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeFile) {
@@ -161,12 +161,12 @@ TEST_F(DocumentsTest, SaveThenOpenReproducesEveryEntryAndSavingReplacesTheWholeF
     documents.Open();
     EXPECT_EQ(dialog->shown.back().initDir, qPath(folder / "songs") + "/");
     EXPECT_EQ(list.chart().Entries(), saved);
-    EXPECT_EQ(list.lbChordList->count(), 10);
+    EXPECT_EQ(list.chordNames->count(), 10);
     EXPECT_FALSE(context.document.changed);
 
     // Three chords saved over the ten: nothing of the old document is left behind.
     while (list.chart().Count() > 3) {
-        list.lbChordList->setCurrentRow(0);
+        list.chordNames->setCurrentRow(0);
         list.Remove();
     }
     sounds.clear();
@@ -268,7 +268,7 @@ TEST_F(DocumentsTest, TheCommandLineFileOpensUnderItsNameInCapitals) {
     EXPECT_TRUE(responder.shown.isEmpty());
 
     // The file keeps its own name on disk: saving writes it, not a file in capitals.
-    list.lbChordList->setCurrentRow(0);
+    list.chordNames->setCurrentRow(0);
     list.Remove();
     responder.will(msg::Yes);
     documents.New();
@@ -493,10 +493,10 @@ TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOver
     EXPECT_TRUE(responder.shown.isEmpty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("BLUES.GCC - Fretboardsmith"));
     ChordList* list = window->chordList();
-    EXPECT_EQ(list->lbChordList->count(), 12);
+    EXPECT_EQ(list->chordNames->count(), 12);
     EXPECT_TRUE(list->isVisible());
 
-    list->lbChordList->setCurrentRow(0);
+    list->chordNames->setCurrentRow(0);
     list->Remove();
     responder.will(msg::Cancel);
     EXPECT_FALSE(window->close());
@@ -526,7 +526,7 @@ TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
     QString printed;
     context.runModal = [&](QDialog& shown) {
         if (const auto* print = dynamic_cast<PrintWindow*>(&shown))
-            printed = print->labFileName->text();
+            printed = print->fileNameLabel->text();
         return int(QDialog::Accepted);
     };
     QAction* print = fileCommand(*window, QStringLiteral("&Print..."));

@@ -91,7 +91,7 @@ TEST_F(MainCommands, TheShowToolbarOptionCentresTheViewerInTheAreaLeftBelowTheTo
     context.runModal = [](QDialog& dialog) {
         auto& options = dynamic_cast<OptionsWindow&>(dialog);
         options.show();
-        QCheckBox* toolbar = options.CheckBox[1];
+        QCheckBox* toolbar = options.showToolbarBox;
         // On the box itself: the check box is wider than its caption.
         QTest::mouseClick(toolbar, Qt::LeftButton, {}, QPoint(5, toolbar->height() / 2));
         return int(QDialog::Accepted);
@@ -223,14 +223,14 @@ TEST(About, ShowsTheTitleWithItsShadowAndPlaysItsChordWhenActive) {
     context.playback.wait = [&](double seconds) { clock.sleep(seconds); };
 
     AboutWindow about(context);
-    EXPECT_EQ(about.labTitle->text(), QStringLiteral("FRETBOARDSMITH"));
-    EXPECT_EQ(about.labTitleShadow->text(), QStringLiteral("FRETBOARDSMITH"));
-    EXPECT_EQ((about.labTitleShadow->pos() - about.labTitle->pos()) * 15, QPoint(30, 30));
-    for (const QLabel* title : {about.labTitle, about.labTitleShadow}) {
+    EXPECT_EQ(about.titleLabel->text(), QStringLiteral("FRETBOARDSMITH"));
+    EXPECT_EQ(about.titleShadowLabel->text(), QStringLiteral("FRETBOARDSMITH"));
+    EXPECT_EQ((about.titleShadowLabel->pos() - about.titleLabel->pos()) * 15, QPoint(30, 30));
+    for (const QLabel* title : {about.titleLabel, about.titleShadowLabel}) {
         const int right = title->x() + title->fontMetrics().horizontalAdvance(title->text());
         EXPECT_LT(right, about.width()) << "the title is cut off at the window's edge";
     }
-    EXPECT_EQ(about.labVersion->text(), QStringLiteral("Version: 3.2"));
+    EXPECT_EQ(about.versionLabel->text(), QStringLiteral("Version: 3.2"));
 
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));

@@ -19,7 +19,7 @@ namespace {
 std::string column(const MajorScalesWindow& chart, int k) {
     std::string notes;
     for (std::size_t degree = 1; degree <= 7; ++degree) {
-        const std::string line = chart.ScaleLine[degree]->text().toStdString() + "     ";
+        const std::string line = chart.scaleLines[degree - 1]->text().toStdString() + "     ";
         std::string note = line.substr(2 + 5 * static_cast<std::size_t>(k), 3);
         notes += note;
     }
@@ -80,7 +80,7 @@ TEST(MajorScales, EveryNoteIsDrawnCentredInItsKeysBoxWhateverTheFixedFont) {
     for (const QFont& font : fixedFonts()) {
         for (const qreal ratio : {1.0, 2.0}) {
             for (std::size_t degree = 1; degree <= 8; ++degree) {
-                QLabel& line = *chart.ScaleLine[degree];
+                QLabel& line = *chart.scaleLines[degree - 1];
                 line.setFont(font);
                 const std::vector<double> ink = inkedColumns(line, ratio);
                 const std::string where = QFontInfo(font).family().toStdString() + " " +
@@ -88,10 +88,10 @@ TEST(MajorScales, EveryNoteIsDrawnCentredInItsKeysBoxWhateverTheFixedFont) {
                                           " px at ratio " + std::to_string(int(ratio)) +
                                           ", degree " + std::to_string(degree);
                 std::size_t inBoxes = 0;
-                for (std::size_t k = 0; k < chart.Shape.size(); ++k) {
-                    const std::vector<double> note = inside(ink, *chart.Shape[k]);
+                for (std::size_t k = 0; k < chart.keyFrames.size(); ++k) {
+                    const std::vector<double> note = inside(ink, *chart.keyFrames[k]);
                     ASSERT_FALSE(note.empty()) << "box " << k << " is empty, " << where;
-                    const QRect box = chart.Shape[k]->geometry();
+                    const QRect box = chart.keyFrames[k]->geometry();
                     EXPECT_NEAR((note.front() + note.back()) / 2, box.left() + box.width() / 2.0,
                                 1.5)
                         << "box " << k << ", " << where;
@@ -105,18 +105,18 @@ TEST(MajorScales, EveryNoteIsDrawnCentredInItsKeysBoxWhateverTheFixedFont) {
 
 TEST(MajorScales, HalfStepsStandHalfAsFarApartAsWholeSteps) {
     MajorScalesWindow chart;
-    const auto top = [&](std::size_t degree) { return chart.ScaleLine[degree]->y() * 15; };
+    const auto top = [&](std::size_t degree) { return chart.scaleLines[degree - 1]->y() * 15; };
     EXPECT_EQ(top(1) - top(2), 450);
     EXPECT_EQ(top(3) - top(4), 225);
     EXPECT_EQ(top(7) - top(8), 225);
-    EXPECT_EQ(chart.ScaleNoteLabel[0]->y(), chart.ScaleLine[1]->y());
-    EXPECT_EQ(chart.ScaleNoteLabel[15]->text(), QStringLiteral("8"));
+    EXPECT_EQ(chart.degreeNumbers[0]->y(), chart.scaleLines[0]->y());
+    EXPECT_EQ(chart.degreeNumbers[15]->text(), QStringLiteral("8"));
 }
 
 TEST(MajorScales, CloseWithTheAccessLetter) {
     MajorScalesWindow chart;
     chart.show();
-    QTest::keyClick(chart.cmd, Qt::Key_C);
+    QTest::keyClick(chart.closeButton, Qt::Key_C);
     EXPECT_FALSE(chart.isVisible());
     EXPECT_EQ(chart.result(), QDialog::Accepted);
 }

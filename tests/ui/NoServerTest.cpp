@@ -23,17 +23,17 @@ protected:
 TEST_F(NoServerTest, TheWindowsOpenNarrowerWithoutSliders) {
     ASSERT_EQ(context.mixer->deviceCount(), 0);
     ChordPropertiesWindow properties(context);
-    EXPECT_EQ(properties.pbVol, nullptr);
+    EXPECT_EQ(properties.volumeSlider, nullptr);
     EXPECT_EQ(properties.width(), 288); // 4320 twips
 
     TunerWindow tuner(context);
-    EXPECT_EQ(tuner.pbVolume, nullptr);
+    EXPECT_EQ(tuner.volumeSlider, nullptr);
     EXPECT_EQ(tuner.width(), 319); // 4785 twips
 
     DiagnosticsWindow diagnostics(context);
     open(diagnostics);
-    EXPECT_FALSE(diagnostics.pbParent->isVisible());
-    EXPECT_FALSE(diagnostics.cmd[1]->isEnabled());
+    EXPECT_FALSE(diagnostics.sliderFrame->isVisible());
+    EXPECT_FALSE(diagnostics.playWaveButton->isEnabled());
 }
 
 } // namespace

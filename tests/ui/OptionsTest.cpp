@@ -95,11 +95,13 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
         EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(board.calls.isEmpty());
         EXPECT_TRUE(drawing->hourglassAtSend.empty());
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(options->CheckBox[k]->isChecked(), c.ticked[k]) << k;
-        EXPECT_TRUE(options->obFingerboard[static_cast<std::size_t>(c.chosen[0])]->isChecked());
-        EXPECT_TRUE(options->obStrings[static_cast<std::size_t>(c.chosen[1])]->isChecked());
-        EXPECT_TRUE(options->obFingering[static_cast<std::size_t>(c.chosen[2])]->isChecked());
+        EXPECT_EQ(options->skipHelpReminderBox->isChecked(), c.ticked[0]);
+        EXPECT_EQ(options->showToolbarBox->isChecked(), c.ticked[1]);
+        EXPECT_EQ(options->showToolTipsBox->isChecked(), c.ticked[2]);
+        EXPECT_TRUE(
+            options->fingerboardChoices[static_cast<std::size_t>(c.chosen[0])]->isChecked());
+        EXPECT_TRUE(options->stringsChoices[static_cast<std::size_t>(c.chosen[1])]->isChecked());
+        EXPECT_TRUE(options->fingeringChoices[static_cast<std::size_t>(c.chosen[2])]->isChecked());
         EXPECT_EQ(options->windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(options->y(), 0);
         EXPECT_EQ(options->x() + options->width(), pixels(ScreenSizeTwips().width()));
@@ -110,7 +112,7 @@ TEST_F(Options, OpeningShowsTheSettingsAndChangesNothing) {
 TEST_F(Options, EveryToolbarClickShowsOrHidesItAndReplacesTheChordWindows) {
     context.settings.ShowToolbar = 1;
     const auto options = open();
-    QCheckBox* toolbar = options->CheckBox[1];
+    QCheckBox* toolbar = options->showToolbarBox;
     EXPECT_EQ(toolbar->text(), QStringLiteral("Show Toolbar"));
 
     toolbar->click();
@@ -125,18 +127,20 @@ TEST_F(Options, EveryToolbarClickShowsOrHidesItAndReplacesTheChordWindows) {
 TEST_F(Options, TipsAndReminderBoxesOnlyWriteTheirSettings) {
     const auto options = open();
     const struct {
-        std::size_t box;
+        QCheckBox* OptionsWindow::*box;
         const char* caption;
         int Settings::*setting;
     } boxes[] = {
-        {0, "Skip Opening Help Reminder", &Settings::SkipOpeningHelpReminder},
-        {2, "Show Tool Tips", &Settings::ShowToolTips},
+        {&OptionsWindow::skipHelpReminderBox, "Skip Opening Help Reminder",
+         &Settings::SkipOpeningHelpReminder},
+        {&OptionsWindow::showToolTipsBox, "Show Tool Tips", &Settings::ShowToolTips},
     };
     for (const auto& box : boxes) {
-        EXPECT_EQ(options->CheckBox[box.box]->text(), QLatin1String(box.caption));
-        options->CheckBox[box.box]->click();
+        QCheckBox* checkBox = (*options).*box.box;
+        EXPECT_EQ(checkBox->text(), QLatin1String(box.caption));
+        checkBox->click();
         EXPECT_EQ(context.settings.*box.setting, 1) << box.caption;
-        QTest::keyClick(options->CheckBox[box.box], Qt::Key_Space);
+        QTest::keyClick(checkBox, Qt::Key_Space);
         EXPECT_EQ(context.settings.*box.setting, 0) << box.caption;
     }
     EXPECT_TRUE(calls.isEmpty());
@@ -149,8 +153,8 @@ TEST_F(Options, WoodAndStringsRedrawTheBoardUnderTheShownChord) {
     RecordingSurface board;
     viewer->board->setObserver(&board);
 
-    QTest::mouseClick(options->obFingerboard[1], Qt::LeftButton);
-    options->obStrings[1]->click();
+    QTest::mouseClick(options->fingerboardChoices[1], Qt::LeftButton);
+    options->stringsChoices[1]->click();
 
     EXPECT_EQ(context.settings.Wood, 1);
     EXPECT_EQ(context.settings.Strings, 1);
@@ -174,7 +178,7 @@ TEST_F(Options, ClickingTheChosenFingeringDoesNothing) {
     const QImage disabledHand = context.pictures.viewerButtonsDisabled[5];
     const auto options = open();
 
-    QTest::mouseClick(options->obFingering[0], Qt::LeftButton);
+    QTest::mouseClick(options->fingeringChoices[0], Qt::LeftButton);
 
     EXPECT_EQ(context.settings.Fingering, 0);
     EXPECT_TRUE(drawing->hourglassAtSend.empty()); // no redraw, so nothing silenced
@@ -187,7 +191,7 @@ TEST_F(Options, SwitchingHandsMirrorsTheDisabledHandAndSwapsTheHandedPictures) {
     ASSERT_NE(comparable(rightHand), comparable(mirrored)); // the hand is not symmetric
     const auto options = open();
 
-    options->obFingering[1]->click();
+    options->fingeringChoices[1]->click();
 
     EXPECT_EQ(context.settings.Fingering, 1);
     EXPECT_EQ(comparable(context.pictures.viewerButtonsDisabled[5]), comparable(mirrored));
@@ -198,7 +202,7 @@ TEST_F(Options, SwitchingHandsMirrorsTheDisabledHandAndSwapsTheHandedPictures) {
               comparable(context.pictures.chordMenuPictures[1]));
     EXPECT_LT(viewer->toolbar->x(), viewer->scaleStrip->x());
 
-    options->obFingering[0]->click();
+    options->fingeringChoices[0]->click();
 
     EXPECT_EQ(context.settings.Fingering, 0);
     EXPECT_EQ(comparable(context.pictures.viewerButtonsDisabled[5]), comparable(rightHand));
@@ -214,7 +218,7 @@ TEST_F(Options, SwitchingHandsShowsTheChordAgainMirroredUnderTheHourglass) {
     drawing->hourglassAtSend.clear();
     const auto options = open();
 
-    QTest::mouseClick(options->obFingering[1], Qt::LeftButton);
+    QTest::mouseClick(options->fingeringChoices[1], Qt::LeftButton);
 
     std::reverse(rightMarks.begin(), rightMarks.end());
     EXPECT_EQ(marks(), rightMarks);
@@ -227,20 +231,20 @@ TEST_F(Options, SwitchingHandsShowsTheChordAgainMirroredUnderTheHourglass) {
 
 TEST_F(Options, TheLetterCClicksEitherButton) {
     const auto options = open();
-    EXPECT_EQ(options->cmd[0]->text(), QStringLiteral("Co&lors..."));
+    EXPECT_EQ(options->colorsButton->text(), QStringLiteral("Co&lors..."));
     QString opened;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         opened = modal->windowTitle();
         modal->close();
     });
-    QTest::keyClick(options->cmd[0], Qt::Key_C);
+    QTest::keyClick(options->colorsButton, Qt::Key_C);
     EXPECT_EQ(opened, QStringLiteral("Palette"));
     EXPECT_TRUE(options->isVisible());
 
-    QTest::keyClick(options->cmd[1], Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(options->closeButton, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(options->isVisible());
-    QTest::keyClick(options->cmd[1], Qt::Key_C, Qt::ShiftModifier);
+    QTest::keyClick(options->closeButton, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_FALSE(options->isVisible());
 }
 

@@ -51,12 +51,12 @@ protected:
     }
 
     static QPoint framedCorner(const PaletteWindow& palette, int entry) {
-        return palette.ColorBox[static_cast<std::size_t>(entry)]->pos() - QPoint(3, 3);
+        return palette.colorBoxes[static_cast<std::size_t>(entry)]->pos() - QPoint(3, 3);
     }
 
     static void click(const PaletteWindow& palette, int entry,
                       Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(palette.ColorBox[static_cast<std::size_t>(entry)], button);
+        QTest::mouseClick(palette.colorBoxes[static_cast<std::size_t>(entry)], button);
     }
 };
 
@@ -68,19 +68,20 @@ TEST_F(Palette, OpensAtTopRightShowingTheStoredColoursWithTheBackgroundFramed) {
     EXPECT_EQ(palette->windowTitle(), QStringLiteral("Palette"));
     EXPECT_EQ(palette->y(), 0);
     EXPECT_EQ(palette->x() + palette->width(), pixels(ScreenSizeTwips().width()));
-    EXPECT_EQ(palette->Label1[1]->text(), QStringLiteral("Your System's Current Color Settings:"));
-    EXPECT_TRUE(palette->OptionButton[0]->isChecked());
-    EXPECT_EQ(windowColor(palette->pbSample), QColor(255, 0, 0));
-    EXPECT_EQ(textColor(palette->SampleLabel), QColor(255, 255, 0));
-    EXPECT_TRUE(palette->SelectionFrame->isVisible());
-    EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 12));
+    EXPECT_EQ(palette->groupCaptions[1]->text(),
+              QStringLiteral("Your System's Current Color Settings:"));
+    EXPECT_TRUE(palette->roleChoices[0]->isChecked());
+    EXPECT_EQ(windowColor(palette->samplePanel), QColor(255, 0, 0));
+    EXPECT_EQ(textColor(palette->sampleLabel), QColor(255, 255, 0));
+    EXPECT_TRUE(palette->selectionFrame->isVisible());
+    EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, 12));
 }
 
 TEST_F(Palette, BoxesShowTheirColoursAndTheSystemOnesFollowTheScheme) {
     const QPalette original = QApplication::palette();
     const auto palette = open();
     const auto centre = [&](int entry) {
-        QWidget* box = palette->ColorBox[static_cast<std::size_t>(entry)];
+        QWidget* box = palette->colorBoxes[static_cast<std::size_t>(entry)];
         return box->grab().toImage().pixelColor(box->rect().center());
     };
     EXPECT_EQ(centre(9), QColor(0, 0, 255));
@@ -99,12 +100,12 @@ TEST_F(Palette, SwitchingTheRoleMovesTheFrameBetweenTheTwoChosenBoxes) {
     context.settings.BackgroundColor = 99; // a hand-edited file: taken as the last entry
     context.settings.TextColor = 34;
     const auto palette = open();
-    EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 45));
+    EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, 45));
 
-    palette->OptionButton[1]->click();
-    EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 34));
-    QTest::mouseClick(palette->OptionButton[0], Qt::LeftButton);
-    EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 45));
+    palette->roleChoices[1]->click();
+    EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, 34));
+    QTest::mouseClick(palette->roleChoices[0], Qt::LeftButton);
+    EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, 45));
     EXPECT_EQ(context.settings.BackgroundColor, 99);
 }
 
@@ -114,15 +115,15 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
 
     click(*palette, 12);
     EXPECT_EQ(context.settings.BackgroundColor, 12);
-    EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, 12));
-    EXPECT_EQ(windowColor(palette->pbSample), QColor(255, 0, 0));
+    EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, 12));
+    EXPECT_EQ(windowColor(palette->samplePanel), QColor(255, 0, 0));
     EXPECT_EQ(windowColor(viewer.get()), QColor(255, 0, 0));
 
-    palette->OptionButton[1]->click();
+    palette->roleChoices[1]->click();
     click(*palette, 14);
     EXPECT_EQ(context.settings.TextColor, 14);
     EXPECT_EQ(context.settings.BackgroundColor, 12);
-    EXPECT_EQ(textColor(palette->SampleLabel), QColor(255, 255, 0));
+    EXPECT_EQ(textColor(palette->sampleLabel), QColor(255, 255, 0));
     std::vector<const QLabel*> captions{viewer->positionLabel};
     captions.insert(captions.end(), viewer->stringMarkLabels.begin(),
                     viewer->stringMarkLabels.end());
@@ -132,7 +133,7 @@ TEST_F(Palette, ALeftClickAppliesAtOnceToTheSampleAndTheViewer) {
         EXPECT_EQ(textColor(caption), QColor(255, 255, 0)) << caption->text().toStdString();
 
     // The menu colour is the style's window colour, not the viewer's red background.
-    palette->OptionButton[0]->click();
+    palette->roleChoices[0]->click();
     click(*palette, 16 + 4);
     EXPECT_EQ(windowColor(viewer.get()),
               QGuiApplication::palette().color(QPalette::Active, QPalette::Window));
@@ -164,7 +165,7 @@ TEST_F(Palette, TheTextColourReachesEveryCaptionOnTheViewersBackground) {
         EXPECT_TRUE(atLoad.contains(QLatin1String(text))) << text;
 
     const auto palette = open();
-    palette->OptionButton[1]->click();
+    palette->roleChoices[1]->click();
     click(*palette, 14);
     EXPECT_EQ(expectCaptionsOnTheBackgroundIn(*viewer, QColor(255, 255, 0)).size(), atLoad.size());
     EXPECT_EQ(textColor(viewer->fingerLabels[0][0]), QColor(Qt::black)) << "the digits keep theirs";
@@ -176,18 +177,18 @@ TEST_F(Palette, ARightClickChangesNothing) {
     const Settings before = context.settings;
     click(*palette, 12, Qt::RightButton);
     EXPECT_EQ(context.settings, before);
-    EXPECT_EQ(palette->SelectionFrame->pos(), framedCorner(*palette, before.BackgroundColor));
-    EXPECT_EQ(windowColor(palette->pbSample),
+    EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, before.BackgroundColor));
+    EXPECT_EQ(windowColor(palette->samplePanel),
               PaletteEntryColor(before.BackgroundColor, QGuiApplication::palette()));
 }
 
 TEST_F(Palette, CloseRefusesEqualColoursUntilTheyDiffer) {
     const auto palette = open();
     click(*palette, 15);
-    palette->OptionButton[1]->click();
+    palette->roleChoices[1]->click();
     click(*palette, 15);
 
-    palette->cmd->click();
+    palette->closeButton->click();
     EXPECT_TRUE(palette->isVisible());
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text,
@@ -200,7 +201,7 @@ TEST_F(Palette, CloseRefusesEqualColoursUntilTheyDiffer) {
     EXPECT_EQ(responder.shown.size(), 2);
 
     click(*palette, 0);
-    QTest::keyClick(palette->cmd, Qt::Key_C, Qt::ShiftModifier);
+    QTest::keyClick(palette->closeButton, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_FALSE(palette->isVisible());
     EXPECT_EQ(responder.shown.size(), 2);
 }

@@ -79,34 +79,34 @@ TEST_F(PrintWindow, OpensOnTheDocumentWithTheStoredFingeringAndIntensity) {
     const auto window = open();
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Print"));
-    EXPECT_EQ(window->DocumentFrame->title(), QStringLiteral("Document"));
-    EXPECT_EQ(window->obDocument[0]->text(), QStringLiteral("Current .gcc Document >"));
-    EXPECT_TRUE(window->obDocument[0]->isChecked());
-    EXPECT_EQ(window->labFileName->text(), QStringLiteral("Untitled"));
+    EXPECT_EQ(window->documentGroup->title(), QStringLiteral("Document"));
+    EXPECT_EQ(window->documentChoices[0]->text(), QStringLiteral("Current .gcc Document >"));
+    EXPECT_TRUE(window->documentChoices[0]->isChecked());
+    EXPECT_EQ(window->fileNameLabel->text(), QStringLiteral("Untitled"));
     for (std::size_t i : {0, 1}) {
-        EXPECT_FALSE(window->HScroll[i]->isEnabled());
-        EXPECT_FALSE(window->CaptionLabel[i]->isEnabled());
-        EXPECT_FALSE(window->ValueLabel[i]->isEnabled());
-        EXPECT_EQ(window->HScroll[i]->value(), 1);
+        EXPECT_FALSE(window->scrollBars[i]->isEnabled());
+        EXPECT_FALSE(window->scrollBarCaptions[i]->isEnabled());
+        EXPECT_FALSE(window->scrollBarValues[i]->isEnabled());
+        EXPECT_EQ(window->scrollBars[i]->value(), 1);
     }
-    EXPECT_EQ(window->CaptionLabel[0]->text(), QStringLiteral("Measures Per Staff ( 1 - 8 )"));
-    EXPECT_EQ(window->HScroll[fbs::PrintWindow::Intensity]->value(), 3);
-    EXPECT_EQ(window->ValueLabel[fbs::PrintWindow::Intensity]->text(), QStringLiteral("3"));
-    EXPECT_EQ(window->HScroll[fbs::PrintWindow::Copies]->maximum(), 10);
+    EXPECT_EQ(window->scrollBarCaptions[0]->text(), QStringLiteral("Measures Per Staff ( 1 - 8 )"));
+    EXPECT_EQ(window->scrollBars[fbs::PrintWindow::Intensity]->value(), 3);
+    EXPECT_EQ(window->scrollBarValues[fbs::PrintWindow::Intensity]->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->scrollBars[fbs::PrintWindow::Copies]->maximum(), 10);
     EXPECT_EQ(window->copies(), 1);
-    EXPECT_TRUE(window->obFingering[1]->isChecked());
+    EXPECT_TRUE(window->fingeringChoices[1]->isChecked());
     EXPECT_EQ(window->fingering(), 1);
-    EXPECT_TRUE(window->obMargin[0]->isChecked());
+    EXPECT_TRUE(window->sideMarginChoices[0]->isChecked());
     EXPECT_EQ(window->sideMargin(), 720);
-    EXPECT_EQ(window->cmd[fbs::PrintWindow::SetupButton]->text(), QStringLiteral("&Setup..."));
-    EXPECT_TRUE(window->cmd[fbs::PrintWindow::PrintButton]->isDefault());
+    EXPECT_EQ(window->setupButton->text(), QStringLiteral("&Setup..."));
+    EXPECT_TRUE(window->printButton->isDefault());
 }
 
 TEST_F(PrintWindow, LongFileNamesAreCutFromTheRightWithoutADotBeforeTheDots) {
     const QString longName = QString(300, QLatin1Char('w')) + QStringLiteral(".gcc");
     const auto first = open({}, longName);
-    const QFontMetrics metrics = first->labFileName->fontMetrics();
-    const QString shown = first->labFileName->text();
+    const QFontMetrics metrics = first->fileNameLabel->fontMetrics();
+    const QString shown = first->fileNameLabel->text();
     ASSERT_TRUE(shown.endsWith(QStringLiteral("...")));
     const QString kept = shown.chopped(3);
     EXPECT_TRUE(longName.startsWith(kept));
@@ -126,79 +126,80 @@ TEST_F(PrintWindow, LongFileNamesAreCutFromTheRightWithoutADotBeforeTheDots) {
             QString(dot, QLatin1Char('w')) + QStringLiteral(".") + QString(300, QLatin1Char('w'));
         if (fittingLength(dotted) != dot + 1)
             continue;
-        EXPECT_EQ(open({}, dotted)->labFileName->text(),
+        EXPECT_EQ(open({}, dotted)->fileNameLabel->text(),
                   QString(dot, QLatin1Char('w')) + QStringLiteral("..."));
         break;
     }
-    EXPECT_EQ(open({}, QStringLiteral("songs.gcc"))->labFileName->text(),
+    EXPECT_EQ(open({}, QStringLiteral("songs.gcc"))->fileNameLabel->text(),
               QStringLiteral("songs.gcc"));
 }
 
 TEST_F(PrintWindow, MeasuresPerStaffSetsTheFirstStaffWhichThenMovesAlone) {
     const auto window = open();
-    window->obDocument[ManuscriptPaper]->click();
+    window->documentChoices[ManuscriptPaper]->click();
     for (std::size_t i : {0, 1}) {
-        EXPECT_TRUE(window->HScroll[i]->isEnabled());
-        EXPECT_TRUE(window->CaptionLabel[i]->isEnabled());
+        EXPECT_TRUE(window->scrollBars[i]->isEnabled());
+        EXPECT_TRUE(window->scrollBarCaptions[i]->isEnabled());
     }
-    window->HScroll[fbs::PrintWindow::MeasuresPerStaff]->setValue(4);
-    EXPECT_EQ(window->HScroll[fbs::PrintWindow::MeasuresOnFirstStaff]->value(), 4);
-    EXPECT_EQ(window->ValueLabel[fbs::PrintWindow::MeasuresOnFirstStaff]->text(),
+    window->scrollBars[fbs::PrintWindow::MeasuresPerStaff]->setValue(4);
+    EXPECT_EQ(window->scrollBars[fbs::PrintWindow::MeasuresOnFirstStaff]->value(), 4);
+    EXPECT_EQ(window->scrollBarValues[fbs::PrintWindow::MeasuresOnFirstStaff]->text(),
               QStringLiteral("4"));
     EXPECT_EQ(window->measuresOnFirstStaff(), 4);
 
-    window->HScroll[fbs::PrintWindow::MeasuresOnFirstStaff]->setValue(2);
+    window->scrollBars[fbs::PrintWindow::MeasuresOnFirstStaff]->setValue(2);
     EXPECT_EQ(window->measuresOnFirstStaff(), 2);
     EXPECT_EQ(window->measuresPerStaff(), 4);
-    EXPECT_EQ(window->ValueLabel[fbs::PrintWindow::MeasuresPerStaff]->text(), QStringLiteral("4"));
+    EXPECT_EQ(window->scrollBarValues[fbs::PrintWindow::MeasuresPerStaff]->text(),
+              QStringLiteral("4"));
 
-    window->obDocument[BlankChordChart]->click();
-    EXPECT_FALSE(window->HScroll[fbs::PrintWindow::MeasuresPerStaff]->isEnabled());
-    EXPECT_FALSE(window->ValueLabel[fbs::PrintWindow::MeasuresOnFirstStaff]->isEnabled());
+    window->documentChoices[BlankChordChart]->click();
+    EXPECT_FALSE(window->scrollBars[fbs::PrintWindow::MeasuresPerStaff]->isEnabled());
+    EXPECT_FALSE(window->scrollBarValues[fbs::PrintWindow::MeasuresOnFirstStaff]->isEnabled());
 }
 
 TEST_F(PrintWindow, IntensityBarWritesTheSettingOfTheChosenKindOfPage) {
     context.settings.ChordPrintIntensity = 1;
     context.settings.ManuscriptPrintIntensity = 2;
     const auto window = open();
-    QScrollBar* bar = window->HScroll[fbs::PrintWindow::Intensity];
+    QScrollBar* bar = window->scrollBars[fbs::PrintWindow::Intensity];
 
-    window->obDocument[BlankChordChart]->click();
-    EXPECT_FALSE(window->FingeringFrame->isEnabled());
-    EXPECT_FALSE(window->obFingering[0]->isEnabled());
+    window->documentChoices[BlankChordChart]->click();
+    EXPECT_FALSE(window->fingeringGroup->isEnabled());
+    EXPECT_FALSE(window->fingeringChoices[0]->isEnabled());
     bar->setValue(4);
     EXPECT_EQ(context.settings.ChordPrintIntensity, 4);
 
-    window->obDocument[TablaturePaper]->click();
+    window->documentChoices[TablaturePaper]->click();
     EXPECT_EQ(bar->value(), 2);
-    EXPECT_EQ(window->ValueLabel[fbs::PrintWindow::Intensity]->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->scrollBarValues[fbs::PrintWindow::Intensity]->text(), QStringLiteral("2"));
     bar->setValue(5);
     EXPECT_EQ(context.settings.ManuscriptPrintIntensity, 5);
     EXPECT_EQ(context.settings.ChordPrintIntensity, 4);
 
-    window->obDocument[CurrentDocument]->click();
+    window->documentChoices[CurrentDocument]->click();
     EXPECT_EQ(bar->value(), 4);
-    EXPECT_TRUE(window->FingeringFrame->isEnabled());
-    EXPECT_TRUE(window->obFingering[1]->isEnabled());
+    EXPECT_TRUE(window->fingeringGroup->isEnabled());
+    EXPECT_TRUE(window->fingeringChoices[1]->isEnabled());
 }
 
 TEST_F(PrintWindow, SideMarginAndFingeringFollowTheirOptions) {
     const auto window = open();
-    window->obMargin[1]->click();
+    window->sideMarginChoices[1]->click();
     EXPECT_EQ(window->sideMargin(), 0);
-    window->obMargin[0]->click();
+    window->sideMarginChoices[0]->click();
     EXPECT_EQ(window->sideMargin(), 720);
-    window->obFingering[1]->click();
+    window->fingeringChoices[1]->click();
     EXPECT_EQ(window->fingering(), 1);
     EXPECT_EQ(context.settings.Fingering, 0); // the window's choice, not the setting
 }
 
 TEST_F(PrintWindow, UntitledDocumentAsksOncePerCopyAndPrintsEachCopyAnsweredNo) {
     const auto window = open();
-    window->HScroll[fbs::PrintWindow::Copies]->setValue(3);
+    window->scrollBars[fbs::PrintWindow::Copies]->setValue(3);
     for (int i = 0; i < 3; ++i)
         messages.will(msg::No);
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
 
     EXPECT_EQ(shownTexts(),
               (QStringList{AbortQuestion, AbortQuestion, AbortQuestion, ClosingMessage}));
@@ -217,10 +218,10 @@ TEST_F(PrintWindow, UntitledDocumentAsksOncePerCopyAndPrintsEachCopyAnsweredNo) 
 TEST_F(PrintWindow, AbortingAnUntitledDocumentClosesTheWindowAfterTheCopiesSoFar) {
     const auto window = open();
     window->show();
-    window->HScroll[fbs::PrintWindow::Copies]->setValue(3);
+    window->scrollBars[fbs::PrintWindow::Copies]->setValue(3);
     messages.will(msg::No);
     messages.will(msg::Yes);
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
 
     EXPECT_EQ(shownTexts(), (QStringList{AbortQuestion, AbortQuestion}));
     EXPECT_EQ(printer->record.pages.size(), 1U);
@@ -231,10 +232,10 @@ TEST_F(PrintWindow, AbortingAnUntitledDocumentClosesTheWindowAfterTheCopiesSoFar
 TEST_F(PrintWindow, SavedDocumentPrintsItsFileNameWithTheWindowsChoices) {
     context.document.fileName = QStringLiteral("/home/player/songs.gcc");
     const auto window = open(ChartEntries(30), QStringLiteral("songs.gcc"));
-    window->obFingering[1]->click();
-    window->obMargin[1]->click();
-    window->HScroll[fbs::PrintWindow::Copies]->setValue(2);
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->fingeringChoices[1]->click();
+    window->sideMarginChoices[1]->click();
+    window->scrollBars[fbs::PrintWindow::Copies]->setValue(2);
+    window->printButton->click();
 
     EXPECT_EQ(shownTexts(), QStringList{ClosingMessage});
     EXPECT_EQ(printer->jobNames, QStringList{QStringLiteral("songs.gcc")});
@@ -254,7 +255,7 @@ TEST_F(PrintWindow, SavedDocumentPrintsItsFileNameWithTheWindowsChoices) {
 TEST_F(PrintWindow, LandscapePrinterGetsTheMessageThenTheSetupDialogAndNothingPrints) {
     printer->orientation = 2;
     const auto window = open();
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral(
                                 "Please change your printer's orientation to \"Portrait\".")});
     EXPECT_EQ(messages.shown[0].style, msg::Exclamation);
@@ -264,13 +265,13 @@ TEST_F(PrintWindow, LandscapePrinterGetsTheMessageThenTheSetupDialogAndNothingPr
 
 TEST_F(PrintWindow, DocumentWithoutChordsIsRefusedButBlankPagesStillPrint) {
     const auto window = open({});
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
     EXPECT_EQ(shownTexts(), QStringList{NoChordsToPrint});
     EXPECT_EQ(messages.shown[0].style, msg::Exclamation);
     EXPECT_TRUE(printer->jobNames.isEmpty());
 
-    window->obDocument[BlankChordChart]->click();
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->documentChoices[BlankChordChart]->click();
+    window->printButton->click();
     EXPECT_EQ(printer->jobNames, QStringList{QStringLiteral("Blank Chord Chart")});
     EXPECT_EQ(printer->record.pages.size(), 1U);
 }
@@ -278,23 +279,23 @@ TEST_F(PrintWindow, DocumentWithoutChordsIsRefusedButBlankPagesStillPrint) {
 TEST_F(PrintWindow, StaffPagesAskForTheTitleFirst) {
     session.PrintTitle = QStringLiteral("Old heading");
     const auto window = open();
-    window->obDocument[TablaturePaper]->click();
-    window->HScroll[fbs::PrintWindow::MeasuresPerStaff]->setValue(4);
-    window->HScroll[fbs::PrintWindow::MeasuresOnFirstStaff]->setValue(2);
+    window->documentChoices[TablaturePaper]->click();
+    window->scrollBars[fbs::PrintWindow::MeasuresPerStaff]->setValue(4);
+    window->scrollBars[fbs::PrintWindow::MeasuresOnFirstStaff]->setValue(2);
     bool prompted = false;
     QTimer::singleShot(0, [&] {
         auto* prompt = qobject_cast<TitlePrompt*>(QApplication::activeModalWidget());
         ASSERT_NE(prompt, nullptr);
         prompted = true;
         EXPECT_EQ(prompt->windowTitle(), Caption);
-        EXPECT_EQ(prompt->Label1->text(),
+        EXPECT_EQ(prompt->promptLabel->text(),
                   QStringLiteral("Enter a title or leave blank for no title..."));
-        EXPECT_EQ(prompt->tbTitle->selectedText(), QStringLiteral("Old heading"));
-        EXPECT_EQ(prompt->tbTitle->maxLength(), 75);
-        prompt->tbTitle->setText(QStringLiteral("  Etude in E  "));
-        QTest::keyClick(prompt->Cmd, Qt::Key_O, Qt::ShiftModifier);
+        EXPECT_EQ(prompt->titleEdit->selectedText(), QStringLiteral("Old heading"));
+        EXPECT_EQ(prompt->titleEdit->maxLength(), 75);
+        prompt->titleEdit->setText(QStringLiteral("  Etude in E  "));
+        QTest::keyClick(prompt->okButton, Qt::Key_O, Qt::ShiftModifier);
     });
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
 
     EXPECT_TRUE(prompted);
     EXPECT_EQ(session.PrintTitle, QStringLiteral("Etude in E"));
@@ -317,10 +318,10 @@ TEST_F(PrintWindow, WithoutAPrinterEachPrintAsksForOnePdfFileAndLeavesTheDialogA
     files->Filter = QStringLiteral("Guitar-Chord-Chart files (*.gcc)");
     files->DefaultExt = QStringLiteral("gcc");
     const auto window = open();
-    window->obDocument[BlankChordChart]->click();
-    window->HScroll[fbs::PrintWindow::Copies]->setValue(2);
+    window->documentChoices[BlankChordChart]->click();
+    window->scrollBars[fbs::PrintWindow::Copies]->setValue(2);
     files->will(QStringLiteral("/tmp/charts.pdf"));
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
 
     ASSERT_EQ(files->shown.size(), 1);
     EXPECT_TRUE(files->shown[0].save);
@@ -333,7 +334,7 @@ TEST_F(PrintWindow, WithoutAPrinterEachPrintAsksForOnePdfFileAndLeavesTheDialogA
     EXPECT_EQ(shownTexts(), QStringList{ClosingMessage});
 
     // Cancelling the file choice prints nothing and says nothing.
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
     EXPECT_EQ(files->shown.size(), 2);
     EXPECT_EQ(printer->record.pages.size(), 2U);
     EXPECT_EQ(messages.shown.size(), 1);
@@ -348,8 +349,8 @@ TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
     context.settings.MostRecentPath = (program.path() / "gone").string() + "/";
     printer->noPrinter = true;
     const auto window = open();
-    window->obDocument[BlankChordChart]->click();
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->documentChoices[BlankChordChart]->click();
+    window->printButton->click();
     ASSERT_EQ(files->shown.size(), 1);
     EXPECT_EQ(files->shown[0].initDir.toStdString(), context.folders.programPath.toStdString());
 }
@@ -371,12 +372,12 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
     const NoPrinterSetupCase& c = GetParam();
     printer->noPrinter = true;
     const auto window = open();
-    window->obDocument[BlankChordChart]->click();
+    window->documentChoices[BlankChordChart]->click();
     messages.will(c.answer);
     const int offered = c.answer == msg::Yes ? 1 : 0;
     if (offered != 0)
         files->will(c.chosen);
-    window->cmd[fbs::PrintWindow::SetupButton]->click();
+    window->setupButton->click();
 
     EXPECT_EQ(printer->setupShown, 0);
     ASSERT_EQ(messages.shown.size(), 1);
@@ -392,13 +393,13 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
     EXPECT_TRUE(printer->jobNames.isEmpty()) << "Setup printed";
 
     files->will(QStringLiteral("/tmp/asked.pdf"));
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
     EXPECT_EQ(printer->record.pdfPath, c.written);
     EXPECT_EQ(printer->record.pages.size(), 1U);
     const qsizetype asked = files->shown.size();
     EXPECT_EQ(asked, offered + (c.chosen ? 0 : 1));
     files->will(QStringLiteral("/tmp/again.pdf"));
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
     EXPECT_EQ(files->shown.size(), asked + 1);
 }
 
@@ -412,12 +413,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, SetupWithoutAPrinter, testing::ValuesIn(noPrin
 TEST_F(PrintWindow, PrinterThatCannotStartIsReportedInsteadOfTheClosingMessage) {
     printer->refuseFromPage = 0;
     const auto window = open();
-    window->obDocument[ManuscriptPaper]->click();
+    window->documentChoices[ManuscriptPaper]->click();
     QTimer::singleShot(0, [] {
         if (auto* prompt = qobject_cast<TitlePrompt*>(QApplication::activeModalWidget()))
-            prompt->Cmd->click();
+            prompt->okButton->click();
     });
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Error printing to:\n\nRecorder\n\n"
                                                      "Error : 482 - Printer error"));
@@ -427,11 +428,11 @@ TEST_F(PrintWindow, PrinterThatCannotStartIsReportedInsteadOfTheClosingMessage) 
 TEST_F(PrintWindow, SetupOpensThePrinterDialogAndCloseClosesTheWindow) {
     const auto window = open();
     window->show();
-    window->cmd[fbs::PrintWindow::SetupButton]->click();
-    QTest::keyClick(window->cmd[fbs::PrintWindow::SetupButton], Qt::Key_S);
+    window->setupButton->click();
+    QTest::keyClick(window->setupButton, Qt::Key_S);
     EXPECT_EQ(printer->setupShown, 2);
     EXPECT_TRUE(messages.shown.isEmpty());
-    QTest::keyClick(window->cmd[fbs::PrintWindow::CloseButton], Qt::Key_C);
+    QTest::keyClick(window->closeButton, Qt::Key_C);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -471,7 +472,7 @@ protected:
             ASSERT_EQ(printers->currentText(), name);
             dialog->accept();
         });
-        window.cmd[fbs::PrintWindow::SetupButton]->click();
+        window.setupButton->click();
     }
 
     const QString queue = QStringLiteral("fbs-vanishing-%1").arg(::getpid());
@@ -489,7 +490,7 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
     const auto window = open(ChartEntries(3), job);
     chooseInSetup(*window, queue);
     ASSERT_TRUE(RunCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
-    window->cmd[fbs::PrintWindow::PrintButton]->click();
+    window->printButton->click();
 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text.toStdString(),

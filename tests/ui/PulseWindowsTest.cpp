@@ -31,9 +31,9 @@ protected:
 
 TEST_F(PulseWindowsTest, DraggingTheKnobSetsTheSinkVolume) {
     ChordPropertiesWindow window(context);
-    ASSERT_NE(window.pbVol, nullptr) << "the default sink carries the master volume";
+    ASSERT_NE(window.volumeSlider, nullptr) << "the default sink carries the master volume";
     open(window);
-    VolumeSlider* slider = window.pbVol;
+    VolumeSlider* slider = window.volumeSlider;
     ASSERT_EQ(slider->knobTop(), 0) << "full volume";
 
     const QPoint knob = slider->knobPicture->geometry().center();
@@ -58,7 +58,7 @@ TEST_F(PulseWindowsTest, DraggingTheKnobSetsTheSinkVolume) {
 
 TEST_F(PulseWindowsTest, AVolumeChangeMadeElsewhereMovesTheKnob) {
     TunerWindow tuner(context);
-    ASSERT_NE(tuner.pbVolume, nullptr);
+    ASSERT_NE(tuner.volumeSlider, nullptr);
     open(tuner);
     CommandOutput("pactl set-sink-volume nullsink 16384");
     const auto level = LevelFromPulseVolume(16384);
@@ -66,18 +66,18 @@ TEST_F(PulseWindowsTest, AVolumeChangeMadeElsewhereMovesTheKnob) {
         VolumeStepOfWord(static_cast<std::int32_t>(VolumeWord(level, level)));
     ASSERT_TRUE(step);
     const int expected = lVolData()[1][static_cast<std::size_t>(*step)];
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tuner.pbVolume->knobTop() == expected; }))
-        << tuner.pbVolume->knobTop() << " instead of " << expected;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tuner.volumeSlider->knobTop() == expected; }))
+        << tuner.volumeSlider->knobTop() << " instead of " << expected;
 }
 
 TEST_F(PulseWindowsTest, DiagnosticsListTheSinks) {
     DiagnosticsWindow window(context);
     open(window);
-    EXPECT_EQ(window.Text1->toPlainText(), " Devices detected: 0 to 0\n"
-                                           "   Current Device: 0\n"
-                                           "             Type: 8\n"
-                                           "     Product Name: NullSink");
-    EXPECT_TRUE(window.pbParent->isVisible());
+    EXPECT_EQ(window.deviceInfo->toPlainText(), " Devices detected: 0 to 0\n"
+                                                "   Current Device: 0\n"
+                                                "             Type: 8\n"
+                                                "     Product Name: NullSink");
+    EXPECT_TRUE(window.sliderFrame->isVisible());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window.surface->lines().value(4) == " Volume(Hex): FFFFFFFF"; }));
 }

@@ -22,9 +22,13 @@ protected:
         open(*tuner);
     }
 
+    // Button 1-8 as the window numbers them: strings 1-6, start, stop.
     ToolbarButton* button(int index) const {
-        const auto slot = static_cast<std::size_t>(index);
-        return index <= 6 ? tuner->imgStringButton[slot] : tuner->imgTriButton[slot];
+        if (index == TunerWindow::StartButton)
+            return tuner->startButton;
+        if (index == TunerWindow::StopButton)
+            return tuner->stopButton;
+        return tuner->stringButtons[static_cast<std::size_t>(index - 1)];
     }
     QPoint centre(int index) const { return button(index)->rect().center(); }
     void press(int index, QPoint at) {
@@ -50,12 +54,12 @@ protected:
 TEST_F(TunerTest, OpensOnString1WithItsReadOutAndPlaysNothing) {
     EXPECT_EQ(tuner->windowTitle(), "Tuner");
     EXPECT_EQ(tuner->selectedString(), 1);
-    EXPECT_EQ(tuner->labHZdisplay->text(), "E     329.6276 Hz");
+    EXPECT_EQ(tuner->readOut->text(), "E     329.6276 Hz");
     for (int index = 1; index <= 8; ++index)
         EXPECT_EQ(tuner->isButtonDown(index), index == 1) << index;
-    EXPECT_EQ(tuner->lbTunerPatch->count(), 128);
-    EXPECT_EQ(tuner->lbTunerPatch->currentRow(), 24);
-    EXPECT_EQ(tuner->cmd->text(), "&Close");
+    EXPECT_EQ(tuner->patchList->count(), 128);
+    EXPECT_EQ(tuner->patchList->currentRow(), 24);
+    EXPECT_EQ(tuner->closeButton->text(), "&Close");
     EXPECT_TRUE(midi->sent.empty());
 }
 
@@ -72,7 +76,7 @@ TEST_F(TunerTest, EachStringButtonSoundsItsStringAndShowsItsFrequency) {
         midi->sent.clear();
         press(c.string, centre(c.string));
         EXPECT_EQ(midi->words(), ToneWords(24, c.note)) << "string " << c.string;
-        EXPECT_EQ(tuner->labHZdisplay->text(), c.readOut);
+        EXPECT_EQ(tuner->readOut->text(), c.readOut);
         for (int index = 1; index <= 6; ++index)
             EXPECT_EQ(tuner->isButtonDown(index), index == c.string);
     }
@@ -120,9 +124,9 @@ TEST_F(TunerTest, ATonePressedOnStartRingsOnWhenDraggedOffAndReleased) {
 TEST_F(TunerTest, ANewPatchIsStoredAndHeardAtOnceButTheSameOneIsNot) {
     press(5, centre(5));
     midi->sent.clear();
-    tuner->lbTunerPatch->setCurrentRow(24);
+    tuner->patchList->setCurrentRow(24);
     EXPECT_TRUE(midi->sent.empty());
-    tuner->lbTunerPatch->setCurrentRow(40);
+    tuner->patchList->setCurrentRow(40);
     EXPECT_EQ(context.settings.TunerPatch, 40);
     EXPECT_EQ(midi->words(), ToneWords(40, 45));
 }
@@ -135,53 +139,53 @@ TEST_F(TunerTest, ComingBackToTheWindowOrClosingItSilencesTheTone) {
     EXPECT_EQ(midi->words(), SilenceWords());
 
     midi->sent.clear();
-    QTest::keyClick(tuner->cmd, Qt::Key_C, Qt::ShiftModifier);
+    QTest::keyClick(tuner->closeButton, Qt::Key_C, Qt::ShiftModifier);
     EXPECT_FALSE(tuner->isVisible());
     EXPECT_EQ(midi->words(), SilenceWords());
 }
 
 TEST_F(TunerTest, ToolTipsAreOfferedOncePerControlAndOnlyWhenSwitchedOn) {
     hover(button(4));
-    EXPECT_FALSE(tuner->pbToolTip->showTimer->isActive()) << "tool tips are off";
+    EXPECT_FALSE(tuner->toolTip->showTimer->isActive()) << "tool tips are off";
 
     context.settings.ShowToolTips = 1;
     hover(button(4));
-    EXPECT_FALSE(tuner->pbToolTip->showTimer->isActive())
+    EXPECT_FALSE(tuner->toolTip->showTimer->isActive())
         << "the control offered last is not offered again, even after the setting changed";
-    hover(tuner->pbTuner);
+    hover(tuner->panel);
     hover(button(4));
-    EXPECT_TRUE(tuner->pbToolTip->showTimer->isActive());
-    EXPECT_EQ(tuner->pbToolTip->textLabel->text(), " Selects the 4th string ");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tuner->pbToolTip->isVisible(); }));
-    EXPECT_LT(tuner->pbToolTip->geometry().bottom(), button(4)->mapTo(tuner.get(), QPoint()).y())
+    EXPECT_TRUE(tuner->toolTip->showTimer->isActive());
+    EXPECT_EQ(tuner->toolTip->textLabel->text(), " Selects the 4th string ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tuner->toolTip->isVisible(); }));
+    EXPECT_LT(tuner->toolTip->geometry().bottom(), button(4)->mapTo(tuner.get(), QPoint()).y())
         << "the tip stands above the button";
 
     hover(button(8));
-    EXPECT_EQ(tuner->pbToolTip->textLabel->text(), " Stops the tone ");
+    EXPECT_EQ(tuner->toolTip->textLabel->text(), " Stops the tone ");
     press(8, centre(8));
-    EXPECT_FALSE(tuner->pbToolTip->isVisible());
-    EXPECT_FALSE(tuner->pbToolTip->showTimer->isActive());
+    EXPECT_FALSE(tuner->toolTip->isVisible());
+    EXPECT_FALSE(tuner->toolTip->showTimer->isActive());
     release(8, centre(8));
 
-    hover(tuner->pbVolume);
-    EXPECT_EQ(tuner->pbToolTip->textLabel->text(), " System master volume ");
-    EXPECT_LT(tuner->pbToolTip->x(), tuner->pbVolume->mapTo(tuner.get(), QPoint()).x())
+    hover(tuner->volumeSlider);
+    EXPECT_EQ(tuner->toolTip->textLabel->text(), " System master volume ");
+    EXPECT_LT(tuner->toolTip->x(), tuner->volumeSlider->mapTo(tuner.get(), QPoint()).x())
         << "the tip stands left of the track";
 }
 
 TEST_F(TunerTest, ItsControlsRecordTheFocusAndThePanelHandsItBack) {
     tuner->activateWindow();
-    tuner->lbTunerPatch->setFocus();
+    tuner->patchList->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(context.LastFocusedControl, tuner->lbTunerPatch);
-    tuner->pbVolume->setFocus();
+    EXPECT_EQ(context.LastFocusedControl, tuner->patchList);
+    tuner->volumeSlider->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(context.LastFocusedControl, tuner->pbVolume);
-    tuner->cmd->setFocus();
-    tuner->pbTuner->setFocus();
+    EXPECT_EQ(context.LastFocusedControl, tuner->volumeSlider);
+    tuner->closeButton->setFocus();
+    tuner->panel->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(context.LastFocusedControl, tuner->cmd);
-    EXPECT_TRUE(tuner->cmd->hasFocus());
+    EXPECT_EQ(context.LastFocusedControl, tuner->closeButton);
+    EXPECT_TRUE(tuner->closeButton->hasFocus());
 }
 
 class TunerSettingsTest : public SoundWindowFixture {};
@@ -190,7 +194,7 @@ TEST_F(TunerSettingsTest, AnInstrumentOutOfRangeShowsAndPlaysTheNearest) {
     context.settings.TunerPatch = 200;
     TunerWindow tuner(context);
     open(tuner);
-    EXPECT_EQ(tuner.lbTunerPatch->currentRow(), 127);
+    EXPECT_EQ(tuner.patchList->currentRow(), 127);
     tuner.PlayTunerTone(6);
     EXPECT_EQ(midi->words(), Concat(SilenceWords(), {ProgramChangeWord(127), NoteOnWord(40, 127)}));
     EXPECT_EQ(context.settings.TunerPatch, 200) << "opening changes no setting";
@@ -200,12 +204,12 @@ TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
     TunerWindow wide(context);
     mixer->devices[0].technology = kOtherDeviceTechnology;
     TunerWindow narrow(context);
-    ASSERT_NE(wide.pbVolume, nullptr);
-    EXPECT_EQ(narrow.pbVolume, nullptr);
+    ASSERT_NE(wide.volumeSlider, nullptr);
+    EXPECT_EQ(narrow.volumeSlider, nullptr);
     EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
-    EXPECT_EQ(wide.pbTuner->width() - narrow.pbTuner->width(), 41);
-    EXPECT_EQ(wide.lbTunerPatch->width() - narrow.lbTunerPatch->width(), 41);
-    EXPECT_NEAR(wide.cmd->x() - narrow.cmd->x(), 20.5, 0.5); // 307.5 twips
+    EXPECT_EQ(wide.panel->width() - narrow.panel->width(), 41);
+    EXPECT_EQ(wide.patchList->width() - narrow.patchList->width(), 41);
+    EXPECT_NEAR(wide.closeButton->x() - narrow.closeButton->x(), 20.5, 0.5); // 307.5 twips
 
     context.mixer.reset();
     TunerWindow noMixer(context);

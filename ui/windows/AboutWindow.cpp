@@ -44,7 +44,7 @@ QFont titleFont(QFont font, const QString& title) {
     return font;
 }
 
-QLabel* titleLabel(QWidget* parent, const QColor& color, int left, int top) {
+QLabel* makeTitleLabel(QWidget* parent, const QColor& color, int left, int top) {
     auto* label = new QLabel(ProgramTitle.toUpper(), parent);
     label->setFont(titleFont(label->font(), label->text()));
     QPalette palette = label->palette();
@@ -69,20 +69,20 @@ AboutWindow::AboutWindow(ProgramContext& context, QWidget* parent)
 
     // The shadow is the copy placed first, 30 twips right of and below the title's top-left:
     // the title stands 30 twips up and to the left of it.
-    labTitleShadow =
-        titleLabel(this, QColor(128, 128, 128), TitleLeft + ShadowOffset, TitleTop + ShadowOffset);
-    labTitle = titleLabel(this, QColor(0, 0, 128), TitleLeft, TitleTop);
-    labVersion =
+    titleShadowLabel = makeTitleLabel(this, QColor(128, 128, 128), TitleLeft + ShadowOffset,
+                                      TitleTop + ShadowOffset);
+    titleLabel = makeTitleLabel(this, QColor(0, 0, 128), TitleLeft, TitleTop);
+    versionLabel =
         new QLabel(QStringLiteral("Version: %1.%2").arg(VersionMajor).arg(VersionMinor), this);
-    labVersion->setGeometry(twipsRect(TitleLeft, 1500, 3000, 300));
+    versionLabel->setGeometry(twipsRect(TitleLeft, 1500, 3000, 300));
     auto* teaches = new QLabel(QStringLiteral("Guitar chords, fingered, named and played."), this);
     teaches->setGeometry(twipsRect(TitleLeft, 1860, FormWidth - TitleLeft, 300));
 
-    cmd = new QPushButton(QStringLiteral("&OK"), this);
-    cmd->setGeometry(twipsRect(FormWidth - 1800, FormHeight - 750, 1200, 420));
-    cmd->setDefault(true);
-    EnableAccessKeyClick(cmd);
-    connect(cmd, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setGeometry(twipsRect(FormWidth - 1800, FormHeight - 750, 1200, 420));
+    okButton->setDefault(true);
+    EnableAccessKeyClick(okButton);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     CenterWindow(nullptr, this);
 }
 

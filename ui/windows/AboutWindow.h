@@ -16,10 +16,10 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(ProgramContext& context, QWidget* parent = nullptr);
 
-    QLabel* labTitle = nullptr;
-    QLabel* labTitleShadow = nullptr;
-    QLabel* labVersion = nullptr;
-    QPushButton* cmd = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* titleShadowLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QPushButton* okButton = nullptr;
     // Whether the background picture is shown (displays of at least 256 colours).
     bool hasBackgroundPicture() const { return backgroundPicture_; }
 

@@ -29,8 +29,6 @@ constexpr int SmallScreenWidth = 9600;
 constexpr int Margin = 120;
 constexpr int DocIconSize = 16;
 
-enum Button { DisplayButton = 0, RemoveButton = 1 };
-
 const QString NoSelectionText = QStringLiteral("Select (click) a chord on the list...");
 
 void showExclamation(const QString& text) {
@@ -50,38 +48,38 @@ ChordList::ChordList(ProgramContext& context, QWidget* parent)
 }
 
 void ChordList::buildControls() {
-    lbChordList = new QListWidget(this);
-    lbChordList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    lbChordList->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(lbChordList, &QListWidget::itemDoubleClicked, this, &ChordList::Display);
+    chordNames = new QListWidget(this);
+    chordNames->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    chordNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(chordNames, &QListWidget::itemDoubleClicked, this, &ChordList::Display);
 
-    auto* imgDocIcon = new QLabel(this);
-    imgDocIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(DocIconSize));
-    auto* label2 = new QLabel(QStringLiteral("Total Chords:"), this);
-    auto* label1 = new QLabel(QStringLiteral("Total Pages:"), this);
-    labTotalChords = new QLabel(this);
-    labTotalPages = new QLabel(this);
-    for (QLabel* total : {labTotalChords, labTotalPages})
+    auto* documentIcon = new QLabel(this);
+    documentIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(DocIconSize));
+    auto* chordsCaption = new QLabel(QStringLiteral("Total Chords:"), this);
+    auto* pagesCaption = new QLabel(QStringLiteral("Total Pages:"), this);
+    totalChordsLabel = new QLabel(this);
+    totalPagesLabel = new QLabel(this);
+    for (QLabel* total : {totalChordsLabel, totalPagesLabel})
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    cmd[DisplayButton] = new QPushButton(QStringLiteral("&Display"), this);
-    cmd[RemoveButton] = new QPushButton(QStringLiteral("&Remove"), this);
-    connect(cmd[DisplayButton], &QPushButton::clicked, this, &ChordList::Display);
-    connect(cmd[RemoveButton], &QPushButton::clicked, this, &ChordList::Remove);
-    for (QPushButton* button : cmd)
+    displayButton = new QPushButton(QStringLiteral("&Display"), this);
+    removeButton = new QPushButton(QStringLiteral("&Remove"), this);
+    connect(displayButton, &QPushButton::clicked, this, &ChordList::Display);
+    connect(removeButton, &QPushButton::clicked, this, &ChordList::Remove);
+    for (QPushButton* button : {displayButton, removeButton})
         EnableAccessKeyClick(button);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    layout->addWidget(lbChordList, 0, 0, 1, 3);
-    layout->addWidget(imgDocIcon, 1, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(label2, 1, 1);
-    layout->addWidget(labTotalChords, 1, 2);
-    layout->addWidget(label1, 2, 1);
-    layout->addWidget(labTotalPages, 2, 2);
-    layout->addWidget(cmd[DisplayButton], 3, 0, 1, 3);
-    layout->addWidget(cmd[RemoveButton], 4, 0, 1, 3);
+    layout->addWidget(chordNames, 0, 0, 1, 3);
+    layout->addWidget(documentIcon, 1, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(chordsCaption, 1, 1);
+    layout->addWidget(totalChordsLabel, 1, 2);
+    layout->addWidget(pagesCaption, 2, 1);
+    layout->addWidget(totalPagesLabel, 2, 2);
+    layout->addWidget(displayButton, 3, 0, 1, 3);
+    layout->addWidget(removeButton, 4, 0, 1, 3);
     layout->setRowStretch(0, 1);
 }
 
@@ -107,7 +105,7 @@ void ChordList::AddChordToList() {
     case ChordChart::AddOutcome::NotStorable: // the viewer shows no chord
         return;
     case ChordChart::AddOutcome::AlreadyListed:
-        lbChordList->setCurrentRow(result.line);
+        chordNames->setCurrentRow(result.line);
         showExclamation(QStringLiteral("This chord is already on the list."));
         return;
     case ChordChart::AddOutcome::Added:
@@ -116,8 +114,8 @@ void ChordList::AddChordToList() {
     }
     context_.playWaveFile(QStringLiteral("Utopia Restore Up.WAV"));
     enableControls(true);
-    lbChordList->insertItem(result.line, QString::fromStdString(chart_.Name(result.line)));
-    lbChordList->setCurrentRow(result.line);
+    chordNames->insertItem(result.line, QString::fromStdString(chart_.Name(result.line)));
+    chordNames->setCurrentRow(result.line);
     UpdateTotals();
     if (result.outcome == ChordChart::AddOutcome::AddedNowFull)
         showExclamation(QStringLiteral("The current chord was added to the list.  However, the "
@@ -137,9 +135,9 @@ void ChordList::LoadEntries(const std::vector<std::string>& entries) {
 }
 
 void ChordList::showLines() {
-    lbChordList->clear();
+    chordNames->clear();
     for (int line = 0; line < chart_.Count(); ++line)
-        lbChordList->addItem(QString::fromStdString(chart_.Name(line)));
+        chordNames->addItem(QString::fromStdString(chart_.Name(line)));
     enableControls(chart_.Count() > 0);
     UpdateTotals();
 }
@@ -170,9 +168,9 @@ void ChordList::Remove() {
         return;
     context_.playWaveFile(QStringLiteral("Utopia Open.WAV"));
     chart_.Remove(line);
-    delete lbChordList->takeItem(line);
-    lbChordList->clearSelection();
-    lbChordList->setCurrentRow(-1);
+    delete chordNames->takeItem(line);
+    chordNames->clearSelection();
+    chordNames->setCurrentRow(-1);
     UpdateTotals();
     if (chart_.Count() == 0)
         enableControls(false);
@@ -180,22 +178,22 @@ void ChordList::Remove() {
 }
 
 int ChordList::selectedLine() {
-    const QList<QListWidgetItem*> selected = lbChordList->selectedItems();
+    const QList<QListWidgetItem*> selected = chordNames->selectedItems();
     if (selected.isEmpty()) {
         showExclamation(NoSelectionText);
         return -1;
     }
-    return lbChordList->row(selected.constFirst());
+    return chordNames->row(selected.constFirst());
 }
 
 void ChordList::UpdateTotals() {
-    labTotalChords->setText(QString::number(chart_.Count()));
-    labTotalPages->setText(QString::number(chart_.Pages()));
+    totalChordsLabel->setText(QString::number(chart_.Count()));
+    totalPagesLabel->setText(QString::number(chart_.Pages()));
 }
 
 void ChordList::enableControls(bool enabled) {
-    lbChordList->setEnabled(enabled);
-    for (QPushButton* button : cmd)
+    chordNames->setEnabled(enabled);
+    for (QPushButton* button : {displayButton, removeButton})
         button->setEnabled(enabled);
 }
 

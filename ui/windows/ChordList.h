@@ -3,7 +3,6 @@
 #include "core/chart/ChordChart.h"
 
 #include <QWidget>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -34,10 +33,11 @@ public:
     const ChordChart& chart() const { return chart_; }
 
     // The visible list of chord names; the entries themselves are in chart().
-    QListWidget* lbChordList = nullptr;
-    QLabel* labTotalChords = nullptr;
-    QLabel* labTotalPages = nullptr;
-    std::array<QPushButton*, 2> cmd{}; // 0 Display, 1 Remove
+    QListWidget* chordNames = nullptr;
+    QLabel* totalChordsLabel = nullptr;
+    QLabel* totalPagesLabel = nullptr;
+    QPushButton* displayButton = nullptr;
+    QPushButton* removeButton = nullptr;
 
 public slots:
     // Adds the chord the viewer shows.

@@ -21,8 +21,13 @@ namespace {
 
 constexpr int FormWidth = 9180;
 constexpr int FormHeight = 2055;
-const std::array<const char*, 13> RootCaptions{"",      "A", "A#/Bb", "B",     "C", "C#/Db", "D",
-                                               "D#/Eb", "E", "F",     "F#/Gb", "G", "G#/Ab"};
+const std::array<const char*, kRootCount> RootCaptions{
+    "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab"};
+
+// The label of root or formula `number`, which counts from 1.
+template <std::size_t N> QLabel* labelOf(const std::array<QLabel*, N>& labels, int number) {
+    return labels.at(static_cast<std::size_t>(number - 1));
+}
 
 QFrame* separator(QWidget* parent, const QRect& geometry, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
@@ -54,34 +59,33 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
         label->installEventFilter(this);
         return label;
     };
-    for (int i = 1; i <= 12; ++i) {
-        labRoot[static_cast<std::size_t>(i)] =
-            makeLabel(QString::fromLatin1(RootCaptions[static_cast<std::size_t>(i)]),
-                      twipsRect(765 * (i - 1), 15, 765, 240));
-        labRoot[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+    for (std::size_t k = 0; k < rootLabels.size(); ++k) {
+        const int column = static_cast<int>(k);
+        rootLabels[k] =
+            makeLabel(QString::fromLatin1(RootCaptions[k]), twipsRect(765 * column, 15, 765, 240));
+        rootLabels[k]->setAlignment(Qt::AlignCenter);
     }
-    for (int i = 1; i <= 7; ++i) {
-        labFormula[static_cast<std::size_t>(i)] = makeLabel(
-            QString::fromStdString(MenuCaption(i)), twipsRect(15, 270 + 255 * (i - 1), 4575, 255));
+    for (std::size_t k = 0; k < formulaLabels.size(); ++k) {
+        const int row = static_cast<int>(k);
+        formulaLabels[k] = makeLabel(QString::fromStdString(MenuCaption(row + 1)),
+                                     twipsRect(15, 270 + 255 * row, 4575, 255));
     }
     separator(this, twipsRect(0, 255, FormWidth, 30), QFrame::HLine);
     separator(this, twipsRect(4650, 270, 30, FormHeight - 270), QFrame::VLine);
     separator(this, twipsRect(4680, 1215, FormWidth - 4680, 30), QFrame::HLine);
 
-    cmd[0] = new QPushButton(QStringLiteral("&OK"), this);
-    cmd[1] = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmd[0]->setGeometry(twipsRect(5400, 1440, 1560, 435));
-    cmd[1]->setGeometry(twipsRect(7200, 1440, 1560, 435));
-    cmd[0]->setDefault(true);
-    for (QPushButton* button : cmd)
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    okButton->setGeometry(twipsRect(5400, 1440, 1560, 435));
+    cancelButton->setGeometry(twipsRect(7200, 1440, 1560, 435));
+    okButton->setDefault(true);
+    for (QPushButton* button : {okButton, cancelButton})
         EnableAccessKeyClick(button);
-    connect(cmd[0], &QPushButton::clicked, this, &ChordMenu::confirm);
-    connect(cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &ChordMenu::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (int i = 1; i <= 12; ++i)
-        paintChoice(labRoot[static_cast<std::size_t>(i)], i == root_);
-    for (int i = 1; i <= 7; ++i)
-        paintChoice(labFormula[static_cast<std::size_t>(i)], i == formula_);
+    paintChoices(rootLabels, root_);
+    paintChoices(formulaLabels, formula_);
     CenterWindow(nullptr, this);
 }
 
@@ -95,24 +99,30 @@ void ChordMenu::paintChoice(QLabel* label, bool chosen) {
 }
 
 template <std::size_t N>
-void ChordMenu::choose(const std::array<QLabel*, N>& labels, int& chosen, int index) {
-    if (index == chosen)
+void ChordMenu::paintChoices(const std::array<QLabel*, N>& labels, int chosen) {
+    for (std::size_t k = 0; k < N; ++k)
+        paintChoice(labels[k], static_cast<int>(k) + 1 == chosen);
+}
+
+template <std::size_t N>
+void ChordMenu::choose(const std::array<QLabel*, N>& labels, int& chosen, int number) {
+    if (number == chosen)
         return;
-    paintChoice(labels[static_cast<std::size_t>(chosen)], false);
-    chosen = index;
-    paintChoice(labels[static_cast<std::size_t>(index)], true);
+    paintChoice(labelOf(labels, chosen), false);
+    chosen = number;
+    paintChoice(labelOf(labels, number), true);
 }
 
 template <std::size_t N>
 bool ChordMenu::handleLabelMouse(const std::array<QLabel*, N>& labels, int& chosen,
                                  QObject* watched, QEvent* event) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (labels[i] != watched)
+    for (std::size_t k = 0; k < N; ++k) {
+        if (labels[k] != watched)
             continue;
         if (event->type() == QEvent::MouseButtonDblClick)
             confirm();
         else if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            choose(labels, chosen, static_cast<int>(i));
+            choose(labels, chosen, static_cast<int>(k) + 1);
         return true;
     }
     return false;
@@ -121,8 +131,8 @@ bool ChordMenu::handleLabelMouse(const std::array<QLabel*, N>& labels, int& chos
 bool ChordMenu::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (mouse && (handleLabelMouse(labRoot, root_, watched, event) ||
-                  handleLabelMouse(labFormula, formula_, watched, event)))
+    if (mouse && (handleLabelMouse(rootLabels, root_, watched, event) ||
+                  handleLabelMouse(formulaLabels, formula_, watched, event)))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -130,7 +140,7 @@ bool ChordMenu::eventFilter(QObject* watched, QEvent* event) {
 bool ChordMenu::event(QEvent* event) {
     // Enter confirms the current choice whenever the menu comes up.
     if (event->type() == QEvent::WindowActivate)
-        cmd[0]->setFocus();
+        okButton->setFocus();
     return QDialog::event(event);
 }
 

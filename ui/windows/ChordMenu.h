@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/music/Formulas.h"
+#include "core/music/MusicTables.h"
+
 #include <QDialog>
 #include <array>
 
@@ -20,9 +23,11 @@ public:
     int chosenRoot() const { return root_; }
     int chosenFormula() const { return formula_; }
 
-    std::array<QLabel*, 13> labRoot{};
-    std::array<QLabel*, 8> labFormula{};
-    std::array<QPushButton*, 2> cmd{};
+    // A label for each root and formula, from root 1 (A) and formula 1 (major) at [0].
+    std::array<QLabel*, kRootCount> rootLabels{};
+    std::array<QLabel*, kFormulaCount> formulaLabels{};
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 signals:
     // The current chord state was set from the choice; the viewer shows it.
@@ -33,8 +38,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    template <std::size_t N> void paintChoices(const std::array<QLabel*, N>& labels, int chosen);
     template <std::size_t N>
-    void choose(const std::array<QLabel*, N>& labels, int& chosen, int index);
+    void choose(const std::array<QLabel*, N>& labels, int& chosen, int number);
     template <std::size_t N>
     bool handleLabelMouse(const std::array<QLabel*, N>& labels, int& chosen, QObject* watched,
                           QEvent* event);
@@ -42,6 +48,7 @@ private:
     void confirm();
 
     ProgramContext& context_;
+    // The chosen root (1-12) and formula (1-7), counted as the chord state counts them.
     int root_ = 1;
     int formula_ = 1;
 };

@@ -32,8 +32,8 @@ constexpr int ControlLeft = 240;
 constexpr int ScrollBarWidth = 2880;
 constexpr int RowHeight = 255;
 constexpr int ValueLeft = 3240;
-constexpr int ParentLeft = 4320;
-constexpr int ParentTop = 120;
+constexpr int SliderFrameLeft = 4320;
+constexpr int SliderFrameTop = 120;
 constexpr int ToolTipGap = 60;
 
 constexpr int CascadePositions = 25;
@@ -81,71 +81,72 @@ void ChordPropertiesWindow::createScrollBars() {
         bar->setGeometry(twipsRect(ControlLeft, top, ScrollBarWidth, RowHeight));
         return bar;
     };
-    labScrollBarCaption[0] = caption(QStringLiteral("Delay (0 - 10 seconds)"), 120);
-    sbDelay = scrollBar(publicDelayRange.high, 2, 400);
-    labDelay = new QLabel(this);
-    labDelay->setGeometry(twipsRect(ValueLeft, 400, 720, RowHeight));
-    labScrollBarCaption[1] = caption(QStringLiteral("Cascade (0 - 1 second)"), 780);
-    sbCascade = scrollBar(CascadePositions, 4, 1060);
-    labCascade = new QLabel(this);
-    labCascade->setGeometry(twipsRect(ValueLeft, 1060, 720, RowHeight));
+    delayCaption = caption(QStringLiteral("Delay (0 - 10 seconds)"), 120);
+    delayBar = scrollBar(publicDelayRange.high, 2, 400);
+    delayValueLabel = new QLabel(this);
+    delayValueLabel->setGeometry(twipsRect(ValueLeft, 400, 720, RowHeight));
+    cascadeCaption = caption(QStringLiteral("Cascade (0 - 1 second)"), 780);
+    cascadeBar = scrollBar(CascadePositions, 4, 1060);
+    cascadeValueLabel = new QLabel(this);
+    cascadeValueLabel->setGeometry(twipsRect(ValueLeft, 1060, 720, RowHeight));
 
     // A hand-edited setting outside the bars' ranges shows as the nearest value it plays as;
     // the setting itself changes only when the user moves a bar.
     const int delay = context_.settings.clampedPublicDelay();
-    sbDelay->setValue(delay);
-    labDelay->setText(QString::number(delay));
+    delayBar->setValue(delay);
+    delayValueLabel->setText(QString::number(delay));
     const int cascade = CascadeStep(context_.settings.ChordCascade);
-    sbCascade->setValue(cascade / CascadePerPosition);
+    cascadeBar->setValue(cascade / CascadePerPosition);
     showCascade(cascade);
-    connect(sbDelay, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::delayChanged);
-    connect(sbCascade, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::cascadeChanged);
+    connect(delayBar, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::delayChanged);
+    connect(cascadeBar, &QScrollBar::valueChanged, this, &ChordPropertiesWindow::cascadeChanged);
 }
 
 void ChordPropertiesWindow::createPatchList() {
-    labPatch = new QLabel(QStringLiteral("Patch"), this);
-    labPatch->setGeometry(twipsRect(ControlLeft, 1440, ScrollBarWidth, RowHeight));
-    lbPatch = new QListWidget(this);
-    lbPatch->setGeometry(twipsRect(ControlLeft, 1700, ValueLeft + 720 - ControlLeft, 1000));
-    FillPatchList(lbPatch, context_.settings.PublicPatch);
-    lbPatch->viewport()->installEventFilter(this);
-    connect(lbPatch, &QListWidget::currentRowChanged, this, &ChordPropertiesWindow::patchChosen);
+    patchCaption = new QLabel(QStringLiteral("Patch"), this);
+    patchCaption->setGeometry(twipsRect(ControlLeft, 1440, ScrollBarWidth, RowHeight));
+    patchList = new QListWidget(this);
+    patchList->setGeometry(twipsRect(ControlLeft, 1700, ValueLeft + 720 - ControlLeft, 1000));
+    FillPatchList(patchList, context_.settings.PublicPatch);
+    patchList->viewport()->installEventFilter(this);
+    connect(patchList, &QListWidget::currentRowChanged, this, &ChordPropertiesWindow::patchChosen);
 }
 
 void ChordPropertiesWindow::createButtons() {
-    cmd[0] = new QPushButton(QStringLiteral("&Test"), this);
-    cmd[1] = new QPushButton(QStringLiteral("&Close"), this);
-    cmd[0]->setGeometry(twipsRect(ControlLeft, 2880, 1200, 420));
-    cmd[1]->setGeometry(twipsRect(ValueLeft + 720 - 1200, 2880, 1200, 420));
-    for (QPushButton* button : cmd) {
+    testButton = new QPushButton(QStringLiteral("&Test"), this);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    testButton->setGeometry(twipsRect(ControlLeft, 2880, 1200, 420));
+    closeButton->setGeometry(twipsRect(ValueLeft + 720 - 1200, 2880, 1200, 420));
+    for (QPushButton* button : {testButton, closeButton}) {
         button->setAutoDefault(false);
         EnableAccessKeyClick(button);
     }
-    connect(cmd[0], &QPushButton::clicked, this, &ChordPropertiesWindow::Test);
-    connect(cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(testButton, &QPushButton::clicked, this, &ChordPropertiesWindow::Test);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ChordPropertiesWindow::createVolumeSlider() {
     const FramedVolumeSlider framed =
-        AddFramedVolumeSlider(context_.mixer.get(), this, ParentLeft, ParentTop);
-    pbParent = framed.frame;
-    pbVol = framed.slider;
-    pbParent->setMouseTracking(true);
-    pbParent->installEventFilter(this);
+        AddFramedVolumeSlider(context_.mixer.get(), this, SliderFrameLeft, SliderFrameTop);
+    sliderFrame = framed.frame;
+    volumeSlider = framed.slider;
+    sliderFrame->setMouseTracking(true);
+    sliderFrame->installEventFilter(this);
 
-    labToolTip = new ToolTipBox(this);
-    labToolTip->setText(QStringLiteral(" System master volume "));
-    labToolTip->move(pbParent->x() - labToolTip->width() - pixels(ToolTipGap),
-                     pbParent->y() + pbVol->y() + pbVol->height() / 2 - labToolTip->height() / 2);
-    connect(pbVol, &VolumeSlider::knobPressed, labToolTip, &ToolTipBox::erase);
-    connect(pbVol, &VolumeSlider::pointerMoved, this, &ChordPropertiesWindow::offerToolTip);
+    toolTip = new ToolTipBox(this);
+    toolTip->setText(QStringLiteral(" System master volume "));
+    toolTip->move(sliderFrame->x() - toolTip->width() - pixels(ToolTipGap),
+                  sliderFrame->y() + volumeSlider->y() + volumeSlider->height() / 2 -
+                      toolTip->height() / 2);
+    connect(volumeSlider, &VolumeSlider::knobPressed, toolTip, &ToolTipBox::erase);
+    connect(volumeSlider, &VolumeSlider::pointerMoved, this, &ChordPropertiesWindow::offerToolTip);
 
-    pbVol->SyncKnobToVolume();
+    volumeSlider->SyncKnobToVolume();
 }
 
 void ChordPropertiesWindow::delayChanged(int value) {
     context_.settings.PublicDelay = value;
-    labDelay->setText(QString::number(value));
+    delayValueLabel->setText(QString::number(value));
 }
 
 void ChordPropertiesWindow::cascadeChanged(int position) {
@@ -154,7 +155,7 @@ void ChordPropertiesWindow::cascadeChanged(int position) {
 }
 
 void ChordPropertiesWindow::showCascade(int cascade) {
-    labCascade->setText(QString::number(cascade / 100.0, 'f', 2));
+    cascadeValueLabel->setText(QString::number(cascade / 100.0, 'f', 2));
 }
 
 void ChordPropertiesWindow::patchChosen(int row) {
@@ -174,13 +175,13 @@ void ChordPropertiesWindow::offerToolTip() {
     if (!toolTipArmed_)
         return;
     if (context_.settings.ShowToolTips == 1)
-        labToolTip->offer();
+        toolTip->offer();
     toolTipArmed_ = false;
 }
 
 void ChordPropertiesWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (labToolTip)
-        labToolTip->erase();
+    if (toolTip)
+        toolTip->erase();
     toolTipArmed_ = true;
     QDialog::mouseMoveEvent(event);
 }
@@ -188,10 +189,10 @@ void ChordPropertiesWindow::mouseMoveEvent(QMouseEvent* event) {
 // The frame round the track is neither background nor track: the tool tip stays as it is.
 // Every click on the patch list silences the chord, on the patch already chosen too.
 bool ChordPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pbParent && event->type() == QEvent::MouseMove)
+    if (watched == sliderFrame && event->type() == QEvent::MouseMove)
         return true;
-    if (watched == lbPatch->viewport() && PressOnCurrentRow(lbPatch, event))
-        patchChosen(lbPatch->currentRow());
+    if (watched == patchList->viewport() && PressOnCurrentRow(patchList, event))
+        patchChosen(patchList->currentRow());
     return QDialog::eventFilter(watched, event);
 }
 

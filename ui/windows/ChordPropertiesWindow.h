@@ -2,8 +2,6 @@
 
 #include "ui/windows/SilencingDialog.h"
 
-#include <array>
-
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,19 +23,22 @@ class ChordPropertiesWindow : public SilencingDialog {
 public:
     ChordPropertiesWindow(ProgramContext& context, QWidget* parent = nullptr);
 
-    QScrollBar* sbDelay = nullptr;
-    QLabel* labDelay = nullptr;
-    QScrollBar* sbCascade = nullptr;
-    QLabel* labCascade = nullptr;
-    std::array<QLabel*, 2> labScrollBarCaption{};
-    QLabel* labPatch = nullptr;
-    QListWidget* lbPatch = nullptr;
-    // 0 Test, 1 Close.
-    std::array<QPushButton*, 2> cmd{};
-    // The volume slider: null when there is no master-volume device.
-    PictureBox* pbParent = nullptr;
-    VolumeSlider* pbVol = nullptr;
-    ToolTipBox* labToolTip = nullptr;
+    // Each bar with its caption above it and the value it stands at beside it.
+    QLabel* delayCaption = nullptr;
+    QScrollBar* delayBar = nullptr;
+    QLabel* delayValueLabel = nullptr;
+    QLabel* cascadeCaption = nullptr;
+    QScrollBar* cascadeBar = nullptr;
+    QLabel* cascadeValueLabel = nullptr;
+    QLabel* patchCaption = nullptr;
+    QListWidget* patchList = nullptr;
+    QPushButton* testButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    // The volume slider in its frame, and its tool tip: null when there is no master-volume
+    // device.
+    PictureBox* sliderFrame = nullptr;
+    VolumeSlider* volumeSlider = nullptr;
+    ToolTipBox* toolTip = nullptr;
 
     // The open E chord the Test button plays, after "Public Delay".
     void Test();

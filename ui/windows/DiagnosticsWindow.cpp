@@ -97,43 +97,46 @@ DiagnosticsWindow::DiagnosticsWindow(ProgramContext& context, QWidget* parent)
 void DiagnosticsWindow::createControls() {
     surface = new PrintedLines(this);
     surface->setGeometry(rect());
-    Text1 = new QPlainTextEdit(this);
-    Text1->setReadOnly(true);
-    Text1->setGeometry(twipsRect(MainLeft, 1320, MainWidth, 1200));
-    cbData = new QListWidget(this);
-    cbData->setGeometry(twipsRect(MainLeft, 2640, MainWidth, 1680));
-    pbTestOut = new PictureBox(this);
-    pbTestOut->setGeometry(twipsRect(SideLeft, 1860, SideWidth, 1200));
+    deviceInfo = new QPlainTextEdit(this);
+    deviceInfo->setReadOnly(true);
+    deviceInfo->setGeometry(twipsRect(MainLeft, 1320, MainWidth, 1200));
+    volumeSteps = new QListWidget(this);
+    volumeSteps->setGeometry(twipsRect(MainLeft, 2640, MainWidth, 1680));
+    sidePanel = new PictureBox(this);
+    sidePanel->setGeometry(twipsRect(SideLeft, 1860, SideWidth, 1200));
     BevelPainter box = SoundWindowBox();
     box.setColorScheme(1);
     box.setBorderType(1);
     box.setBorderBevelWidth(1);
     box.setWidth(SideWidth - 15);
     box.setHeight(1200 - 15);
-    pbTestOut->draw([&](Surface& drawing) { box.DrawBorder(drawing); });
+    sidePanel->draw([&](Surface& drawing) { box.DrawBorder(drawing); });
 
-    const std::array<QString, 3> captions{
-        QStringLiteral("&Next Device"), QStringLiteral("&Play WAV File"), QStringLiteral("&Close")};
-    for (std::size_t i = 0; i < cmd.size(); ++i) {
-        cmd[i] = new QPushButton(captions[i], this);
-        cmd[i]->setGeometry(twipsRect(MainLeft + static_cast<int>(i) * (ButtonWidth + ButtonGap),
-                                      ButtonTop, ButtonWidth, ButtonHeight));
-        cmd[i]->setAutoDefault(false);
-        EnableAccessKeyClick(cmd[i]);
-    }
-    connect(cmd[0], &QPushButton::clicked, this, &DiagnosticsWindow::nextDevice);
-    connect(cmd[1], &QPushButton::clicked, this, [this] {
+    // The buttons stand in a row below the list, from the left.
+    const auto button = [this](const QString& caption, int column) {
+        auto* button = new QPushButton(caption, this);
+        button->setGeometry(twipsRect(MainLeft + column * (ButtonWidth + ButtonGap), ButtonTop,
+                                      ButtonWidth, ButtonHeight));
+        button->setAutoDefault(false);
+        EnableAccessKeyClick(button);
+        return button;
+    };
+    nextDeviceButton = button(QStringLiteral("&Next Device"), 0);
+    playWaveButton = button(QStringLiteral("&Play WAV File"), 1);
+    closeButton = button(QStringLiteral("&Close"), 2);
+    connect(nextDeviceButton, &QPushButton::clicked, this, &DiagnosticsWindow::nextDevice);
+    connect(playWaveButton, &QPushButton::clicked, this, [this] {
         context_.playWaveFile(QString::fromLatin1(
             kDiagnosticsTestSound.data(), static_cast<qsizetype>(kDiagnosticsTestSound.size())));
     });
-    connect(cmd[2], &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void DiagnosticsWindow::createSlider() {
     const FramedVolumeSlider framed =
         AddFramedVolumeSlider(context_.mixer.get(), this, SideLeft, 120);
-    pbParent = framed.frame;
-    pbVol = framed.slider;
+    sliderFrame = framed.frame;
+    volumeSlider = framed.slider;
     if (context_.mixer)
         mixerListener_ = context_.mixer->addChangeListener([this] { ShowVolume(); });
 }
@@ -145,8 +148,8 @@ DiagnosticsWindow::~DiagnosticsWindow() {
 
 void DiagnosticsWindow::fillVolumeList() {
     for (int step = 0; step < kVolumeStepCount; ++step)
-        cbData->addItem(VolumeListEntry(step));
-    cbData->setCurrentRow(0);
+        volumeSteps->addItem(VolumeListEntry(step));
+    volumeSteps->setCurrentRow(0);
 }
 
 void DiagnosticsWindow::ShowDeviceInfo() {
@@ -154,17 +157,17 @@ void DiagnosticsWindow::ShowDeviceInfo() {
         context_.mixer ? context_.mixer->device(currentDevice_) : std::nullopt;
     const int technology = device ? device->technology : kOtherDeviceTechnology;
     const QString name = device ? QString::fromStdString(device->productName).trimmed() : QString();
-    Text1->setPlainText(QStringLiteral(" Devices detected: 0 to %1\n"
-                                       "   Current Device: %2\n"
-                                       "             Type: %3\n"
-                                       "     Product Name: %4")
-                            .arg(deviceCount_ - 1)
-                            .arg(currentDevice_)
-                            .arg(technology)
-                            .arg(name));
+    deviceInfo->setPlainText(QStringLiteral(" Devices detected: 0 to %1\n"
+                                            "   Current Device: %2\n"
+                                            "             Type: %3\n"
+                                            "     Product Name: %4")
+                                 .arg(deviceCount_ - 1)
+                                 .arg(currentDevice_)
+                                 .arg(technology)
+                                 .arg(name));
     const bool master = technology == kMasterVolumeTechnology;
-    pbParent->setVisible(master);
-    cmd[1]->setEnabled(master);
+    sliderFrame->setVisible(master);
+    playWaveButton->setEnabled(master);
     ShowVolume();
 }
 
@@ -193,7 +196,7 @@ void DiagnosticsWindow::ShowVolume() {
                        QStringLiteral(" Volume(Hex): ") + QString::number(word, 16).toUpper());
         printedVolume_ = word;
     }
-    pbVol->SyncKnobToVolume();
+    volumeSlider->SyncKnobToVolume();
 }
 
 bool DiagnosticsWindow::event(QEvent* event) {

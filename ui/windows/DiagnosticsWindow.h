@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -50,7 +49,7 @@ public:
     DiagnosticsWindow(ProgramContext& context, QWidget* parent = nullptr);
     ~DiagnosticsWindow() override;
 
-    // Shows the current device's number, technology code and name in Text1, offers the
+    // Shows the current device's number, technology code and name in deviceInfo, offers the
     // slider and the test sound only on the master-volume device, and shows its volume.
     void ShowDeviceInfo();
     // Prints the master volume word while the current device is the master-volume device, and
@@ -59,13 +58,16 @@ public:
 
     int currentDevice() const { return currentDevice_; }
 
-    QPlainTextEdit* Text1 = nullptr;
-    // 0 Next Device, 1 Play WAV File, 2 Close.
-    std::array<QPushButton*, 3> cmd{};
-    QListWidget* cbData = nullptr;
-    PictureBox* pbParent = nullptr;
-    VolumeSlider* pbVol = nullptr;
-    PictureBox* pbTestOut = nullptr;
+    QPlainTextEdit* deviceInfo = nullptr;
+    QPushButton* nextDeviceButton = nullptr;
+    QPushButton* playWaveButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    // Every volume step with its volume word.
+    QListWidget* volumeSteps = nullptr;
+    // The volume slider in its frame, and the sunken panel below it.
+    PictureBox* sliderFrame = nullptr;
+    VolumeSlider* volumeSlider = nullptr;
+    PictureBox* sidePanel = nullptr;
     PrintedLines* surface = nullptr;
 
 protected:

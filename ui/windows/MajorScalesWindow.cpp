@@ -25,9 +25,8 @@ constexpr int KeyCount = 12;
 constexpr int FieldWidth = 5; // characters per note in a scale line, after two leading blanks
 
 // Degrees 1-8 from the bottom up: a whole step is 450 twips, a half step (3-4, 7-8) 225.
-const std::array<int, 9> LineTop{0, 2940, 2490, 2040, 1815, 1365, 915, 465, 240};
-const std::array<const char*, 9> LineText{
-    "",
+const std::array<int, 8> LineTop{2940, 2490, 2040, 1815, 1365, 915, 465, 240};
+const std::array<const char*, 8> LineText{
     "  A    Bb   B    C    Db   D    Eb   E    F    Gb   G    Ab",
     "  B    C    C#   D    Eb   E    F    F#   G    Ab   A    Bb",
     "  C#   D    D#   E    F    F#   G    G#   A    Bb   B    C",
@@ -71,26 +70,27 @@ MajorScalesWindow::MajorScalesWindow(QWidget* parent)
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     for (int k = 0; k < KeyCount; ++k) {
-        Shape[static_cast<std::size_t>(k)] = new QFrame(this);
-        Shape[static_cast<std::size_t>(k)]->setFrameShape(QFrame::Box);
-        Shape[static_cast<std::size_t>(k)]->setGeometry(keyBox(k));
+        QFrame*& frame = keyFrames[static_cast<std::size_t>(k)];
+        frame = new QFrame(this);
+        frame->setFrameShape(QFrame::Box);
+        frame->setGeometry(keyBox(k));
     }
-    for (int degree = 1; degree <= 8; ++degree) {
-        const auto d = static_cast<std::size_t>(degree);
-        ScaleLine[d] = new ScaleLineLabel(QString::fromLatin1(LineText[d]), this);
-        ScaleLine[d]->setFont(fixed);
-        ScaleLine[d]->setGeometry(twipsRect(LineLeft, LineTop[d], 7215, LineHeight));
-        for (int side = 0; side < 2; ++side) {
-            QLabel* number = new QLabel(QString::number(degree), this);
-            number->setGeometry(twipsRect(side == 0 ? 120 : 7800, LineTop[d], 240, LineHeight));
-            ScaleNoteLabel[static_cast<std::size_t>(degree - 1 + 8 * side)] = number;
+    for (std::size_t line = 0; line < scaleLines.size(); ++line) {
+        scaleLines[line] = new ScaleLineLabel(QString::fromLatin1(LineText[line]), this);
+        scaleLines[line]->setFont(fixed);
+        scaleLines[line]->setGeometry(twipsRect(LineLeft, LineTop[line], 7215, LineHeight));
+        const QString degree = QString::number(line + 1);
+        for (std::size_t side = 0; side < 2; ++side) {
+            QLabel* number = new QLabel(degree, this);
+            number->setGeometry(twipsRect(side == 0 ? 120 : 7800, LineTop[line], 240, LineHeight));
+            degreeNumbers[line + scaleLines.size() * side] = number;
         }
     }
-    cmd = new QPushButton(QStringLiteral("&Close"), this);
-    cmd->setGeometry(twipsRect(FormWidth / 2 - 600, 3300, 1200, 420));
-    cmd->setDefault(true);
-    EnableAccessKeyClick(cmd);
-    connect(cmd, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setGeometry(twipsRect(FormWidth / 2 - 600, 3300, 1200, 420));
+    closeButton->setDefault(true);
+    EnableAccessKeyClick(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     CenterWindow(nullptr, this);
 }
 

@@ -16,10 +16,13 @@ class MajorScalesWindow : public QDialog {
 public:
     explicit MajorScalesWindow(QWidget* parent = nullptr);
 
-    std::array<QLabel*, 9> ScaleLine{};
-    std::array<QLabel*, 16> ScaleNoteLabel{};
-    std::array<QFrame*, 12> Shape{};
-    QPushButton* cmd = nullptr;
+    // The scale lines by degree, from degree 1 at the bottom ([0]) up to the octave.
+    std::array<QLabel*, 8> scaleLines{};
+    // Each line's degree number at both ends: [0-7] on the left, [8-15] on the right.
+    std::array<QLabel*, 16> degreeNumbers{};
+    // The box round each key's column, from A ([0]) to Ab.
+    std::array<QFrame*, 12> keyFrames{};
+    QPushButton* closeButton = nullptr;
 };
 
 } // namespace fbs

@@ -43,32 +43,33 @@ OptionsWindow::OptionsWindow(ProgramContext& context, QWidget* parent)
     SetHelpContext(*this, 210);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     createCheckBoxes();
-    Frame3 =
-        createOptionPair(obFingerboard, QStringLiteral("Fingerboard"), QStringLiteral("Ebony"),
+    fingerboardGroup =
+        createOptionPair(fingerboardChoices, QStringLiteral("Fingerboard"), QStringLiteral("Ebony"),
                          QStringLiteral("Rosewood"), 120, 1440, &OptionsWindow::fingerboardClicked);
-    Frame1 = createOptionPair(obStrings, QStringLiteral("Strings"), QStringLiteral("Six"),
-                              QStringLiteral("Twelve"), 1680, 1320, &OptionsWindow::stringsClicked);
-    Frame2 = createOptionPair(obFingering, QStringLiteral("Fingering"),
-                              QStringLiteral("Right-handed"), QStringLiteral("Left-handed"), 3120,
-                              1920, &OptionsWindow::fingeringClicked);
+    stringsGroup =
+        createOptionPair(stringsChoices, QStringLiteral("Strings"), QStringLiteral("Six"),
+                         QStringLiteral("Twelve"), 1680, 1320, &OptionsWindow::stringsClicked);
+    fingeringGroup = createOptionPair(fingeringChoices, QStringLiteral("Fingering"),
+                                      QStringLiteral("Right-handed"), QStringLiteral("Left-handed"),
+                                      3120, 1920, &OptionsWindow::fingeringClicked);
     createButtons();
     PlaceAtTopRight(this);
     showSettings();
 }
 
 void OptionsWindow::createCheckBoxes() {
-    CheckBox[1] = new QCheckBox(QStringLiteral("Show Toolbar"), this);
-    CheckBox[2] = new QCheckBox(QStringLiteral("Show Tool Tips"), this);
-    CheckBox[0] = new QCheckBox(QStringLiteral("Skip Opening Help Reminder"), this);
+    showToolbarBox = new QCheckBox(QStringLiteral("Show Toolbar"), this);
+    showToolTipsBox = new QCheckBox(QStringLiteral("Show Tool Tips"), this);
+    skipHelpReminderBox = new QCheckBox(QStringLiteral("Skip Opening Help Reminder"), this);
     int top = 120;
-    for (std::size_t k : {1, 2, 0}) {
-        CheckBox[k]->setGeometry(twipsRect(240, top, 3600, 300));
+    for (QCheckBox* box : {showToolbarBox, showToolTipsBox, skipHelpReminderBox}) {
+        box->setGeometry(twipsRect(240, top, 3600, 300));
         top += 330;
     }
-    connect(CheckBox[0], &QCheckBox::clicked, this,
+    connect(skipHelpReminderBox, &QCheckBox::clicked, this,
             [this](bool on) { context_.settings.SkipOpeningHelpReminder = on ? 1 : 0; });
-    connect(CheckBox[1], &QCheckBox::clicked, this, &OptionsWindow::toolbarClicked);
-    connect(CheckBox[2], &QCheckBox::clicked, this,
+    connect(showToolbarBox, &QCheckBox::clicked, this, &OptionsWindow::toolbarClicked);
+    connect(showToolTipsBox, &QCheckBox::clicked, this,
             [this](bool on) { context_.settings.ShowToolTips = on ? 1 : 0; });
 }
 
@@ -88,31 +89,31 @@ QGroupBox* OptionsWindow::createOptionPair(std::array<QRadioButton*, 2>& pair, c
 }
 
 void OptionsWindow::createButtons() {
-    cmd[0] = new QPushButton(QStringLiteral("&Colors..."), this);
-    cmd[1] = new QPushButton(QStringLiteral("&Close"), this);
-    cmd[0]->setGeometry(twipsRect(1800, ButtonTop, ButtonWidth, ButtonHeight));
-    cmd[1]->setGeometry(twipsRect(3480, ButtonTop, ButtonWidth, ButtonHeight));
-    cmd[1]->setDefault(true);
-    for (QPushButton* button : cmd)
+    colorsButton = new QPushButton(QStringLiteral("&Colors..."), this);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    colorsButton->setGeometry(twipsRect(1800, ButtonTop, ButtonWidth, ButtonHeight));
+    closeButton->setGeometry(twipsRect(3480, ButtonTop, ButtonWidth, ButtonHeight));
+    closeButton->setDefault(true);
+    for (QPushButton* button : {colorsButton, closeButton})
         EnableAccessKeyClick(button);
     // Alt+C belongs to Close, as in every window, so Colors is underlined at L. Its key filter
     // was made while the caption still marked C, so that C on the focused button clicks it as
     // on Close; a second filter adds the underlined L.
-    cmd[0]->setText(QStringLiteral("Co&lors..."));
-    EnableAccessKeyClick(cmd[0]);
-    connect(cmd[0], &QPushButton::clicked, this, &OptionsWindow::openPalette);
-    connect(cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    colorsButton->setText(QStringLiteral("Co&lors..."));
+    EnableAccessKeyClick(colorsButton);
+    connect(colorsButton, &QPushButton::clicked, this, &OptionsWindow::openPalette);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // Only clicks act, so showing the stored values here writes nothing and moves nothing.
 void OptionsWindow::showSettings() {
     const Settings& settings = context_.settings;
-    CheckBox[0]->setChecked(settings.clampedSkipOpeningHelpReminder() == 1);
-    CheckBox[1]->setChecked(settings.clampedShowToolbar() == 1);
-    CheckBox[2]->setChecked(settings.clampedShowToolTips() == 1);
-    obFingerboard[static_cast<std::size_t>(optionFor(settings.Wood))]->setChecked(true);
-    obStrings[static_cast<std::size_t>(optionFor(settings.Strings))]->setChecked(true);
-    obFingering[static_cast<std::size_t>(optionFor(settings.Fingering))]->setChecked(true);
+    skipHelpReminderBox->setChecked(settings.clampedSkipOpeningHelpReminder() == 1);
+    showToolbarBox->setChecked(settings.clampedShowToolbar() == 1);
+    showToolTipsBox->setChecked(settings.clampedShowToolTips() == 1);
+    fingerboardChoices[static_cast<std::size_t>(optionFor(settings.Wood))]->setChecked(true);
+    stringsChoices[static_cast<std::size_t>(optionFor(settings.Strings))]->setChecked(true);
+    fingeringChoices[static_cast<std::size_t>(optionFor(settings.Fingering))]->setChecked(true);
 }
 
 // A click always turns the box over, so each one is a real change of the toolbar.

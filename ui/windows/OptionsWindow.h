@@ -19,16 +19,20 @@ class OptionsWindow : public QDialog {
 public:
     explicit OptionsWindow(ProgramContext& context, QWidget* parent = nullptr);
 
-    // Check boxes: 0 skip the opening help reminder, 1 show the toolbar, 2 show tool tips.
-    std::array<QCheckBox*, 3> CheckBox{};
-    QGroupBox* Frame1 = nullptr; // Strings
-    QGroupBox* Frame2 = nullptr; // Fingering
-    QGroupBox* Frame3 = nullptr; // Fingerboard
-    std::array<QRadioButton*, 2> obFingerboard{};
-    std::array<QRadioButton*, 2> obStrings{};
-    std::array<QRadioButton*, 2> obFingering{};
-    // 0 opens the palette, 1 closes the window.
-    std::array<QPushButton*, 2> cmd{};
+    // The check boxes, from the top.
+    QCheckBox* showToolbarBox = nullptr;
+    QCheckBox* showToolTipsBox = nullptr;
+    QCheckBox* skipHelpReminderBox = nullptr;
+    // Each group's two options, [0] for setting 0: ebony, six strings, right-handed.
+    QGroupBox* fingerboardGroup = nullptr;
+    std::array<QRadioButton*, 2> fingerboardChoices{};
+    QGroupBox* stringsGroup = nullptr;
+    std::array<QRadioButton*, 2> stringsChoices{};
+    QGroupBox* fingeringGroup = nullptr;
+    std::array<QRadioButton*, 2> fingeringChoices{};
+    // Colors opens the palette.
+    QPushButton* colorsButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 signals:
     // The toolbar is to be shown or hidden; the chord list then goes back to its corner and

@@ -111,8 +111,8 @@ void PaletteWindow::createColorBoxes() {
     int top = Margin;
     for (std::size_t g = 0; g < BoxGroups.size(); ++g) {
         const BoxGroup& group = BoxGroups[g];
-        Label1[g] = new QLabel(QString::fromLatin1(group.caption), this);
-        Label1[g]->setGeometry(twipsRect(Margin, top, 9 * BoxPitch, CaptionHeight));
+        groupCaptions[g] = new QLabel(QString::fromLatin1(group.caption), this);
+        groupCaptions[g]->setGeometry(twipsRect(Margin, top, 9 * BoxPitch, CaptionHeight));
         const int boxesTop = top + CaptionToBoxes;
         for (int entry = group.first; entry <= group.last; ++entry) {
             const int n = entry - group.first;
@@ -121,64 +121,64 @@ void PaletteWindow::createColorBoxes() {
                                        boxesTop + BoxPitch * (n / group.columns), BoxSize,
                                        BoxSize));
             box->installEventFilter(this);
-            ColorBox[static_cast<std::size_t>(entry)] = box;
+            colorBoxes[static_cast<std::size_t>(entry)] = box;
         }
         const int rows = (group.last - group.first) / group.columns + 1;
         top = boxesTop + BoxPitch * rows + GroupGap;
     }
     // Made after the boxes so that it stands above them; clicks pass through to the box.
-    SelectionFrame = new QFrame(this);
-    SelectionFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SelectionFrame->setLineWidth(2);
-    SelectionFrame->resize(pixels(BoxSize + 2 * FrameOffset), pixels(BoxSize + 2 * FrameOffset));
-    SelectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selectionFrame = new QFrame(this);
+    selectionFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    selectionFrame->setLineWidth(2);
+    selectionFrame->resize(pixels(BoxSize + 2 * FrameOffset), pixels(BoxSize + 2 * FrameOffset));
+    selectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void PaletteWindow::createControls() {
-    OptionButton[0] = new QRadioButton(QStringLiteral("Background"), this);
-    OptionButton[1] = new QRadioButton(QStringLiteral("Text"), this);
-    OptionButton[0]->setGeometry(twipsRect(SideLeft, 420, SideWidth, 300));
-    OptionButton[1]->setGeometry(twipsRect(SideLeft, 720, SideWidth, 300));
-    OptionButton[0]->setChecked(true);
-    for (QRadioButton* role : OptionButton)
+    roleChoices[0] = new QRadioButton(QStringLiteral("Background"), this);
+    roleChoices[1] = new QRadioButton(QStringLiteral("Text"), this);
+    roleChoices[0]->setGeometry(twipsRect(SideLeft, 420, SideWidth, 300));
+    roleChoices[1]->setGeometry(twipsRect(SideLeft, 720, SideWidth, 300));
+    roleChoices[0]->setChecked(true);
+    for (QRadioButton* role : roleChoices)
         connect(role, &QRadioButton::clicked, this, &PaletteWindow::showSelection);
 
     auto* sample = new QFrame(this);
     sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     sample->setGeometry(twipsRect(SideLeft, 1170, SideWidth, 1500));
     sample->setAutoFillBackground(true);
-    pbSample = sample;
-    SampleLabel = new QLabel(QStringLiteral("Sample"), pbSample);
-    SampleLabel->setGeometry(0, 0, pbSample->width(), pbSample->height());
-    SampleLabel->setAlignment(Qt::AlignCenter);
+    samplePanel = sample;
+    sampleLabel = new QLabel(QStringLiteral("Sample"), samplePanel);
+    sampleLabel->setGeometry(0, 0, samplePanel->width(), samplePanel->height());
+    sampleLabel->setAlignment(Qt::AlignCenter);
 
-    cmd = new QPushButton(QStringLiteral("&Close"), this);
-    cmd->setGeometry(twipsRect(SideLeft, FormHeight - Margin - 435, SideWidth, 435));
-    cmd->setDefault(true);
-    EnableAccessKeyClick(cmd);
-    connect(cmd, &QPushButton::clicked, this, &PaletteWindow::reject);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setGeometry(twipsRect(SideLeft, FormHeight - Margin - 435, SideWidth, 435));
+    closeButton->setDefault(true);
+    EnableAccessKeyClick(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &PaletteWindow::reject);
 }
 
 void PaletteWindow::showSampleColors() {
-    QPalette sample = pbSample->palette();
+    QPalette sample = samplePanel->palette();
     sample.setColor(QPalette::Window, currentColor(context_.settings.BackgroundColor));
-    pbSample->setPalette(sample);
-    QPalette text = SampleLabel->palette();
+    samplePanel->setPalette(sample);
+    QPalette text = sampleLabel->palette();
     text.setColor(QPalette::WindowText, currentColor(context_.settings.TextColor));
-    SampleLabel->setPalette(text);
+    sampleLabel->setPalette(text);
 }
 
 void PaletteWindow::showSelection() {
     const Settings& settings = context_.settings;
-    frameBox(OptionButton[0]->isChecked() ? settings.clampedBackgroundColor()
-                                          : settings.clampedTextColor());
+    frameBox(roleChoices[0]->isChecked() ? settings.clampedBackgroundColor()
+                                         : settings.clampedTextColor());
 }
 
 void PaletteWindow::frameBox(int entry) {
-    const QWidget* box = ColorBox[static_cast<std::size_t>(entry)];
-    SelectionFrame->hide();
-    SelectionFrame->move(box->pos() - QPoint(pixels(FrameOffset), pixels(FrameOffset)));
-    SelectionFrame->show();
+    const QWidget* box = colorBoxes[static_cast<std::size_t>(entry)];
+    selectionFrame->hide();
+    selectionFrame->move(box->pos() - QPoint(pixels(FrameOffset), pixels(FrameOffset)));
+    selectionFrame->show();
 }
 
 bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -186,7 +186,7 @@ bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press) {
         for (int entry = 0; entry < PaletteEntryCount; ++entry) {
-            if (watched != ColorBox[static_cast<std::size_t>(entry)])
+            if (watched != colorBoxes[static_cast<std::size_t>(entry)])
                 continue;
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 colorBoxPressed(entry);
@@ -198,8 +198,8 @@ bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PaletteWindow::colorBoxPressed(int entry) {
     frameBox(entry);
-    int& setting = OptionButton[0]->isChecked() ? context_.settings.BackgroundColor
-                                                : context_.settings.TextColor;
+    int& setting = roleChoices[0]->isChecked() ? context_.settings.BackgroundColor
+                                               : context_.settings.TextColor;
     if (entry == paletteIndexRange.clamp(setting))
         return;
     setting = entry;

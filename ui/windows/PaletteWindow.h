@@ -32,15 +32,16 @@ public:
     // Closes the window unless background and text have the same colour (then says so).
     void reject() override;
 
-    std::array<QWidget*, PaletteEntryCount> ColorBox{};
+    // By palette entry.
+    std::array<QWidget*, PaletteEntryCount> colorBoxes{};
     // Captions of the three groups: standard, system and more colours.
-    std::array<QLabel*, 3> Label1{};
+    std::array<QLabel*, 3> groupCaptions{};
     // The role a click on a colour box sets: 0 background, 1 text.
-    std::array<QRadioButton*, 2> OptionButton{};
-    QWidget* pbSample = nullptr;
-    QLabel* SampleLabel = nullptr;
-    QFrame* SelectionFrame = nullptr;
-    QPushButton* cmd = nullptr;
+    std::array<QRadioButton*, 2> roleChoices{};
+    QWidget* samplePanel = nullptr;
+    QLabel* sampleLabel = nullptr;
+    QFrame* selectionFrame = nullptr;
+    QPushButton* closeButton = nullptr;
 
 signals:
     // A click changed the background or the text colour setting; the viewer shows it.

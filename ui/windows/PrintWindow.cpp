@@ -116,26 +116,26 @@ PrintWindow::PrintWindow(ProgramContext& context, PrintSession& session, PrintDo
 }
 
 void PrintWindow::createDocumentFrame() {
-    DocumentFrame = new QGroupBox(QStringLiteral("Document"), this);
-    DocumentFrame->setGeometry(twipsRect(120, 60, FormWidth - 240, 1470));
+    documentGroup = new QGroupBox(QStringLiteral("Document"), this);
+    documentGroup->setGeometry(twipsRect(120, 60, FormWidth - 240, 1470));
     const std::array<QString, 4> captions{
         QStringLiteral("Current .gcc Document >"), QStringLiteral("Blank Chord Chart"),
         QStringLiteral("Manuscript"), QStringLiteral("Tablature")};
     for (int d = 0; d < 4; ++d) {
-        QRadioButton*& option = obDocument[static_cast<std::size_t>(d)];
-        option = new QRadioButton(captions[static_cast<std::size_t>(d)], DocumentFrame);
+        QRadioButton*& option = documentChoices[static_cast<std::size_t>(d)];
+        option = new QRadioButton(captions[static_cast<std::size_t>(d)], documentGroup);
         option->setGeometry(twipsRect(120, 270 + 285 * d, 2475, 285));
         connect(option, &QRadioButton::clicked, this, [this, d] { documentClicked(d); });
     }
-    obDocument[CurrentDocument]->setChecked(true);
-    labFileName = new QLabel(QStringLiteral("Filename"), DocumentFrame);
-    labFileName->move(pixels(2640), pixels(270));
+    documentChoices[CurrentDocument]->setChecked(true);
+    fileNameLabel = new QLabel(QStringLiteral("Filename"), documentGroup);
+    fileNameLabel->move(pixels(2640), pixels(270));
     showFileName();
 }
 
 void PrintWindow::showFileName() {
-    labFileName->setText(fittedFileName(printed_.fileTitle, labFileName->fontMetrics()));
-    labFileName->adjustSize();
+    fileNameLabel->setText(fittedFileName(printed_.fileTitle, fileNameLabel->fontMetrics()));
+    fileNameLabel->adjustSize();
 }
 
 void PrintWindow::createOptionFrames() {
@@ -150,18 +150,18 @@ void PrintWindow::createOptionFrames() {
             pair[static_cast<std::size_t>(i)]->setGeometry(
                 twipsRect(120, 270 + 300 * i, 3840, 285));
     };
-    optionPair(FingeringFrame, obFingering, QStringLiteral("Fingering"),
+    optionPair(fingeringGroup, fingeringChoices, QStringLiteral("Fingering"),
                QStringLiteral("Right-handed"), QStringLiteral("Left-handed"), 120);
-    optionPair(SideMarginFrame, obMargin, QStringLiteral("Side Margin"), QStringLiteral("Left"),
-               QStringLiteral("Right"), 4320);
-    obFingering[static_cast<std::size_t>(fingering_)]->setChecked(true);
-    obMargin[0]->setChecked(true);
+    optionPair(sideMarginGroup, sideMarginChoices, QStringLiteral("Side Margin"),
+               QStringLiteral("Left"), QStringLiteral("Right"), 4320);
+    fingeringChoices[static_cast<std::size_t>(fingering_)]->setChecked(true);
+    sideMarginChoices[0]->setChecked(true);
     for (int f = 0; f < 2; ++f) {
-        connect(obFingering[static_cast<std::size_t>(f)], &QRadioButton::clicked, this,
+        connect(fingeringChoices[static_cast<std::size_t>(f)], &QRadioButton::clicked, this,
                 [this, f] { fingering_ = f; });
     }
-    connect(obMargin[0], &QRadioButton::clicked, this, [this] { margin_ = kMarginLeft; });
-    connect(obMargin[1], &QRadioButton::clicked, this, [this] { margin_ = kMarginRight; });
+    connect(sideMarginChoices[0], &QRadioButton::clicked, this, [this] { margin_ = kMarginLeft; });
+    connect(sideMarginChoices[1], &QRadioButton::clicked, this, [this] { margin_ = kMarginRight; });
 }
 
 void PrintWindow::createScrollBars() {
@@ -179,44 +179,46 @@ void PrintWindow::createScrollBars() {
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int top = ScrollTop + ScrollPitch * i;
-        CaptionLabel[k] = new QLabel(QString::fromLatin1(bars[k].caption), this);
-        CaptionLabel[k]->setGeometry(twipsRect(120, top, 3480, 285));
-        HScroll[k] = new QScrollBar(Qt::Horizontal, this);
-        HScroll[k]->setGeometry(twipsRect(3660, top, 3960, 255));
-        HScroll[k]->setRange(1, bars[k].maximum);
-        HScroll[k]->setPageStep(1);
-        HScroll[k]->setValue(bars[k].value);
-        ValueLabel[k] = new QLabel(QString::number(bars[k].value), this);
-        ValueLabel[k]->setGeometry(twipsRect(7740, top, 660, 285));
+        scrollBarCaptions[k] = new QLabel(QString::fromLatin1(bars[k].caption), this);
+        scrollBarCaptions[k]->setGeometry(twipsRect(120, top, 3480, 285));
+        scrollBars[k] = new QScrollBar(Qt::Horizontal, this);
+        scrollBars[k]->setGeometry(twipsRect(3660, top, 3960, 255));
+        scrollBars[k]->setRange(1, bars[k].maximum);
+        scrollBars[k]->setPageStep(1);
+        scrollBars[k]->setValue(bars[k].value);
+        scrollBarValues[k] = new QLabel(QString::number(bars[k].value), this);
+        scrollBarValues[k]->setGeometry(twipsRect(7740, top, 660, 285));
         // valueChanged comes for a drag as well as for a finished change.
-        connect(HScroll[k], &QScrollBar::valueChanged, this,
+        connect(scrollBars[k], &QScrollBar::valueChanged, this,
                 [this, i](int value) { scrollChanged(i, value); });
     }
     setMeasureControlsEnabled(false);
 }
 
 void PrintWindow::createButtons() {
-    const std::array<QString, 3> captions{QStringLiteral("&Setup..."), QStringLiteral("&Print"),
-                                          QStringLiteral("&Close")};
-    for (int b = 0; b < 3; ++b) {
-        QPushButton*& button = cmd[static_cast<std::size_t>(b)];
-        button = new QPushButton(captions[static_cast<std::size_t>(b)], this);
-        button->setGeometry(twipsRect(3240 + 1800 * b, ButtonTop, ButtonWidth, ButtonHeight));
+    // The buttons stand in a row at the bottom right, from the left.
+    const auto button = [this](const QString& caption, int column) {
+        auto* button = new QPushButton(caption, this);
+        button->setGeometry(twipsRect(3240 + 1800 * column, ButtonTop, ButtonWidth, ButtonHeight));
         EnableAccessKeyClick(button);
-    }
-    cmd[PrintButton]->setDefault(true);
-    connect(cmd[SetupButton], &QPushButton::clicked, this, &PrintWindow::setupPrinter);
-    connect(cmd[PrintButton], &QPushButton::clicked, this, &PrintWindow::print);
-    connect(cmd[CloseButton], &QPushButton::clicked, this, &QDialog::reject);
+        return button;
+    };
+    setupButton = button(QStringLiteral("&Setup..."), 0);
+    printButton = button(QStringLiteral("&Print"), 1);
+    closeButton = button(QStringLiteral("&Close"), 2);
+    printButton->setDefault(true);
+    connect(setupButton, &QPushButton::clicked, this, &PrintWindow::setupPrinter);
+    connect(printButton, &QPushButton::clicked, this, &PrintWindow::print);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PrintWindow::scrollChanged(int index, int value) {
-    ValueLabel[static_cast<std::size_t>(index)]->setText(QString::number(value));
+    scrollBarValues[static_cast<std::size_t>(index)]->setText(QString::number(value));
     switch (index) {
     case MeasuresPerStaff:
         measuresPerStaff_ = value;
-        HScroll[MeasuresOnFirstStaff]->setValue(value);
-        ValueLabel[MeasuresOnFirstStaff]->setText(ValueLabel[MeasuresPerStaff]->text());
+        scrollBars[MeasuresOnFirstStaff]->setValue(value);
+        scrollBarValues[MeasuresOnFirstStaff]->setText(scrollBarValues[MeasuresPerStaff]->text());
         measuresOnFirstStaff_ = value;
         break;
     case MeasuresOnFirstStaff:
@@ -238,8 +240,8 @@ void PrintWindow::documentClicked(int index) {
     document_ = index;
     // Fingering matters only for the chords of the open document.
     const bool chords = index == CurrentDocument;
-    FingeringFrame->setEnabled(chords);
-    for (QRadioButton* option : obFingering)
+    fingeringGroup->setEnabled(chords);
+    for (QRadioButton* option : fingeringChoices)
         option->setEnabled(chords);
     setMeasureControlsEnabled(index == ManuscriptPaper || index == TablaturePaper);
     showIntensity();
@@ -247,9 +249,9 @@ void PrintWindow::documentClicked(int index) {
 
 void PrintWindow::setMeasureControlsEnabled(bool enabled) {
     for (std::size_t k : {MeasuresPerStaff, MeasuresOnFirstStaff}) {
-        CaptionLabel[k]->setEnabled(enabled);
-        ValueLabel[k]->setEnabled(enabled);
-        HScroll[k]->setEnabled(enabled);
+        scrollBarCaptions[k]->setEnabled(enabled);
+        scrollBarValues[k]->setEnabled(enabled);
+        scrollBars[k]->setEnabled(enabled);
     }
 }
 
@@ -258,8 +260,8 @@ void PrintWindow::showIntensity() {
     const bool staves = document_ == ManuscriptPaper || document_ == TablaturePaper;
     const int intensity =
         staves ? settings.clampedManuscriptPrintIntensity() : settings.clampedChordPrintIntensity();
-    HScroll[Intensity]->setValue(intensity);
-    ValueLabel[Intensity]->setText(QString::number(intensity));
+    scrollBars[Intensity]->setValue(intensity);
+    scrollBarValues[Intensity]->setText(QString::number(intensity));
 }
 
 void PrintWindow::setupPrinter() {

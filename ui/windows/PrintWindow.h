@@ -47,7 +47,6 @@ class PrintWindow : public QDialog {
     Q_OBJECT
 public:
     enum ScrollBar { MeasuresPerStaff = 0, MeasuresOnFirstStaff = 1, Intensity = 2, Copies = 3 };
-    enum Button { SetupButton = 0, PrintButton = 1, CloseButton = 2 };
 
     PrintWindow(ProgramContext& context, PrintSession& session, PrintDocument document,
                 QWidget* parent = nullptr);
@@ -62,17 +61,21 @@ public:
     int measuresPerStaff() const { return measuresPerStaff_; }
     int measuresOnFirstStaff() const { return measuresOnFirstStaff_; }
 
-    QGroupBox* DocumentFrame = nullptr;
-    std::array<QRadioButton*, 4> obDocument{};
-    QLabel* labFileName = nullptr;
-    QGroupBox* FingeringFrame = nullptr;
-    std::array<QRadioButton*, 2> obFingering{};
-    QGroupBox* SideMarginFrame = nullptr;
-    std::array<QRadioButton*, 2> obMargin{};
-    std::array<QScrollBar*, 4> HScroll{};
-    std::array<QLabel*, 4> CaptionLabel{};
-    std::array<QLabel*, 4> ValueLabel{};
-    std::array<QPushButton*, 3> cmd{};
+    QGroupBox* documentGroup = nullptr;
+    // By document: CurrentDocument, BlankChordChart, ManuscriptPaper, TablaturePaper.
+    std::array<QRadioButton*, 4> documentChoices{};
+    QLabel* fileNameLabel = nullptr;
+    QGroupBox* fingeringGroup = nullptr;
+    std::array<QRadioButton*, 2> fingeringChoices{}; // right-handed, left-handed
+    QGroupBox* sideMarginGroup = nullptr;
+    std::array<QRadioButton*, 2> sideMarginChoices{}; // left, right
+    // By ScrollBar, each bar with its caption on the left and its value on the right.
+    std::array<QScrollBar*, 4> scrollBars{};
+    std::array<QLabel*, 4> scrollBarCaptions{};
+    std::array<QLabel*, 4> scrollBarValues{};
+    QPushButton* setupButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 private:
     void createDocumentFrame();

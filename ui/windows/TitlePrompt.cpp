@@ -20,23 +20,23 @@ TitlePrompt::TitlePrompt(QString& title, QWidget* parent)
     setWindowTitle(ProgramTitle);
     SetHelpContext(*this, 200);
     setFixedSize(pixels(6240), pixels(1590));
-    Label1 = new QLabel(QStringLiteral("Enter a title or leave blank for no title..."), this);
-    Label1->setGeometry(twipsRect(120, 120, 6000, 285));
-    tbTitle = new QLineEdit(this);
-    tbTitle->setMaxLength(kLongestPrintTitle);
-    tbTitle->setGeometry(twipsRect(120, 450, 6000, 345));
-    tbTitle->setText(title_);
-    tbTitle->selectAll();
-    Cmd = new QPushButton(QStringLiteral("&OK"), this);
-    Cmd->setGeometry(twipsRect(4560, 960, 1560, 435));
-    Cmd->setDefault(true);
-    EnableAccessKeyClick(Cmd);
-    connect(Cmd, &QPushButton::clicked, this, &TitlePrompt::confirm);
+    promptLabel = new QLabel(QStringLiteral("Enter a title or leave blank for no title..."), this);
+    promptLabel->setGeometry(twipsRect(120, 120, 6000, 285));
+    titleEdit = new QLineEdit(this);
+    titleEdit->setMaxLength(kLongestPrintTitle);
+    titleEdit->setGeometry(twipsRect(120, 450, 6000, 345));
+    titleEdit->setText(title_);
+    titleEdit->selectAll();
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setGeometry(twipsRect(4560, 960, 1560, 435));
+    okButton->setDefault(true);
+    EnableAccessKeyClick(okButton);
+    connect(okButton, &QPushButton::clicked, this, &TitlePrompt::confirm);
     CenterWindow(nullptr, this);
 }
 
 void TitlePrompt::confirm() {
-    title_ = tbTitle->text().trimmed();
+    title_ = titleEdit->text().trimmed();
     accept();
 }
 

@@ -15,9 +15,9 @@ class TitlePrompt : public QDialog {
 public:
     explicit TitlePrompt(QString& title, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* tbTitle = nullptr;
-    QPushButton* Cmd = nullptr;
+    QLabel* promptLabel = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QPushButton* okButton = nullptr;
 
 private:
     void confirm();

@@ -56,25 +56,23 @@ constexpr int CloseWidth = 1200;
 constexpr int CloseHeight = 420;
 constexpr int ToolTipGap = 60;
 
-const std::array<const char*, 11> ToolTips{
-    "",
-    " Selects the 1st string ",
-    " Selects the 2nd string ",
-    " Selects the 3rd string ",
-    " Selects the 4th string ",
-    " Selects the 5th string ",
-    " Selects the 6th string ",
-    " Starts the tone ",
-    " Stops the tone ",
-    "",
-    " System master volume ",
+const std::array<const char*, TunerWindow::ButtonCount> ButtonToolTips{
+    " Selects the 1st string ", " Selects the 2nd string ", " Selects the 3rd string ",
+    " Selects the 4th string ", " Selects the 5th string ", " Selects the 6th string ",
+    " Starts the tone ",        " Stops the tone ",
 };
+const char* const VolumeTrackToolTip = " System master volume ";
 
 const QColor Face(192, 192, 192);
 const QColor Shadow(128, 128, 128);
 
 bool IsString(int index) {
     return index >= 1 && index <= kStringCount;
+}
+
+// Where button 1-8 is kept in the arrays by button.
+std::size_t SlotOf(int index) {
+    return static_cast<std::size_t>(index - 1);
 }
 
 // A string button: the string's number over its note name; pressed it lights up and sinks by
@@ -138,46 +136,46 @@ TunerWindow::TunerWindow(ProgramContext& context, QWidget* parent)
     createPatchList(hasVolume);
     if (hasVolume)
         createVolumeTrack();
-    pbToolTip = new ToolTipBox(this);
+    toolTip = new ToolTipBox(this);
     drawBorders();
     CenterWindow(nullptr, this);
     ShowStringFrequency();
 }
 
 void TunerWindow::createPanel(bool hasVolume) {
-    pbTuner = new PictureBox(this);
-    pbTuner->setGeometry(
+    panel = new PictureBox(this);
+    panel->setGeometry(
         twipsRect(PanelLeft, PanelTop, PanelWidth - (hasVolume ? 0 : NarrowerBy), PanelHeight));
-    pbTuner->setMouseTracking(true);
-    pbTuner->setFocusPolicy(Qt::ClickFocus);
-    connect(pbTuner, &PictureBox::focused, this, [this] {
+    panel->setMouseTracking(true);
+    panel->setFocusPolicy(Qt::ClickFocus);
+    connect(panel, &PictureBox::focused, this, [this] {
         if (context_.LastFocusedControl)
             context_.LastFocusedControl->setFocus();
     });
-    connect(pbTuner, &PictureBox::pointerMoved, this, &TunerWindow::forgetToolTip);
+    connect(panel, &PictureBox::pointerMoved, this, &TunerWindow::forgetToolTip);
 
-    cmd = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
     // Without the track the button moves half the lost width, so it stays centred.
     const int closeLeft =
         pixels(CloseLeft) - (hasVolume ? 0 : qRound(NarrowerBy / 2.0 / TwipsPerPixel));
-    cmd->setGeometry(closeLeft, pixels(CloseTop), pixels(CloseWidth), pixels(CloseHeight));
-    cmd->setAutoDefault(false);
-    EnableAccessKeyClick(cmd);
-    cmd->installEventFilter(this);
-    connect(cmd, &QPushButton::clicked, this, &QDialog::reject);
+    closeButton->setGeometry(closeLeft, pixels(CloseTop), pixels(CloseWidth), pixels(CloseHeight));
+    closeButton->setAutoDefault(false);
+    EnableAccessKeyClick(closeButton);
+    closeButton->installEventFilter(this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TunerWindow::createButtons() {
     for (int index = 1; index <= StopButton; ++index) {
-        const auto slot = static_cast<std::size_t>(index);
+        const std::size_t slot = SlotOf(index);
         upPicture_[slot] =
             IsString(index) ? StringPicture(index, false) : StartStopPicture(index, false);
         downPicture_[slot] =
             IsString(index) ? StringPicture(index, true) : StartStopPicture(index, true);
-        auto* button = new ToolbarButton(pbTuner);
+        auto* button = new ToolbarButton(panel);
         const QPoint at = ButtonPosition(index);
         button->setGeometry(twipsRect(at.x(), at.y(), ButtonSize, ButtonSize));
-        button->setProperty("Tag", QString::fromLatin1(ToolTips[slot]));
+        button->setProperty("Tag", QString::fromLatin1(ButtonToolTips[slot]));
         picture_[slot] = new QLabel(button);
         picture_[slot]->resize(button->size());
         connect(button, &ToolbarButton::leftButtonDown, this, [this, index] { buttonDown(index); });
@@ -190,42 +188,42 @@ void TunerWindow::createButtons() {
                     });
         }
         if (IsString(index))
-            imgStringButton[slot] = button;
+            stringButtons[slot] = button; // a string is its button number
         else
-            imgTriButton[slot] = button;
+            (index == StartButton ? startButton : stopButton) = button;
         showButton(index, index == selectedString_);
     }
 }
 
 void TunerWindow::createReadOut() {
-    pbHZ = new PictureBox(pbTuner);
-    pbHZ->setGeometry(twipsRect(ReadOutLeft, TriButtonTop + (ButtonSize - ReadOutHeight) / 2,
-                                ReadOutWidth, ReadOutHeight));
-    labHZdisplay = new QLabel(pbHZ);
-    labHZdisplay->setGeometry(twipsRect(30, 30, ReadOutWidth - 60, ReadOutHeight - 60));
-    labHZdisplay->setAlignment(Qt::AlignCenter);
-    labHZdisplay->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    readOutFrame = new PictureBox(panel);
+    readOutFrame->setGeometry(twipsRect(
+        ReadOutLeft, TriButtonTop + (ButtonSize - ReadOutHeight) / 2, ReadOutWidth, ReadOutHeight));
+    readOut = new QLabel(readOutFrame);
+    readOut->setGeometry(twipsRect(30, 30, ReadOutWidth - 60, ReadOutHeight - 60));
+    readOut->setAlignment(Qt::AlignCenter);
+    readOut->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 void TunerWindow::createPatchList(bool hasVolume) {
-    labTunerPatchListBox = new QLabel(QStringLiteral("Tuner Patch"), this);
-    labTunerPatchListBox->setGeometry(twipsRect(PanelLeft, PatchTop, 2400, 255));
-    lbTunerPatch = new QListWidget(this);
-    lbTunerPatch->setGeometry(twipsRect(
-        PanelLeft, PatchListTop, PanelWidth - (hasVolume ? 0 : NarrowerBy), PatchListHeight));
-    FillPatchList(lbTunerPatch, context_.settings.TunerPatch);
-    lbTunerPatch->installEventFilter(this);
-    connect(lbTunerPatch, &QListWidget::currentRowChanged, this, &TunerWindow::patchChosen);
+    patchCaption = new QLabel(QStringLiteral("Tuner Patch"), this);
+    patchCaption->setGeometry(twipsRect(PanelLeft, PatchTop, 2400, 255));
+    patchList = new QListWidget(this);
+    patchList->setGeometry(twipsRect(PanelLeft, PatchListTop,
+                                     PanelWidth - (hasVolume ? 0 : NarrowerBy), PatchListHeight));
+    FillPatchList(patchList, context_.settings.TunerPatch);
+    patchList->installEventFilter(this);
+    connect(patchList, &QListWidget::currentRowChanged, this, &TunerWindow::patchChosen);
 }
 
 void TunerWindow::createVolumeTrack() {
-    pbVolume = new VolumeSlider(context_.mixer.get(), pbTuner);
-    pbVolume->move(pixels(TrackLeft), pixels(TrackTop));
-    pbVolume->setFocusPolicy(Qt::StrongFocus);
-    pbVolume->setProperty("Tag", QString::fromLatin1(ToolTips[VolumeTrack]));
-    pbVolume->installEventFilter(this);
-    connect(pbVolume, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
-    pbVolume->SyncKnobToVolume();
+    volumeSlider = new VolumeSlider(context_.mixer.get(), panel);
+    volumeSlider->move(pixels(TrackLeft), pixels(TrackTop));
+    volumeSlider->setFocusPolicy(Qt::StrongFocus);
+    volumeSlider->setProperty("Tag", QString::fromLatin1(VolumeTrackToolTip));
+    volumeSlider->installEventFilter(this);
+    connect(volumeSlider, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
+    volumeSlider->SyncKnobToVolume();
 }
 
 void TunerWindow::drawBorders() {
@@ -233,9 +231,9 @@ void TunerWindow::drawBorders() {
     box.setColorScheme(1);
     box.setBorderType(0);
     box.setBorderBevelWidth(2);
-    const int width = twips(pbTuner->width());
-    const int height = twips(pbTuner->height());
-    pbTuner->draw([&](Surface& surface) {
+    const int width = twips(panel->width());
+    const int height = twips(panel->height());
+    panel->draw([&](Surface& surface) {
         box.setWidth(width - 45);
         box.setHeight(height - 45);
         box.DrawBorder(surface);
@@ -259,9 +257,9 @@ void TunerWindow::drawBorders() {
     });
     box.setLeft(0);
     box.setTop(0);
-    box.setWidth(twips(pbHZ->width()) - 15);
-    box.setHeight(twips(pbHZ->height()) - 15);
-    pbHZ->draw([&](Surface& surface) { box.DrawBorder(surface); });
+    box.setWidth(twips(readOutFrame->width()) - 15);
+    box.setHeight(twips(readOutFrame->height()) - 15);
+    readOutFrame->draw([&](Surface& surface) { box.DrawBorder(surface); });
 }
 
 void TunerWindow::PlayTunerTone(int string) {
@@ -271,21 +269,24 @@ void TunerWindow::PlayTunerTone(int string) {
 }
 
 void TunerWindow::ShowStringFrequency() {
-    labHZdisplay->setText(QString::fromStdString(StringFrequencyText(selectedString_)));
-    labHZdisplay->repaint();
+    readOut->setText(QString::fromStdString(StringFrequencyText(selectedString_)));
+    readOut->repaint();
 }
 
 bool TunerWindow::isButtonDown(int index) const {
-    return index >= 1 && index <= StopButton && down_[static_cast<std::size_t>(index)];
+    return index >= 1 && index <= StopButton && down_[SlotOf(index)];
 }
 
 ToolbarButton* TunerWindow::buttonWidget(int index) const {
-    const auto slot = static_cast<std::size_t>(index);
-    return IsString(index) ? imgStringButton[slot] : imgTriButton[slot];
+    if (index == StartButton)
+        return startButton;
+    if (index == StopButton)
+        return stopButton;
+    return stringButtons.at(SlotOf(index));
 }
 
 void TunerWindow::showButton(int index, bool down) {
-    const auto slot = static_cast<std::size_t>(index);
+    const std::size_t slot = SlotOf(index);
     down_[slot] = down;
     picture_[slot]->setPixmap(down ? downPicture_[slot] : upPicture_[slot]);
 }
@@ -293,7 +294,7 @@ void TunerWindow::showButton(int index, bool down) {
 void TunerWindow::selectString(int string) {
     if (string == selectedString_)
         return;
-    pbToolTip->erase();
+    toolTip->erase();
     selectedString_ = string;
     for (int other = 1; other <= kStringCount; ++other)
         showButton(other, other == string);
@@ -309,7 +310,7 @@ void TunerWindow::buttonDown(int index) {
 }
 
 void TunerWindow::startOrStopPressed(int index) {
-    pbToolTip->erase();
+    toolTip->erase();
     showButton(index, true);
     buttonWidget(index)->repaint();
     if (index == StartButton)
@@ -328,23 +329,23 @@ void TunerWindow::patchChosen(int row) {
 void TunerWindow::offerToolTip(int index) {
     if (context_.settings.ShowToolTips == 1 && index != lastToolTip_) {
         const QWidget* control =
-            index == VolumeTrack ? static_cast<QWidget*>(pbVolume) : buttonWidget(index);
-        pbToolTip->setText(control->property("Tag").toString());
+            index == VolumeTrack ? static_cast<QWidget*>(volumeSlider) : buttonWidget(index);
+        toolTip->setText(control->property("Tag").toString());
         const QPoint corner = control->mapTo(this, QPoint(0, 0));
         if (index == VolumeTrack) {
-            pbToolTip->move(corner.x() - pbToolTip->width() - pixels(ToolTipGap),
-                            corner.y() + control->height() / 2 - pbToolTip->height() / 2);
+            toolTip->move(corner.x() - toolTip->width() - pixels(ToolTipGap),
+                          corner.y() + control->height() / 2 - toolTip->height() / 2);
         } else {
-            pbToolTip->move(corner.x() + control->width() / 2 - pbToolTip->width() / 2,
-                            corner.y() - pbToolTip->height() - pixels(ToolTipGap));
+            toolTip->move(corner.x() + control->width() / 2 - toolTip->width() / 2,
+                          corner.y() - toolTip->height() - pixels(ToolTipGap));
         }
-        pbToolTip->offer();
+        toolTip->offer();
     }
     lastToolTip_ = index;
 }
 
 void TunerWindow::forgetToolTip() {
-    pbToolTip->erase();
+    toolTip->erase();
     lastToolTip_ = -1;
 }
 
@@ -355,8 +356,8 @@ void TunerWindow::recordFocus(QWidget* control) {
 bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         recordFocus(static_cast<QWidget*>(watched));
-    if (watched == pbVolume && event->type() == QEvent::MouseButtonPress)
-        pbToolTip->erase();
+    if (watched == volumeSlider && event->type() == QEvent::MouseButtonPress)
+        toolTip->erase();
     return QDialog::eventFilter(watched, event);
 }
 

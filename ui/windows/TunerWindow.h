@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/music/MusicTables.h"
 #include "ui/windows/SilencingDialog.h"
 
 #include <QPixmap>
@@ -23,9 +24,11 @@ class VolumeSlider;
 class TunerWindow : public SilencingDialog {
     Q_OBJECT
 public:
-    // Buttons by their design numbers: strings 1-6, start 7, stop 8; the volume track is 10.
+    // The controls by number: each string's button by its string (1-6, string 1 the high E),
+    // start 7, stop 8; the volume track is 10.
     static constexpr int StartButton = 7;
     static constexpr int StopButton = 8;
+    static constexpr int ButtonCount = 8;
     static constexpr int VolumeTrack = 10;
 
     TunerWindow(ProgramContext& context, QWidget* parent = nullptr);
@@ -39,19 +42,21 @@ public:
     // True while button 1-8 shows its pressed picture.
     bool isButtonDown(int index) const;
 
-    // Index 0 unused: strings count from 1.
-    std::array<ToolbarButton*, 7> imgStringButton{};
-    // Only 7 (start) and 8 (stop) exist.
-    std::array<ToolbarButton*, 9> imgTriButton{};
-    PictureBox* pbTuner = nullptr;
-    PictureBox* pbHZ = nullptr;
-    QLabel* labHZdisplay = nullptr;
-    QLabel* labTunerPatchListBox = nullptr;
-    QListWidget* lbTunerPatch = nullptr;
+    // By string: [0] is string 1.
+    std::array<ToolbarButton*, kStringCount> stringButtons{};
+    ToolbarButton* startButton = nullptr;
+    ToolbarButton* stopButton = nullptr;
+    // The bevelled panel that holds the buttons, the read-out and the volume track.
+    PictureBox* panel = nullptr;
+    // The selected string's name and frequency, in its frame.
+    PictureBox* readOutFrame = nullptr;
+    QLabel* readOut = nullptr;
+    QLabel* patchCaption = nullptr;
+    QListWidget* patchList = nullptr;
     // The master-volume track; null when there is no master-volume device.
-    VolumeSlider* pbVolume = nullptr;
-    ToolTipBox* pbToolTip = nullptr;
-    QPushButton* cmd = nullptr;
+    VolumeSlider* volumeSlider = nullptr;
+    ToolTipBox* toolTip = nullptr;
+    QPushButton* closeButton = nullptr;
 
 protected:
     // Records which of the close button, the patch list and the volume track took the focus.
@@ -78,11 +83,12 @@ private:
     ProgramContext& context_;
     int selectedString_ = 1;
     int lastToolTip_ = -1;
-    std::array<QPixmap, 9> upPicture_;
-    std::array<QPixmap, 9> downPicture_;
-    std::array<bool, 9> down_{};
+    // By button number less one.
+    std::array<QPixmap, ButtonCount> upPicture_;
+    std::array<QPixmap, ButtonCount> downPicture_;
+    std::array<bool, ButtonCount> down_{};
     // The picture on each button's face.
-    std::array<QLabel*, 9> picture_{};
+    std::array<QLabel*, ButtonCount> picture_{};
 };
 
 // Opens the tuner modally over `parent`. The main window disables the chord windows meanwhile
