@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/chart/ChartFile.h"
-#include "core/settings/RuntimeError.h"
 #include "platform/PathNames.h"
 
 #include <QString>
-#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -16,12 +13,6 @@ namespace fbs {
 struct ProgramContext;
 class FileDialog;
 class ChordList;
-
-// The most a chord-chart file may hold to be read: the header, the most chords a document
-// takes, and a tail too short to count as one more record. Anything larger is no document the
-// program wrote and is refused before it is read.
-inline constexpr std::size_t kMaxChartFileBytes =
-    (kMaxDocumentChords + 1) * kChartRecordSize + kChartRecordSize / 2;
 
 // Start-up: the program's file dialog offers chord-chart documents.
 void SetUpChartFileDialog(FileDialog& dialog);
@@ -70,7 +61,6 @@ private:
     bool isUntitled() const;
     void setDocumentFileName(const QString& name);
     void resetForNewDocument();
-    void readFailed(const RuntimeError& failure);
     // The folder the file dialogs start in: the most recent one while it exists.
     QString recentFolder();
     void rememberFolderOf(const QString& path);
