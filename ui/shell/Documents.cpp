@@ -72,11 +72,11 @@ void Documents::resetForNewDocument() {
     chord.CurrentFormula = 0;
     chord.CurrentInversion = 0;
     chord.CurrentRoot = 0;
-    clearViewer();
+    emit clearViewerRequested();
     chordList_.ResetList();
-    reloadChordMenu();
-    centreViewer();
-    focusViewer();
+    emit reloadChordMenuRequested();
+    emit centreViewerRequested();
+    emit focusViewerRequested();
 }
 
 void Documents::NewDocument(const QString& name) {

@@ -2,8 +2,8 @@
 
 #include "platform/PathNames.h"
 
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -19,15 +19,10 @@ void SetUpChartFileDialog(FileDialog& dialog);
 
 // The open chord-chart document: its name and caption, reading and writing it, and the File
 // commands. The document's chords are the chord list's.
-class Documents {
+class Documents : public QObject {
+    Q_OBJECT
 public:
     Documents(ProgramContext& state, QWidget& mainWindow, ChordList& chordList);
-
-    // What a new document does to the viewer and the chord menu; the main window connects them.
-    std::function<void()> clearViewer = [] {};
-    std::function<void()> centreViewer = [] {};
-    std::function<void()> reloadChordMenu = [] {};
-    std::function<void()> focusViewer = [] {};
 
     // An empty document called `name`.
     void NewDocument(const QString& name);
@@ -56,6 +51,15 @@ public:
     void Open();
     void Save();
     void SaveAs();
+
+signals:
+    // What a new document asks of the viewer and the chord menu, in this order, with the chord
+    // list emptied between the first two. The main window carries them out at once, before
+    // the document goes on, so a message about the file is shown over the reset windows.
+    void clearViewerRequested();
+    void reloadChordMenuRequested();
+    void centreViewerRequested();
+    void focusViewerRequested();
 
 private:
     bool isUntitled() const;
