@@ -1,5 +1,6 @@
 #include "ui/windows/PrintWindow.h"
 
+#include "render/Pages.h"
 #include "render/Twips.h"
 #include "tests/support/CupsFixtures.h"
 #include "tests/support/PrintFixtures.h"
