@@ -521,14 +521,14 @@ TEST_F(ProgramWithDocument, ANewDocumentResetsTheViewerAtOnce) {
     QWidget* viewerWindow = viewer->parentWidget();
     const QPoint centred = viewerWindow->pos();
     const QPointer<ChordMenu> menu = viewer->chordMenu();
-    viewer->NameLabel->setText(QStringLiteral(" E major "));
+    viewer->nameLabel->setText(QStringLiteral(" E major "));
     viewerWindow->move(0, 0);
     window->mdiArea->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(window->chordList()->parentWidget()));
 
     window->FileNew();
 
-    EXPECT_EQ(viewer->NameLabel->text().toStdString(), "");
+    EXPECT_EQ(viewer->nameLabel->text().toStdString(), "");
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(viewerWindow->pos(), centred);
     EXPECT_EQ(window->mdiArea->activeSubWindow(), viewerWindow);
