@@ -3,6 +3,7 @@
 #include "platform/MidiOutQuietAlsa.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fbs {
 namespace {
@@ -13,9 +14,9 @@ constexpr const char* kBusyMessage = "is used by another application";
 // refused connection of a millisecond or two, and a chord sent meanwhile costs one at most.
 constexpr std::chrono::milliseconds kAudioRetryGap{200};
 
-// While a voice still rings (a long release, a held note), the rest watch looks again this
-// often; it sleeps otherwise.
-constexpr std::chrono::milliseconds kRingingCheck{500};
+// Quieter than one step of 16-bit audio: what a sound card plays as silence. A plucked string
+// left ringing fades below it within seconds, though the synthesiser may keep its voice.
+constexpr float kAudibleLevel = 1.0f / 32768;
 
 using Clock = std::chrono::steady_clock;
 
@@ -87,6 +88,10 @@ int FluidSynthMidiOut::renderPeriod(void* data, int frames, int, float*[], int o
     fluid_synth_t* synth = self->engine_->synth();
     const int result =
         fluid_synth_process(synth, frames, outputCount, outputs, outputCount, outputs);
+    if (self->isAudible(outputs, outputCount, frames)) {
+        self->lastAudible_.store(Clock::now().time_since_epoch().count(),
+                                 std::memory_order_relaxed);
+    }
     if (self->renderObserver_ && outputCount > 0) {
         self->renderObserver_(synth,
                               std::span<const float>(outputs[0], static_cast<std::size_t>(frames)));
@@ -134,6 +139,17 @@ void FluidSynthMidiOut::restartAudio() {
     if (driver_ == nullptr) {
         nextAudioTry_ = now + kAudioRetryGap;
     }
+}
+
+bool FluidSynthMidiOut::isAudible(float* outputs[], int outputCount, int frames) {
+    for (int output = 0; output < outputCount; ++output) {
+        const float* samples = outputs[output];
+        if (std::any_of(samples, samples + frames,
+                        [](float sample) { return std::fabs(sample) >= kAudibleLevel; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void FluidSynthMidiOut::stopDriver() {
@@ -188,10 +204,10 @@ void FluidSynthMidiOut::watchForRest() {
         if (closing_ || driver_ == nullptr || now < nextLook_) {
             continue;
         }
-        if (fluid_synth_get_active_voice_count(engine_->synth()) > 0) {
-            lastSound_ = now;
-            nextLook_ = now + kRingingCheck;
-        } else if (now - lastSound_ < restDelay_) {
+        const Clock::time_point heard{
+            Clock::duration{lastAudible_.load(std::memory_order_relaxed)}};
+        lastSound_ = std::max(lastSound_, heard);
+        if (now - lastSound_ < restDelay_) {
             nextLook_ = lastSound_ + restDelay_;
         } else {
             stopDriver();

@@ -6,6 +6,7 @@
 #include "core/sound/MidiOut.h"
 #include "platform/FluidSynthEngine.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -33,7 +34,7 @@ inline constexpr std::chrono::milliseconds kAudioRestDelay{3000};
 // When the sound server goes away the output stays open but falls silent, dropping what it is
 // sent; a later message brings the same driver back once the server answers again.
 //
-// Silence costs nothing: once no voice has sounded for the rest delay, the audio stream is
+// Silence costs nothing: once nothing has been heard for the rest delay, the audio stream is
 // closed while the synthesiser keeps its soundfont and every channel's state. Words that start
 // no sound (note-offs, controllers, program changes) go on reaching the synthesiser meanwhile,
 // and the next note-on opens the stream again before it is played.
@@ -67,6 +68,7 @@ public:
 private:
     static int renderPeriod(void* self, int frames, int effectCount, float* effects[],
                             int outputCount, float* outputs[]);
+    static bool isAudible(float* outputs[], int outputCount, int frames);
     fluid_audio_driver_t* newAudioDriver(const std::string& name);
     int startAudio();
     void restartAudio();
@@ -82,8 +84,10 @@ private:
     // The UI thread sends words while the rest watch may close the stream.
     mutable std::mutex mutex_;
     std::condition_variable wordSent_;
-    std::chrono::steady_clock::time_point lastSound_; // a word was sent or a voice sounded
-    std::chrono::steady_clock::time_point nextLook_;  // when the rest watch looks again
+    std::chrono::steady_clock::time_point lastSound_; // a word was sent or a sound was heard
+    // When the audio thread last rendered a period anyone could hear.
+    std::atomic<std::chrono::steady_clock::rep> lastAudible_{0};
+    std::chrono::steady_clock::time_point nextLook_; // when the rest watch looks again
     bool resting_ = false;
     bool closing_ = false;
     std::thread restWatch_;
