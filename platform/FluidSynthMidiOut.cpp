@@ -168,11 +168,8 @@ void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
         return;
     }
     if (resting_) {
-        if (!StartsSound(word)) {
-            engine_->play(word);
-            return;
-        }
-        resting_ = false;
+        wakeFromRest(word);
+        return;
     }
     const bool wasSilent = driver_ == nullptr;
     if (driver_ == nullptr || driverWatch_.driverStopped()) {
@@ -182,9 +179,30 @@ void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
         return;
     }
     engine_->play(word);
+    soundSent(wasSilent);
+}
+
+// The word goes in before the stream opens, so that the stream's first period sounds it.
+void FluidSynthMidiOut::wakeFromRest(std::uint32_t word) {
+    engine_->play(word);
+    if (!StartsSound(word)) {
+        return;
+    }
+    resting_ = false;
+    restartAudio();
+    if (driver_ == nullptr) {
+        // The server went away while the stream rested: nothing played meanwhile may sound
+        // once it is back.
+        fluid_synth_all_sounds_off(engine_->synth(), -1);
+        return;
+    }
+    soundSent(true);
+}
+
+void FluidSynthMidiOut::soundSent(bool streamOpened) {
     lastSound_ = Clock::now();
     nextLook_ = lastSound_ + restDelay_;
-    if (wasSilent) {
+    if (streamOpened) {
         wordSent_.notify_one();
     }
 }

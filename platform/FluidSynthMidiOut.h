@@ -73,6 +73,8 @@ private:
     int startAudio();
     void restartAudio();
     void stopDriver();
+    void wakeFromRest(std::uint32_t word);
+    void soundSent(bool streamOpened);
     void watchForRest();
     void stopRestWatch();
 

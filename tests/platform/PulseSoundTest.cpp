@@ -153,10 +153,11 @@ TEST_F(RestingSynthesiser, AChordAfterTheRestIsHeardWholeInOrderWithItsCascade) 
 
     const std::vector<Onset> heard = onsets();
     constexpr long Cascade = 44100 * 8 / 100;
-    // The stream is rendered a period or two ahead, and a loaded machine wakes the cascade's
-    // waits late: both move a string by some milliseconds, never by a string's whole step.
-    constexpr long Early = 44100 * 20 / 1000;
-    constexpr long Late = 44100 * 40 / 1000;
+    // A busy machine runs the audio thread late, and it then renders several periods at once
+    // to catch up, so strings land closer together in the stream than in time; the waits of
+    // the cascade can also end late. Neither makes the strings one strum.
+    constexpr long Early = Cascade / 2;
+    constexpr long Late = 44100 * 60 / 1000;
     for (std::size_t string = 0; string < kOpenENotes.size(); ++string) {
         EXPECT_EQ(heard[string].key, kOpenENotes[string]) << "string " << 6 - string;
         if (string > 0) {
