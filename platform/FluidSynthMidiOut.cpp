@@ -14,9 +14,10 @@ constexpr const char* kBusyMessage = "is used by another application";
 // refused connection of a millisecond or two, and a chord sent meanwhile costs one at most.
 constexpr std::chrono::milliseconds kAudioRetryGap{200};
 
-// Quieter than one step of 16-bit audio: what a sound card plays as silence. A plucked string
-// left ringing fades below it within seconds, though the synthesiser may keep its voice.
-constexpr float kAudibleLevel = 1.0f / 32768;
+// 80 dB below full scale: under the noise of any room a guitar is played in. A plucked string
+// left ringing fades below it within seconds, though the synthesiser may keep its voice far
+// longer.
+constexpr float kAudibleLevel = 1e-4f;
 
 using Clock = std::chrono::steady_clock;
 
