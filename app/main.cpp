@@ -5,7 +5,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/PulseMixer.h"
 #include "platform/PulseWavePlayer.h"
-#include "ui/shell/ExportedChart.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
@@ -126,7 +125,7 @@ int main(int argc, char* argv[]) {
     if (!understood && !parser.parse(QApplication::arguments()))
         return refuseCommandLine(parser.errorText());
     if (exportPdf)
-        return fbs::RunPdfExport(parser, fbs::ReadChartToExport);
+        return fbs::RunPdfExport(parser);
     if (parser.positionalArguments().size() > 1)
         return refuseCommandLine(QStringLiteral("give at most one chord-chart document"));
     return runProgram(parser);

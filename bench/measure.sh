@@ -36,3 +36,8 @@ fi
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
     "$here/startup.sh" "$bin/fretboardsmith" xvfb-small "$repetitions" "$small_soundfont" \
     >>"$results/startup.txt"
+
+echo "measure: idle" >&2
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+    "$here/idle.sh" "$bin/fretboardsmith" xvfb-small "$repetitions" "$small_soundfont" \
+    >>"$results/idle.txt"

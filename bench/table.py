@@ -29,13 +29,18 @@ FIGURES = [
     ("46 pages to PDF, in process", "printing_bench", "BM_ChartToPdfInProcess", MS, 1500),
     ("46 pages to PDF, --export-pdf", "printing_bench", "BM_ChartExportWholeProcess", MS, None),
     ("PlayChordNotes to first sample", "sound_bench", "BM_ChordToAudioStream", MS, 10),
+    ("Chord to first sample, output resting", "sound_bench", "BM_ChordFromRestingOutput", MS,
+     10),
+    ("Chord to first sample, output playing", "sound_bench", "BM_ChordFromPlayingOutput", MS, 3),
+    ("Idle: CPU time in 10 s, Xvfb", "idle-cpu", "xvfb-small", MS, 100),
+    ("Idle: context switches per second", "idle-switches", "xvfb-small", "/s", 100),
     ("Open the MIDI output", "sound_bench", "BM_OpenMidiOutput", MS, None),
     ("Load the synthesiser (TimGM6mb)", "sound_bench", "BM_LoadSynthesiser", MS, None),
     ("Generate the fingering library", "program_bench", "BM_GenerateLibrary", MS, None),
     ("Load the fingering index", "program_bench", "BM_LoadChordIndex", US, None),
 ]
 
-UNIT_NAMES = {MS: "ms", US: "µs", "MB": "MB"}
+UNIT_NAMES = {MS: "ms", US: "µs", "MB": "MB", "/s": "/s"}
 
 # Benchmarks that time another process: their CPU time is only the waiting parent's.
 OTHER_PROCESS = {"BM_ChartExportWholeProcess"}
@@ -77,8 +82,35 @@ def startup_samples(results, source, label):
     return samples
 
 
+def idle_samples(results, source, label):
+    """CPU milliseconds per 10 s (as seconds) or context switches per second, per run."""
+    path = results / "idle.txt"
+    if not path.exists():
+        return []
+    samples = []
+    for line in path.read_text().splitlines():
+        run_label, milliseconds, switches = line.split()
+        if run_label == label:
+            samples.append((int(milliseconds) * MS if source == "idle-cpu" else int(switches),
+                            None))
+    return samples
+
+
+def samples_of(results, source, name):
+    if source.startswith("startup"):
+        return startup_samples(results, source, name)
+    if source.startswith("idle"):
+        return idle_samples(results, source, name)
+    return benchmark_samples(results, source, name)
+
+
+def counted(unit):
+    """Units whose values are shown as they are, not divided into seconds."""
+    return unit in ("MB", "/s")
+
+
 def shown(value, unit):
-    value = value if unit == "MB" else value / unit
+    value = value if counted(unit) else value / unit
     return f"{value:.3g}" if value < 100 else f"{value:.0f}"
 
 
@@ -88,8 +120,7 @@ def main():
     results = Path(sys.argv[1])
     rows = [("Figure", "Median", "Spread (min-max)", "CPU median", "Runs", "Budget", "")]
     for figure, source, name, unit, budget in FIGURES:
-        samples = (startup_samples if source.startswith("startup") else benchmark_samples)(
-            results, source, name)
+        samples = samples_of(results, source, name)
         unit_name = UNIT_NAMES[unit]
         budget_text = f"< {budget} {unit_name}" if budget is not None else "-"
         if not samples:
@@ -101,7 +132,7 @@ def main():
         cpu_text = f"{shown(statistics.median(cpus), unit)} {unit_name}" if cpus else "-"
         verdict = ""
         if budget is not None:
-            scaled = median if unit == "MB" else median / unit
+            scaled = median if counted(unit) else median / unit
             verdict = "met" if scaled < budget else "MISSED"
         rows.append((figure, f"{shown(median, unit)} {unit_name}",
                      f"{shown(min(walls), unit)}-{shown(max(walls), unit)}", cpu_text,

@@ -1,5 +1,7 @@
 #include "cli/PdfExport.h"
 
+#include "core/chart/ChordChart.h"
+#include "platform/ChartOpening.h"
 #include "platform/ErrorReportText.h"
 #include "platform/PathNames.h"
 #include "render/Pages.h"
@@ -9,6 +11,8 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace fbs {
 
@@ -101,7 +105,7 @@ ExportRequest readRequest(const QCommandLineParser& parser) {
     PrintChoice& choice = request.choice;
     choice.document = chosenDocument(parser);
     if (choice.document == CurrentDocument) {
-        request.chartFile = parser.positionalArguments().constFirst();
+        request.chartFile = commandLinePath(parser.positionalArguments().constFirst());
         choice.fileTitle = FileTitle(request.chartFile);
     }
     choice.fingering = parser.isSet(QStringLiteral("left-handed")) ? 1 : 0;
@@ -120,7 +124,33 @@ ExportRequest readRequest(const QCommandLineParser& parser) {
     return request;
 }
 
-int exportPdf(const ExportRequest& request, const ChartReader& readChart) {
+// The chords of the document at the path the command line names, in list order; nothing when it
+// cannot be printed, and then its messages have gone to standard error.
+std::optional<std::vector<std::string>> readChart(const QString& path) {
+    if (path.isEmpty()) {
+        // The command line names no file: the document is empty.
+        writeError(NoChordsToPrint);
+        return std::nullopt;
+    }
+    if (const std::optional<ChartMessage> refusal = checkCommandLineChart(path)) {
+        writeError(refusal->text());
+        return std::nullopt;
+    }
+    ChartReading reading = readChartFile(path);
+    if (reading.message)
+        writeError(reading.message->text());
+    if (reading.failed())
+        return std::nullopt;
+    if (reading.entries.empty()) {
+        writeError(NoChordsToPrint);
+        return std::nullopt;
+    }
+    ChordChart chart;
+    chart.Load(std::move(reading.entries));
+    return chart.Entries();
+}
+
+int exportPdf(const ExportRequest& request) {
     std::vector<std::string> entries;
     if (request.choice.document == CurrentDocument) {
         std::optional<std::vector<std::string>> chart = readChart(request.chartFile);
@@ -160,7 +190,7 @@ std::variant<ExportRequest, ExportUsageError> ReadExportRequest(const QCommandLi
     }
 }
 
-int RunPdfExport(const QCommandLineParser& parser, const ChartReader& readChart) {
+int RunPdfExport(const QCommandLineParser& parser) {
     const std::variant<ExportRequest, ExportUsageError> read = ReadExportRequest(parser);
     if (const auto* error = std::get_if<ExportUsageError>(&read)) {
         writeError(QStringLiteral("fretboardsmith: ") + error->text);
@@ -171,7 +201,7 @@ int RunPdfExport(const QCommandLineParser& parser, const ChartReader& readChart)
                                   "[--title TEXT] [--right-margin] [--copies N] [--intensity N]"));
         return BadCommandLine;
     }
-    return exportPdf(std::get<ExportRequest>(read), readChart);
+    return exportPdf(std::get<ExportRequest>(read));
 }
 
 } // namespace fbs

@@ -13,11 +13,7 @@
 #include "render/Pages.h"
 
 #include <QString>
-#include <functional>
-#include <optional>
-#include <string>
 #include <variant>
-#include <vector>
 
 class QCommandLineParser;
 
@@ -48,14 +44,11 @@ bool PreparePdfExport(const QCommandLineParser& parser);
 // The export's options of a parsed command line, checked; reads no file and prints nothing.
 std::variant<ExportRequest, ExportUsageError> ReadExportRequest(const QCommandLineParser& parser);
 
-// Reads the chords of the chord-chart document at a path the way opening it in the program
-// does, its messages going to standard error; nothing when it cannot be printed. The program
-// hands in its own document reading (ReadChartToExport), which needs the chord list.
-using ChartReader = std::function<std::optional<std::vector<std::string>>(const QString& path)>;
-
-// Runs the export that the parsed command line describes. Returns the exit status: 0 written,
-// 1 the document could not be printed (its messages went to standard error and no file was
-// written), 2 the command line was not understood.
-int RunPdfExport(const QCommandLineParser& parser, const ChartReader& readChart);
+// Runs the export that the parsed command line describes. The document is read and checked
+// as the program opens the one named on its command line, with the same messages, written to
+// standard error one to a line. Returns the exit status: 0 written, 1 the document could not
+// be printed (its messages went to standard error and no file was written), 2 the command line
+// was not understood.
+int RunPdfExport(const QCommandLineParser& parser);
 
 } // namespace fbs

@@ -2,6 +2,9 @@
 
 #include "platform/MidiOutQuietAlsa.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fbs {
 namespace {
 
@@ -11,6 +14,13 @@ constexpr const char* kBusyMessage = "is used by another application";
 // refused connection of a millisecond or two, and a chord sent meanwhile costs one at most.
 constexpr std::chrono::milliseconds kAudioRetryGap{200};
 
+// 80 dB below full scale: under the noise of any room a guitar is played in. A plucked string
+// left ringing fades below it within seconds, though the synthesiser may keep its voice far
+// longer.
+constexpr float kAudibleLevel = 1e-4f;
+
+using Clock = std::chrono::steady_clock;
+
 std::string WithoutTrailingNewline(std::string text) {
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -18,16 +28,20 @@ std::string WithoutTrailingNewline(std::string text) {
     return text;
 }
 
-fluid_audio_driver_t* NewAudioDriver(const FluidSynthEngine& engine, const std::string& name) {
-    fluid_settings_setstr(engine.settings(), "audio.driver", name.c_str());
-    return new_fluid_audio_driver(engine.settings(), engine.synth());
+// Only a note-on with a velocity makes a sound; every other word just changes the state the
+// synthesiser keeps.
+bool StartsSound(std::uint32_t word) {
+    const ShortMessage message = DecodeShortMessage(word);
+    return message.kind() == 0x90 && message.data2 != 0;
 }
 
 } // namespace
 
-FluidSynthMidiOut::FluidSynthMidiOut(FluidSynthConfig config, std::vector<std::string> audioDrivers)
+FluidSynthMidiOut::FluidSynthMidiOut(FluidSynthConfig config, std::vector<std::string> audioDrivers,
+                                     std::chrono::milliseconds restDelay)
     : config_(std::move(config))
-    , audioDrivers_(std::move(audioDrivers)) {}
+    , audioDrivers_(std::move(audioDrivers))
+    , restDelay_(restDelay) {}
 
 FluidSynthMidiOut::~FluidSynthMidiOut() {
     close();
@@ -49,8 +63,41 @@ int FluidSynthMidiOut::open() {
     const int result = startAudio();
     if (result != midi_result::kNoError) {
         engine_.reset();
+        return lastResult_ = result;
     }
+    lastSound_ = Clock::now();
+    nextLook_ = lastSound_ + restDelay_;
+    closing_ = false;
+    resting_ = false;
+    restWatch_ = std::thread([this] { watchForRest(); });
     return lastResult_ = result;
+}
+
+fluid_audio_driver_t* FluidSynthMidiOut::newAudioDriver(const std::string& name) {
+    fluid_settings_setstr(engine_->settings(), "audio.driver", name.c_str());
+    return new_fluid_audio_driver2(engine_->settings(), &FluidSynthMidiOut::renderPeriod, this);
+}
+
+// One period, rendered as FluidSynth's own drivers render it: reverb and chorus are mixed into
+// the two outputs.
+int FluidSynthMidiOut::renderPeriod(void* data, int frames, int, float*[], int outputCount,
+                                    float* outputs[]) {
+    auto* self = static_cast<FluidSynthMidiOut*>(data);
+    for (int output = 0; output < outputCount; ++output) {
+        std::fill_n(outputs[output], frames, 0.0f);
+    }
+    fluid_synth_t* synth = self->engine_->synth();
+    const int result =
+        fluid_synth_process(synth, frames, outputCount, outputs, outputCount, outputs);
+    if (self->isAudible(outputs, outputCount, frames)) {
+        self->lastAudible_.store(Clock::now().time_since_epoch().count(),
+                                 std::memory_order_relaxed);
+    }
+    if (self->renderObserver_ && outputCount > 0) {
+        self->renderObserver_(synth,
+                              std::span<const float>(outputs[0], static_cast<std::size_t>(frames)));
+    }
+    return result;
 }
 
 int FluidSynthMidiOut::startAudio() {
@@ -61,7 +108,7 @@ int FluidSynthMidiOut::startAudio() {
     std::string failures;
     bool busy = false;
     for (const std::string& name : audioDrivers_) {
-        driver_ = NewAudioDriver(*engine_, name);
+        driver_ = newAudioDriver(name);
         const std::string messages = WithoutTrailingNewline(log.take());
         if (driver_ != nullptr) {
             audioDriver_ = name;
@@ -85,40 +132,133 @@ void FluidSynthMidiOut::restartAudio() {
     if (now < nextAudioTry_) {
         return;
     }
-    if (driver_ != nullptr) {
-        delete_fluid_audio_driver(driver_);
-        driver_ = nullptr;
-    }
+    stopDriver();
     driverWatch_.forget();
     QuietAlsaLibrary quiet;
     FluidSynthLogCollector log;
-    driver_ = NewAudioDriver(*engine_, audioDriver_);
+    driver_ = newAudioDriver(audioDriver_);
     if (driver_ == nullptr) {
         nextAudioTry_ = now + kAudioRetryGap;
     }
 }
 
-// Words sent while no driver plays are dropped rather than left to pile up in a synthesiser
-// that nothing renders.
-void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
-    if (engine_ == nullptr) {
-        return;
+bool FluidSynthMidiOut::isAudible(float* outputs[], int outputCount, int frames) {
+    for (int output = 0; output < outputCount; ++output) {
+        const float* samples = outputs[output];
+        if (std::any_of(samples, samples + frames,
+                        [](float sample) { return std::fabs(sample) >= kAudibleLevel; })) {
+            return true;
+        }
     }
-    if (driver_ == nullptr || driverWatch_.driverStopped()) {
-        restartAudio();
-    }
-    if (driver_ != nullptr) {
-        engine_->play(word);
-    }
+    return false;
 }
 
-void FluidSynthMidiOut::close() {
+void FluidSynthMidiOut::stopDriver() {
     if (driver_ != nullptr) {
         delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
     }
+}
+
+// Words sent while no driver plays because its server went away are dropped rather than left
+// to pile up in a synthesiser that nothing renders. While the stream rests nothing sounds, so
+// the words that start no sound are kept by the synthesiser as they come.
+void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
+    std::lock_guard lock(mutex_);
+    if (engine_ == nullptr) {
+        return;
+    }
+    if (resting_) {
+        wakeFromRest(word);
+        return;
+    }
+    const bool wasSilent = driver_ == nullptr;
+    if (driver_ == nullptr || driverWatch_.driverStopped()) {
+        restartAudio();
+    }
+    if (driver_ == nullptr) {
+        return;
+    }
+    engine_->play(word);
+    soundSent(wasSilent);
+}
+
+// The word goes in before the stream opens, so that the stream's first period sounds it.
+void FluidSynthMidiOut::wakeFromRest(std::uint32_t word) {
+    engine_->play(word);
+    if (!StartsSound(word)) {
+        return;
+    }
+    resting_ = false;
+    restartAudio();
+    if (driver_ == nullptr) {
+        // The server went away while the stream rested: nothing played meanwhile may sound
+        // once it is back.
+        fluid_synth_all_sounds_off(engine_->synth(), -1);
+        return;
+    }
+    soundSent(true);
+}
+
+void FluidSynthMidiOut::soundSent(bool streamOpened) {
+    lastSound_ = Clock::now();
+    nextLook_ = lastSound_ + restDelay_;
+    if (streamOpened) {
+        wordSent_.notify_one();
+    }
+}
+
+// Runs on its own thread while the output is open, and sleeps unless a stream plays.
+void FluidSynthMidiOut::watchForRest() {
+    std::unique_lock lock(mutex_);
+    while (!closing_) {
+        if (driver_ == nullptr) {
+            wordSent_.wait(lock);
+            continue;
+        }
+        if (wordSent_.wait_until(lock, nextLook_) == std::cv_status::no_timeout) {
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        if (closing_ || driver_ == nullptr || now < nextLook_) {
+            continue;
+        }
+        const Clock::time_point heard{
+            Clock::duration{lastAudible_.load(std::memory_order_relaxed)}};
+        lastSound_ = std::max(lastSound_, heard);
+        if (now - lastSound_ < restDelay_) {
+            nextLook_ = lastSound_ + restDelay_;
+        } else {
+            stopDriver();
+            resting_ = true;
+        }
+    }
+}
+
+void FluidSynthMidiOut::stopRestWatch() {
+    if (!restWatch_.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    wordSent_.notify_one();
+    restWatch_.join();
+}
+
+void FluidSynthMidiOut::close() {
+    stopRestWatch();
+    std::lock_guard lock(mutex_);
+    stopDriver();
     engine_.reset();
     audioDriver_.clear();
+    resting_ = false;
+}
+
+bool FluidSynthMidiOut::resting() const {
+    std::lock_guard lock(mutex_);
+    return resting_;
 }
 
 std::string FluidSynthMidiOut::errorText(int result) const {

@@ -1,5 +1,7 @@
 #include "platform/PathNames.h"
 
+#include <QFile>
+
 namespace fbs {
 
 QString FileTitle(const QString& path) {
@@ -8,6 +10,10 @@ QString FileTitle(const QString& path) {
 
 QString FolderOf(const QString& path) {
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+std::filesystem::path nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace fbs

@@ -72,6 +72,10 @@ struct PrintChoice {
 // blank page.
 QString PrintJobName(int document, const QString& documentTitle);
 
+// The refusal to print a chord-chart document without chords.
+inline const QString NoChordsToPrint =
+    QStringLiteral("This document contains no chords - nothing to print.");
+
 // One copy of the chosen document: every page of the chord chart of `entries`, or one blank
 // page. False when the printer stopped.
 bool PrintCopy(PagePrinter& printer, const PrintChoice& choice,

@@ -1,8 +1,8 @@
 #include "render/PrintOutput.h"
 
 #include "core/settings/FileIo.h"
+#include "platform/PathNames.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
 
@@ -93,7 +93,7 @@ std::optional<RuntimeError> PdfFileOutput::Finish() {
         return printerError();
     if (pages_ == 0)
         return std::nullopt;
-    return ReplaceFile(QFile::encodeName(path_).toStdString(), buffer_.data().toStdString());
+    return ReplaceFile(nativePath(path_), buffer_.data().toStdString());
 }
 
 QPageSize DefaultPdfPageSize() {

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -160,6 +163,87 @@ void BM_ChordToAudioStream(benchmark::State& state) {
     delete_fluid_audio_driver(driver);
 }
 BENCHMARK(BM_ChordToAudioStream)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// From PlayChordNotes to string 6's first sample handed to the audio stream, through the
+// program's own output: from a stream resting after silence (the stream opens first), and from
+// a stream that plays.
+void ChordThroughTheOutput(benchmark::State& state, bool fromRest) {
+    // From rest, the stream rests soon after each chord; playing, it never rests meanwhile.
+    const auto restDelay = fromRest ? std::chrono::milliseconds(100) : kAudioRestDelay;
+    FluidSynthMidiOut* output = nullptr;
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> firstSound{0};
+    auto owned = std::make_unique<FluidSynthMidiOut>(
+        BenchConfig(), std::vector<std::string>{"pulseaudio"}, restDelay);
+    output = owned.get();
+    output->setRenderObserver([&](fluid_synth_t*, std::span<const float> samples) {
+        if (!armed.load())
+            return;
+        if (std::any_of(samples.begin(), samples.end(),
+                        [](float sample) { return std::fabs(sample) > 1e-4f; })) {
+            firstSound.store(Clock::now().time_since_epoch().count());
+            armed.store(false);
+        }
+    });
+    const int result = output->open();
+    if (result != midi_result::kNoError) {
+        state.SkipWithError(output->errorText(result).c_str());
+        return;
+    }
+    Settings settings;
+    Playback playback;
+    playback.output = std::move(owned);
+    std::vector<double> delays;
+    // The first sound wakes a suspended sink, which can take a second or more.
+    PlayChordNotes(playback, settings, kOpenE);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (auto _ : state) {
+        SilenceNotes(playback);
+        if (fromRest) {
+            while (!output->resting())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        firstSound.store(0);
+        armed.store(true);
+        const Clock::time_point start = Clock::now();
+        PlayChordNotes(playback, settings, kOpenE);
+        const Clock::time_point deadline = start + std::chrono::seconds(5);
+        while (firstSound.load() == 0 && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (firstSound.load() == 0) {
+            state.SkipWithError("the chord was not heard within five seconds");
+            break;
+        }
+        const Clock::time_point heard{Clock::duration{firstSound.load()}};
+        const double seconds = std::chrono::duration<double>(heard - start).count();
+        state.SetIterationTime(seconds);
+        delays.push_back(1000 * seconds);
+    }
+    if (!delays.empty()) {
+        std::sort(delays.begin(), delays.end());
+        state.counters["median_ms"] = delays[delays.size() / 2];
+        state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
+    }
+    CloseMidiOutput(playback);
+}
+
+void BM_ChordFromRestingOutput(benchmark::State& state) {
+    ChordThroughTheOutput(state, true);
+}
+BENCHMARK(BM_ChordFromRestingOutput)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
+void BM_ChordFromPlayingOutput(benchmark::State& state) {
+    ChordThroughTheOutput(state, false);
+}
+BENCHMARK(BM_ChordFromPlayingOutput)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 } // namespace
 } // namespace fbs

@@ -3,6 +3,7 @@
 #include "core/fingering/HexDigits.h"
 #include "core/fingering/ChordState.h"
 #include "core/music/Formulas.h"
+#include "core/settings/FileIo.h"
 #include "core/settings/ProgramVersion.h"
 
 #include <algorithm>
@@ -119,6 +120,13 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
+// What reading a file gave instead of its bytes, if anything.
+std::optional<RuntimeError> readFailure(const FileContents& file) {
+    if (file.missing)
+        return errors::fileNotFound();
+    return file.error;
+}
+
 } // namespace
 
 ChartRecordBytes ChartHeaderRecord() {
@@ -231,6 +239,26 @@ ChartRead ReadChartDocument(std::string_view bytes) {
         read.entries.push_back(*entry);
     }
     return read;
+}
+
+ChartFileHeader readChartFileHeader(const std::filesystem::path& path) {
+    const FileContents file = ReadWholeFile(path, kMaxChartFileBytes);
+    std::optional<RuntimeError> failure = readFailure(file);
+    if (!failure && file.bytes.empty())
+        failure = errors::inputPastEnd();
+    if (failure)
+        return {failure, {}};
+    return {std::nullopt, CheckChartHeader(FirstLine(file.bytes))};
+}
+
+ChartFileEntries readChartFileEntries(const std::filesystem::path& path) {
+    const FileContents file = ReadWholeFile(path, kMaxChartFileBytes);
+    if (const std::optional<RuntimeError> failure = readFailure(file))
+        return {failure, {}};
+    ChartRead read = ReadChartDocument(file.bytes);
+    if (!read.ok)
+        return {read.pastEnd ? errors::inputPastEnd() : errors::invalidFileFormat(), {}};
+    return {std::nullopt, std::move(read.entries)};
 }
 
 } // namespace fbs

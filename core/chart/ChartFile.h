@@ -17,8 +17,11 @@
 // been written by the program (an unknown FormulaCode, a root outside 1-C, a shape part that
 // is not nine digits 1-7, ...) makes the whole document unreadable rather than half-shown.
 
+#include "core/settings/RuntimeError.h"
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +33,11 @@ namespace fbs {
 inline constexpr std::size_t kChartRecordSize = 50;
 // The most chords a document takes; enforced when a chord is added.
 inline constexpr int kMaxDocumentChords = 1129;
+// The most a chord-chart file may hold to be read: the header, the most chords a document
+// takes, and a tail too short to count as one more record. Anything larger is no document the
+// program wrote and is refused before it is read.
+inline constexpr std::size_t kMaxChartFileBytes =
+    (kMaxDocumentChords + 1) * kChartRecordSize + kChartRecordSize / 2;
 
 using ChartRecordBytes = std::array<std::uint8_t, kChartRecordSize>;
 
@@ -62,5 +70,21 @@ struct ChartRead {
 };
 // The entries of a whole file, in file order. A file of only the header holds none.
 ChartRead ReadChartDocument(std::string_view bytes);
+
+// Opening a document file takes two readings of it. The first judges its header; `failure`
+// when the file cannot be read or is empty, and then the header is not judged.
+struct ChartFileHeader {
+    std::optional<RuntimeError> failure;
+    HeaderCheck check;
+};
+ChartFileHeader readChartFileHeader(const std::filesystem::path& path);
+
+// The second reads its chords, in file order; `failure` when the file cannot be read, a record
+// is damaged (invalid file format) or the record count reaches past the end.
+struct ChartFileEntries {
+    std::optional<RuntimeError> failure;
+    std::vector<std::string> entries;
+};
+ChartFileEntries readChartFileEntries(const std::filesystem::path& path);
 
 } // namespace fbs

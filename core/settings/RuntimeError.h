@@ -36,6 +36,10 @@ inline RuntimeError pathFileAccess() {
 inline RuntimeError pathNotFound() {
     return {76, "Path not found"};
 }
+// A chord-chart record no version of the program could have written.
+inline RuntimeError invalidFileFormat() {
+    return {321, "Invalid file format"};
+}
 } // namespace errors
 
 } // namespace fbs

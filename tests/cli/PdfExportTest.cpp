@@ -4,7 +4,6 @@
 #include "render/Pages.h"
 #include "tests/support/PrintFixtures.h"
 #include "tests/support/TemporaryFolder.h"
-#include "ui/shell/ExportedChart.h"
 
 #include <QCommandLineParser>
 #include <gtest/gtest.h>
@@ -28,7 +27,7 @@ ExportRun runExport(const QStringList& arguments) {
     QCommandLineParser parser;
     parsed(parser, arguments);
     testing::internal::CaptureStderr();
-    const int status = RunPdfExport(parser, ReadChartToExport);
+    const int status = RunPdfExport(parser);
     return {status, testing::internal::GetCapturedStderr()};
 }
 
@@ -69,6 +68,44 @@ TEST_F(Export, PrintsEveryCopyOfTheChartIntoOneFile) {
         EXPECT_TRUE(at(page, QStringLiteral("songs.gcc"), 6 * 144, 720));
     }
     EXPECT_TRUE(at(pages[2], QStringLiteral("1"), 8640 + 9 * 144, 240)); // the second copy
+}
+
+// Each message the program shows on opening the document is one line of standard error, in the
+// order the program shows them, and nothing is written.
+TEST_F(Export, WritesTheProgramsMessagesOneToALine) {
+    std::string damaged = *WriteChartDocument(ChartEntries(2));
+    damaged[kChartRecordSize + 1] = 'D'; // a root no chord has
+    WriteWholeFile(folder / "damaged.gcc", damaged);
+    WriteWholeFile(folder / "empty.gcc", *WriteChartDocument({}));
+    const std::string noChords = "This document contains no chords - nothing to print.\n";
+    const struct {
+        QString document;
+        std::string errors;
+    } cases[] = {
+        {pathOf(folder / "empty.gcc"), "This file contains no chords.\n" + noChords},
+        {pathOf(folder / "damaged.gcc"), "Error reading:\n\n" + (folder / "damaged.gcc").string() +
+                                             "\n\nError : 321 - Invalid file format\n"},
+        {QStringLiteral("\"\""), noChords}, // quotes round no name
+    };
+    for (const auto& c : cases) {
+        const ExportRun run = runExport({QStringLiteral("--export-pdf"), out, c.document});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.pdf"));
+    }
+}
+
+// As when the program opens it: the quotes a name comes in are not part of it.
+TEST_F(Export, TakesADocumentNamedInQuotes) {
+    const ExportRun run = runExport(
+        {QStringLiteral("--export-pdf"), out, QLatin1Char('"') + songs + QLatin1Char('"')});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    const std::vector<PdfPage> pages = PdfWords(out);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_TRUE(std::any_of(pages[0].begin(), pages[0].end(), [](const PdfWord& word) {
+        return word.text == QStringLiteral("songs.gcc");
+    }));
 }
 
 struct BlankExport {

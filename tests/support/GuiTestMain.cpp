@@ -1,5 +1,14 @@
-// Test main for window tests: one QApplication for the whole run, headless by default.
+// Test main for tests that draw or show windows: one application object for the whole run,
+// headless by default. Built twice: with widgets for the window tests, and without them
+// (FBS_TEST_WITHOUT_WIDGETS) for the layers below the windows, whose tests so show that they
+// need none.
+#ifdef FBS_TEST_WITHOUT_WIDGETS
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,7 +35,7 @@ class MouseLetGoCheck final : public ::testing::EmptyTestEventListener {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
+    TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // Appended after the result printer, so told of a test's end before it prints the result.
     ::testing::UnitTest::GetInstance()->listeners().Append(new MouseLetGoCheck);

@@ -12,12 +12,17 @@
 #include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
 #include "ui/windows/ChordList.h"
+#include "ui/windows/ChordMenu.h"
+#include "ui/windows/ChordViewer.h"
 #include "ui/windows/PrintWindow.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -505,6 +510,28 @@ TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOver
     responder.will(msg::No);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ReadWholeFile(file).size(), 13 * kChartRecordSize) << "closed without saving";
+}
+
+// A new document has the main window clear the viewer, drop its chord menu for a fresh one,
+// centre it and give it the focus, all before the command is over.
+TEST_F(ProgramWithDocument, ANewDocumentResetsTheViewerAtOnce) {
+    const auto window = start();
+    ASSERT_NE(window, nullptr);
+    ChordViewer* viewer = window->viewer();
+    QWidget* viewerWindow = viewer->parentWidget();
+    const QPoint centred = viewerWindow->pos();
+    const QPointer<ChordMenu> menu = viewer->chordMenu();
+    viewer->nameLabel->setText(QStringLiteral(" E major "));
+    viewerWindow->move(0, 0);
+    window->mdiArea->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(window->chordList()->parentWidget()));
+
+    window->FileNew();
+
+    EXPECT_EQ(viewer->nameLabel->text().toStdString(), "");
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_EQ(viewerWindow->pos(), centred);
+    EXPECT_EQ(window->mdiArea->activeSubWindow(), viewerWindow);
 }
 
 QAction* fileCommand(const MainWindow& window, const QString& text) {

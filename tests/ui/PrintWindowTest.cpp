@@ -1,5 +1,6 @@
 #include "ui/windows/PrintWindow.h"
 
+#include "render/Pages.h"
 #include "render/Twips.h"
 #include "tests/support/CupsFixtures.h"
 #include "tests/support/PrintFixtures.h"
@@ -481,6 +482,20 @@ protected:
                             .arg(QDateTime::currentMSecsSinceEpoch());
     QStringList setupButtons;
 
+    // Other tests print on the same server at the same time; only this queue's jobs are ours.
+    std::optional<QString> jobsOnTheQueue() const {
+        const std::optional<QString> jobs =
+            RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        if (!jobs)
+            return std::nullopt;
+        QStringList ours;
+        for (const QString& line : jobs->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(queue + QLatin1Char('-')))
+                ours.append(line);
+        }
+        return ours.join(QLatin1Char('\n'));
+    }
+
 private:
     std::optional<CupsTestHome> home_;
 };
@@ -500,7 +515,7 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
     EXPECT_EQ(messages.shown[0].style, msg::Critical);
     EXPECT_EQ(messages.shown[0].caption, Caption);
     EXPECT_TRUE(files->shown.isEmpty()) << "asked for a PDF file instead";
-    EXPECT_EQ(RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")}), QString());
+    EXPECT_EQ(jobsOnTheQueue(), QString());
     EXPECT_TRUE(PrintedFiles(job).empty());
 }
 
@@ -516,7 +531,7 @@ TEST_F(PrintWindowOnCups, SetupChoosesAPrinterAndPrintsNothing) {
     EXPECT_FALSE(setupButtons.contains(QStringLiteral("&Print")));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(files->shown.isEmpty());
-    EXPECT_EQ(RunCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-o")}), QString());
+    EXPECT_EQ(jobsOnTheQueue(), QString());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/shell/Documents.h"
 
+#include "core/chart/ChartFile.h"
 #include "core/settings/FileIo.h"
+#include "platform/ChartOpening.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
 #include "ui/shell/ErrorReport.h"
@@ -11,7 +13,6 @@
 #include "ui/windows/ChordList.h"
 
 #include <QDir>
-#include <QFile>
 #include <QWidget>
 
 namespace fbs {
@@ -21,24 +22,15 @@ namespace {
 const QString Untitled = QStringLiteral("Untitled");
 const QString TwoBreaks = QStringLiteral("\n\n");
 
-// A chord record no version of the program could have written.
-RuntimeError invalidFileFormat() {
-    return {321, "Invalid file format"};
-}
-
-std::filesystem::path nativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-void showCritical(const QString& text) {
-    ShowMessage(text, msg::Critical, ProgramTitle);
-}
-
-// What reading a file gave instead of its bytes, if anything.
-std::optional<RuntimeError> readFailure(const FileContents& file) {
-    if (file.missing)
-        return errors::fileNotFound();
-    return file.error;
+// What opening a document has to say, in a message box: the error report of a failure, or the
+// message with the icon of its kind.
+void showChartMessage(const ChartMessage& message) {
+    if (message.failure) {
+        ReportError(message.lines, msg::Critical, *message.failure);
+        return;
+    }
+    const int icon = message.kind == ChartMessage::Kind::Notice ? msg::Information : msg::Critical;
+    ShowMessage(message.lines, icon, ProgramTitle);
 }
 
 } // namespace
@@ -80,11 +72,11 @@ void Documents::resetForNewDocument() {
     chord.CurrentFormula = 0;
     chord.CurrentInversion = 0;
     chord.CurrentRoot = 0;
-    clearViewer();
+    emit clearViewerRequested();
     chordList_.ResetList();
-    reloadChordMenu();
-    centreViewer();
-    focusViewer();
+    emit reloadChordMenuRequested();
+    emit centreViewerRequested();
+    emit focusViewerRequested();
 }
 
 void Documents::NewDocument(const QString& name) {
@@ -96,39 +88,28 @@ void Documents::NewDocument(const QString& name) {
 
 void Documents::ReadDocument() {
     resetForNewDocument();
-    const FileContents file =
-        ReadWholeFile(nativePath(context_.document.fileName), kMaxChartFileBytes);
-    if (const auto failure = readFailure(file)) {
-        readFailed(*failure);
+    const ChartReading reading = readChartFile(context_.document.fileName);
+    if (reading.failed()) {
+        showChartMessage(*reading.message);
+        NewDocument(Untitled);
         return;
     }
-    const ChartRead read = ReadChartDocument(file.bytes);
-    if (!read.ok) {
-        readFailed(read.pastEnd ? errors::inputPastEnd() : invalidFileFormat());
-        return;
-    }
-    if (read.entries.empty()) {
-        ShowMessage(QStringLiteral("This file contains no chords."), msg::Information,
-                    ProgramTitle);
+    if (reading.message) {
+        showChartMessage(*reading.message);
     } else {
         ShowHourglass();
-        chordList_.LoadEntries(read.entries);
+        chordList_.LoadEntries(reading.entries);
         RestoreDefaultPointer();
     }
     UpdateMainCaption();
     context_.document.changed = false;
 }
 
-void Documents::readFailed(const RuntimeError& failure) {
-    ReportError(QStringLiteral("Error reading:") + TwoBreaks + context_.document.fileName,
-                msg::Critical, failure);
-    NewDocument(Untitled);
-}
-
 bool Documents::WriteDocument() {
     const std::optional<std::string> bytes = WriteChartDocument(chordList_.chart().Entries());
     const std::optional<RuntimeError> failure =
-        bytes ? ReplaceFile(nativePath(context_.document.fileName), *bytes) : invalidFileFormat();
+        bytes ? ReplaceFile(nativePath(context_.document.fileName), *bytes)
+              : errors::invalidFileFormat();
     UpdateMainCaption();
     if (failure) {
         ReportError(QStringLiteral("Error writing:") + TwoBreaks + context_.document.fileName,
@@ -140,35 +121,10 @@ bool Documents::WriteDocument() {
 }
 
 bool Documents::ValidateChartFile(const QString& path) {
-    const FileContents file = ReadWholeFile(nativePath(path), kMaxChartFileBytes);
-    std::optional<RuntimeError> failure = readFailure(file);
-    if (!failure && file.bytes.empty())
-        failure = errors::inputPastEnd();
-    if (failure) {
-        ReportError(QStringLiteral("Error validating:") + TwoBreaks + path, msg::Critical,
-                    *failure);
-        return false;
-    }
-    const HeaderCheck check = CheckChartHeader(FirstLine(file.bytes));
-    const QString version = QString::fromStdString(check.version);
-    const QString opening = FileTitle(path) + TwoBreaks;
-    switch (check.verdict) {
-    case HeaderVerdict::Valid:
-        return true;
-    case HeaderVerdict::Sibling:
-        showCritical(opening + QStringLiteral("requires Stringwise, version ") + version +
-                     QStringLiteral(" or higher!"));
-        return false;
-    case HeaderVerdict::TooNew:
-        showCritical(opening + QStringLiteral("requires Stringwise ") +
-                     QStringLiteral("or Fretboardsmith ") + QStringLiteral("version ") + version +
-                     QStringLiteral(" or higher!"));
-        return false;
-    case HeaderVerdict::NotChart:
-        break;
-    }
-    showCritical(opening + QStringLiteral(" is not a valid Guitar-Chord-Chart (.gcc) file!"));
-    return false;
+    const std::optional<ChartMessage> refusal = checkChartFile(path);
+    if (refusal)
+        showChartMessage(*refusal);
+    return !refusal;
 }
 
 QString Documents::recentFolder() {
@@ -250,26 +206,17 @@ void Documents::SaveAs() {
 }
 
 void Documents::OpenCommandLineFile() {
-    QString text = context_.document.commandLineFile;
-    if (text.startsWith(QLatin1Char('"'))) {
-        text.remove(0, 1);
-        if (text.endsWith(QLatin1Char('"')))
-            text.chop(1);
-    }
-    if (text.isEmpty())
+    const QString path = commandLinePath(context_.document.commandLineFile);
+    if (path.isEmpty())
         return;
-    if (!text.toUpper().endsWith(QStringLiteral("GCC"))) {
-        showCritical(QStringLiteral("Can't open ") + FileTitle(text).toUpper() +
-                     QStringLiteral(".") + TwoBreaks + QStringLiteral("GCC") +
-                     QStringLiteral(" extension required."));
+    if (const std::optional<ChartMessage> refusal = checkCommandLineChart(path)) {
+        showChartMessage(*refusal);
         return;
     }
-    if (!ValidateChartFile(text))
-        return;
-    NewDocument(text);
+    NewDocument(path);
     titleInCapitals_ = true;
     ReadDocument();
-    const QString folder = FolderOf(text);
+    const QString folder = FolderOf(path);
     context_.settings.MostRecentPath =
         (folder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : folder).toStdString();
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "core/chart/ChartFile.h"
-#include "core/settings/RuntimeError.h"
 #include "platform/PathNames.h"
 
+#include <QObject>
 #include <QString>
-#include <cstddef>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -17,26 +14,15 @@ struct ProgramContext;
 class FileDialog;
 class ChordList;
 
-// The most a chord-chart file may hold to be read: the header, the most chords a document
-// takes, and a tail too short to count as one more record. Anything larger is no document the
-// program wrote and is refused before it is read.
-inline constexpr std::size_t kMaxChartFileBytes =
-    (kMaxDocumentChords + 1) * kChartRecordSize + kChartRecordSize / 2;
-
 // Start-up: the program's file dialog offers chord-chart documents.
 void SetUpChartFileDialog(FileDialog& dialog);
 
 // The open chord-chart document: its name and caption, reading and writing it, and the File
 // commands. The document's chords are the chord list's.
-class Documents {
+class Documents : public QObject {
+    Q_OBJECT
 public:
     Documents(ProgramContext& context, QWidget& mainWindow, ChordList& chordList);
-
-    // What a new document does to the viewer and the chord menu; the main window connects them.
-    std::function<void()> clearViewer = [] {};
-    std::function<void()> centreViewer = [] {};
-    std::function<void()> reloadChordMenu = [] {};
-    std::function<void()> focusViewer = [] {};
 
     // An empty document called `name`.
     void NewDocument(const QString& name);
@@ -66,11 +52,19 @@ public:
     void Save();
     void SaveAs();
 
+signals:
+    // What a new document asks of the viewer and the chord menu, in this order, with the chord
+    // list emptied between the first two. The main window carries them out at once, before
+    // the document goes on, so a message about the file is shown over the reset windows.
+    void clearViewerRequested();
+    void reloadChordMenuRequested();
+    void centreViewerRequested();
+    void focusViewerRequested();
+
 private:
     bool isUntitled() const;
     void setDocumentFileName(const QString& name);
     void resetForNewDocument();
-    void readFailed(const RuntimeError& failure);
     // The folder the file dialogs start in: the most recent one while it exists.
     QString recentFolder();
     void rememberFolderOf(const QString& path);

@@ -337,14 +337,22 @@ void MainWindow::loadChordWindows() {
     new PointerMoves(mdiArea->viewport(), [this] { viewer_->EraseToolTip(); });
 
     documents_ = std::make_unique<Documents>(context_, *this, *chordList_);
-    documents_->clearViewer = [this] { viewer_->ClearViewer(); };
-    documents_->centreViewer = [this] { centreViewer(); };
-    documents_->reloadChordMenu = [this] { viewer_->ReloadChordMenu(); };
+    // Direct connections: each request is carried out before the document goes on.
+    Documents* documents = documents_.get();
+    connect(documents, &Documents::clearViewerRequested, viewer_, &ChordViewer::ClearViewer,
+            Qt::DirectConnection);
+    connect(documents, &Documents::reloadChordMenuRequested, viewer_, &ChordViewer::ReloadChordMenu,
+            Qt::DirectConnection);
+    connect(documents, &Documents::centreViewerRequested, this, &MainWindow::centreViewer,
+            Qt::DirectConnection);
     // A new document takes the focus to the viewer once start-up has shown the windows.
-    documents_->focusViewer = [this] {
-        if (startupDone_)
-            focusViewer();
-    };
+    connect(
+        documents, &Documents::focusViewerRequested, this,
+        [this] {
+            if (startupDone_)
+                focusViewer();
+        },
+        Qt::DirectConnection);
     connect(viewer_, &ChordViewer::modalOpening, this, &MainWindow::DisableChordWindows);
     connect(viewer_, &ChordViewer::modalClosed, this, &MainWindow::restoreChordWindowFocus);
     connect(viewer_, &ChordViewer::endProgramRequested, this, &MainWindow::close);

@@ -2,6 +2,7 @@
 
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
+#include "render/Pages.h"
 #include "render/Twips.h"
 #include "ui/shell/ErrorReport.h"
 #include "ui/shell/ProgramContext.h"

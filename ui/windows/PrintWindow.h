@@ -19,10 +19,6 @@ namespace fbs {
 
 struct ProgramContext;
 
-// The refusal of a document without chords.
-inline const QString NoChordsToPrint =
-    QStringLiteral("This document contains no chords - nothing to print.");
-
 // What printing keeps for the whole run, beyond one opening of the print window.
 struct PrintSession {
     // The heading of manuscript and tablature pages; empty at start-up.
