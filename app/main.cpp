@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -79,8 +80,12 @@ int runProgram(const QCommandLineParser& parser) {
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
     state.folders.settingsFile = fbs::SettingsFilePath();
     QDir().mkpath(QFileInfo(state.folders.settingsFile).path());
-    state.makeMidiOut = [options = chosenMidiOut(parser)] {
-        return fbs::MakeMidiOut(options, "Fretboardsmith");
+    // The soundfont loads while the windows are built; the main window opens the output.
+    auto prepared = std::make_shared<std::unique_ptr<fbs::MidiOut>>(
+        fbs::MakeMidiOut(chosenMidiOut(parser), "Fretboardsmith"));
+    (*prepared)->prepare();
+    state.makeMidiOut = [prepared, options = chosenMidiOut(parser)] {
+        return *prepared ? std::move(*prepared) : fbs::MakeMidiOut(options, "Fretboardsmith");
     };
     if (!parser.positionalArguments().isEmpty())
         state.document.commandLineFile = parser.positionalArguments().constFirst();
