@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -79,8 +80,12 @@ int runProgram(const QCommandLineParser& parser) {
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
     context.folders.settingsFile = fbs::SettingsFilePath();
     QDir().mkpath(QFileInfo(context.folders.settingsFile).path());
-    context.makeMidiOut = [options = chosenMidiOut(parser)] {
-        return fbs::MakeMidiOut(options, "Fretboardsmith");
+    // The soundfont loads while the windows are built; the main window opens the output.
+    auto prepared = std::make_shared<std::unique_ptr<fbs::MidiOut>>(
+        fbs::MakeMidiOut(chosenMidiOut(parser), "Fretboardsmith"));
+    (*prepared)->prepare();
+    context.makeMidiOut = [prepared, options = chosenMidiOut(parser)] {
+        return *prepared ? std::move(*prepared) : fbs::MakeMidiOut(options, "Fretboardsmith");
     };
     if (!parser.positionalArguments().isEmpty())
         context.document.commandLineFile = parser.positionalArguments().constFirst();

@@ -47,12 +47,26 @@ FluidSynthMidiOut::~FluidSynthMidiOut() {
     close();
 }
 
+// FluidSynth's messages while it loads stay off the terminal. The loading thread's collector is
+// the only one alive until open() has taken the engine: nothing else of the output runs
+// meanwhile.
+std::unique_ptr<FluidSynthEngine> FluidSynthMidiOut::loadEngine(const FluidSynthConfig& config) {
+    FluidSynthLogCollector log;
+    return std::make_unique<FluidSynthEngine>(config);
+}
+
+void FluidSynthMidiOut::prepare() {
+    if (engine_ == nullptr && !loading_.valid()) {
+        loading_ =
+            std::async(std::launch::async, [config = config_] { return loadEngine(config); });
+    }
+}
+
 int FluidSynthMidiOut::open() {
     if (engine_ != nullptr) {
         return midi_result::kNoError;
     }
-    FluidSynthLogCollector log;
-    engine_ = std::make_unique<FluidSynthEngine>(config_);
+    engine_ = loading_.valid() ? loading_.get() : loadEngine(config_);
     if (!engine_->ready()) {
         lastFailure_ = engine_->failure();
         engine_.reset();

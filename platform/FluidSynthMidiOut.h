@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -50,6 +51,7 @@ public:
                                std::chrono::milliseconds restDelay = kAudioRestDelay);
     ~FluidSynthMidiOut() override;
 
+    void prepare() override;
     int open() override;
     void shortMessage(std::uint32_t word) override;
     void close() override;
@@ -68,6 +70,7 @@ public:
 private:
     static int renderPeriod(void* self, int frames, int effectCount, float* effects[],
                             int outputCount, float* outputs[]);
+    static std::unique_ptr<FluidSynthEngine> loadEngine(const FluidSynthConfig& config);
     static bool isAudible(float* outputs[], int outputCount, int frames);
     fluid_audio_driver_t* newAudioDriver(const std::string& name);
     int startAudio();
@@ -82,6 +85,7 @@ private:
     std::vector<std::string> audioDrivers_;
     std::chrono::milliseconds restDelay_;
     RenderObserver renderObserver_;
+    std::future<std::unique_ptr<FluidSynthEngine>> loading_; // after prepare(), until open()
     std::unique_ptr<FluidSynthEngine> engine_;
     // The UI thread sends words while the rest watch may close the stream.
     mutable std::mutex mutex_;

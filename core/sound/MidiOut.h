@@ -41,6 +41,9 @@ class MidiOut {
 public:
     virtual ~MidiOut() = default;
 
+    // Starts, on another thread, the slow part of opening that touches no device (loading a
+    // soundfont), so that the program builds its windows meanwhile; open() waits for it.
+    virtual void prepare() {}
     // Opens the output; one of the midi_result codes. Opening an open output returns 0.
     virtual int open() = 0;
     // Sends one word; dropped while closed. Never waits for the sound.

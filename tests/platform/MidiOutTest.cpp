@@ -74,28 +74,47 @@ TEST_F(SoundFontSearch, ALinkedDefaultCountsOnce) {
         std::vector<std::filesystem::path>{root / "sf3" / "default-GM.sf3"});
 }
 
+// Prepared (the soundfont loading on another thread while the windows are built) or not, the
+// open fails the same way.
 TEST_F(SoundFontSearch, WithoutAUsableSoundFontTheOutputFailsToOpenAndSaysWhy) {
     const auto damaged = Put("fonts", "damaged.sf2");
     FluidSynthConfig config;
     config.soundFont = damaged;
     config.soundFontFolders = {root / "fonts"};
     config.searchFluidDefault = false;
-    FluidSynthMidiOut output(config);
-    const int result = output.open();
-    EXPECT_EQ(result, midi_result::kError);
-    EXPECT_NE(output.errorText(result).find("soundfont"), std::string::npos);
-    EXPECT_NE(output.errorText(result).find(damaged.string()), std::string::npos);
-    output.shortMessage(144 + 256 * 40 + 8323072); // dropped, not a crash
+    for (const bool prepared : {false, true}) {
+        FluidSynthMidiOut output(config);
+        if (prepared)
+            output.prepare();
+        const int result = output.open();
+        EXPECT_EQ(result, midi_result::kError) << prepared;
+        EXPECT_NE(output.errorText(result).find("soundfont"), std::string::npos);
+        EXPECT_NE(output.errorText(result).find(damaged.string()), std::string::npos);
+        output.shortMessage(144 + 256 * 40 + 8323072); // dropped, not a crash
+    }
 }
 
 TEST(FluidSynthMidiOut, NoAudioDriverGivesTheNoDriverResult) {
     FBS_REQUIRE_SOUNDFONT();
+    for (const bool prepared : {false, true}) {
+        FluidSynthMidiOut output({}, {"no-such-driver"});
+        if (prepared)
+            output.prepare();
+        const int result = output.open();
+        EXPECT_EQ(result, midi_result::kNoDriver) << prepared;
+        EXPECT_NE(output.errorText(result).find("no-such-driver"), std::string::npos)
+            << output.errorText(result);
+        EXPECT_EQ(output.audioDriver(), "");
+    }
+}
+
+// A program that ends before it opens its output (another copy runs) leaves the loading to
+// finish on its own thread.
+TEST(FluidSynthMidiOut, APreparedOutputThatIsNeverOpenedClosesCleanly) {
     FluidSynthMidiOut output({}, {"no-such-driver"});
-    const int result = output.open();
-    EXPECT_EQ(result, midi_result::kNoDriver);
-    EXPECT_NE(output.errorText(result).find("no-such-driver"), std::string::npos)
-        << output.errorText(result);
-    EXPECT_EQ(output.audioDriver(), "");
+    output.prepare();
+    output.prepare();
+    output.close();
 }
 
 TEST(AlsaSequencerMidiOut, AMissingSequencerOrPortFailsWithItsReason) {
