@@ -1,7 +1,7 @@
 #include "core/chart/ChartFile.h"
 
-#include "core/fingering/HexDigits.h"
 #include "core/fingering/ChordState.h"
+#include "core/fingering/HexDigits.h"
 #include "core/music/Formulas.h"
 #include "core/settings/FileIo.h"
 #include "core/settings/ProgramVersion.h"

@@ -5,8 +5,8 @@
 // ChordEntry that stands for a chord in the chord list and the chart document. The app owns
 // one ChordState for the whole run; LoadAlternatives (ChordLibrary.h) fills it.
 
-#include "core/fingering/HexDigits.h"
 #include "core/fingering/Fingering.h"
+#include "core/fingering/HexDigits.h"
 #include "core/music/Formulas.h"
 
 #include <array>

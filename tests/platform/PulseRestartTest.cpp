@@ -6,8 +6,8 @@
 #include "tests/services/Pactl.h"
 #include "tests/services/Services.h"
 #include "tests/support/OpenE.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/SoundFonts.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <csignal>

@@ -50,7 +50,9 @@ inline bool ServiceRunning(const char* flag) {
     return value != nullptr && std::string_view(value) == "1";
 }
 
-inline bool MissingServicesAllowed() { return ServiceRunning("FBS_ALLOW_MISSING_SERVICES"); }
+inline bool MissingServicesAllowed() {
+    return ServiceRunning("FBS_ALLOW_MISSING_SERVICES");
+}
 
 // Where a job printed on the "PDF" queue arrives, as a file whose name starts with the job's
 // title (characters other than letters, digits, '.', '_' and '-' may be replaced); empty
@@ -69,8 +71,8 @@ inline std::filesystem::path PdfOutputFolder() {
             if (fbs::test::MissingServicesAllowed())                                               \
                 GTEST_SKIP() << server " test server not running (FBS_ALLOW_MISSING_SERVICES=1)";  \
             FAIL() << server " test server not running: " flag " is not set (run the tests "       \
-                              "through ./test or tools/test-services.sh, or set "                  \
-                              "FBS_ALLOW_MISSING_SERVICES=1 to skip what needs it)";               \
+                             "through ./test or tools/test-services.sh, or set "                   \
+                             "FBS_ALLOW_MISSING_SERVICES=1 to skip what needs it)";                \
         }                                                                                          \
     } while (false)
 
