@@ -26,16 +26,20 @@ google_benchmark program_bench
 google_benchmark printing_bench
 FBS_BENCH_SOUNDFONT=$small_soundfont google_benchmark sound_bench
 
+# Each start-up figure beside an empty Qt window's, launched the same way in the same run.
 echo "measure: start-up" >&2
+"$here/startup.sh" "$bin/bare_window" offscreen-bare "$repetitions" "$small_soundfont" \
+    >>"$results/startup.txt"
 "$here/startup.sh" "$bin/fretboardsmith" offscreen-small "$repetitions" "$small_soundfont" \
     >>"$results/startup.txt"
 if [ -f "$large_soundfont" ]; then
     "$here/startup.sh" "$bin/fretboardsmith" offscreen-large "$repetitions" "$large_soundfont" \
         >>"$results/startup.txt"
 fi
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
-    "$here/startup.sh" "$bin/fretboardsmith" xvfb-small "$repetitions" "$small_soundfont" \
-    >>"$results/startup.txt"
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb bash -c '
+    "$1/startup.sh" "$2/bare_window" xvfb-bare "$3" "$4"
+    "$1/startup.sh" "$2/fretboardsmith" xvfb-small "$3" "$4"' - \
+    "$here" "$bin" "$repetitions" "$small_soundfont" >>"$results/startup.txt"
 
 echo "measure: idle" >&2
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \

@@ -20,8 +20,15 @@ FIGURES = [
     ("Start-up, offscreen (TimGM6mb)", "startup-time", "offscreen-small", MS, 250),
     ("Start-up, Xvfb (TimGM6mb)", "startup-time", "xvfb-small", MS, None),
     ("Start-up, offscreen (FluidR3_GM)", "startup-time", "offscreen-large", MS, None),
-    ("Peak memory, TimGM6mb", "startup-rss", "offscreen-small", "MB", 60),
-    ("Peak memory, FluidR3_GM", "startup-rss", "offscreen-large", "MB", None),
+    ("Start-up / bare Qt window, offscreen (TimGM6mb)", "startup-ratio",
+     ("offscreen-small", "offscreen-bare"), "x", 1.5),
+    ("Start-up / bare Qt window, offscreen (FluidR3_GM)", "startup-ratio",
+     ("offscreen-large", "offscreen-bare"), "x", 1.5),
+    ("Start-up / bare Qt window, Xvfb (TimGM6mb)", "startup-ratio", ("xvfb-small", "xvfb-bare"),
+     "x", 1.5),
+    ("Start-up, bare Qt window, offscreen", "startup-time", "offscreen-bare", MS, None),
+    ("Peak memory, TimGM6mb", "startup-rss", "offscreen-small", "MB", 45),
+    ("Peak memory, FluidR3_GM", "startup-rss", "offscreen-large", "MB", 60),
     ("Chord menu OK to viewer drawn", "program_bench", "BM_ShowChord", US, 1000),
     ("Step one alternative, drawn", "program_bench", "BM_StepAlternative", US, 1000),
     ("Read 1129-chord .gcc, list filled", "program_bench", "BM_ReadDocument", MS, 20),
@@ -40,7 +47,7 @@ FIGURES = [
     ("Load the fingering index", "program_bench", "BM_LoadChordIndex", US, None),
 ]
 
-UNIT_NAMES = {MS: "ms", US: "µs", "MB": "MB", "/s": "/s"}
+UNIT_NAMES = {MS: "ms", US: "µs", "MB": "MB", "/s": "/s", "x": "x"}
 
 # Benchmarks that time another process: their CPU time is only the waiting parent's.
 OTHER_PROCESS = {"BM_ChartExportWholeProcess"}
@@ -96,7 +103,19 @@ def idle_samples(results, source, label):
     return samples
 
 
+def ratio_samples(results, labels):
+    """The program's median start-up over the bare window's, as one sample: the runs of the
+    two are not paired, their medians are."""
+    program, bare = (startup_samples(results, "startup-time", label) for label in labels)
+    if not program or not bare:
+        return []
+    return [(statistics.median(w for w, _ in program) / statistics.median(w for w, _ in bare),
+             None)]
+
+
 def samples_of(results, source, name):
+    if source == "startup-ratio":
+        return ratio_samples(results, name)
     if source.startswith("startup"):
         return startup_samples(results, source, name)
     if source.startswith("idle"):
@@ -106,7 +125,7 @@ def samples_of(results, source, name):
 
 def counted(unit):
     """Units whose values are shown as they are, not divided into seconds."""
-    return unit in ("MB", "/s")
+    return unit in ("MB", "/s", "x")
 
 
 def shown(value, unit):
