@@ -73,8 +73,33 @@ private:
     FluidSynthEngine& engine_;
 };
 
-// Renders for the audio driver, as FluidSynthMidiOut's driver does, and notes when the first
-// sound of a chord has been handed to the audio stream.
+// Notes, on the audio thread, when the first sound of a chord is handed to the audio stream.
+struct FirstSound {
+    void arm() {
+        at.store(0);
+        armed.store(true);
+    }
+    void hear(std::span<const float> samples) {
+        if (armed.load() && std::any_of(samples.begin(), samples.end(),
+                                        [](float sample) { return std::fabs(sample) > 1e-4f; })) {
+            at.store(Clock::now().time_since_epoch().count());
+            armed.store(false);
+        }
+    }
+    bool wait(Clock::duration patience) const {
+        const Clock::time_point deadline = Clock::now() + patience;
+        while (at.load() == 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return at.load() != 0;
+    }
+
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> at{0};
+};
+
+// Renders for the audio driver, as FluidSynthMidiOut's driver does, and listens for the first
+// sound of a chord.
 struct WatchedSynth {
     static int Render(void* data, int frames, int, float*[], int outputs, float* out[]) {
         auto* self = static_cast<WatchedSynth*>(data);
@@ -84,29 +109,40 @@ struct WatchedSynth {
         }
         const int result =
             fluid_synth_process(self->engine->synth(), frames, 0, nullptr, outputs, out);
-        if (self->armed.load()) {
-            for (int k = 0; k < frames; ++k) {
-                if (std::fabs(out[0][k]) > 1e-4f) {
-                    self->firstSound.store(Clock::now().time_since_epoch().count());
-                    self->armed.store(false);
-                    break;
-                }
-            }
-        }
+        self->first.hear(std::span<const float>(out[0], static_cast<std::size_t>(frames)));
         return result;
     }
 
     FluidSynthEngine* engine = nullptr;
-    std::atomic<bool> armed{false};
-    std::atomic<Clock::rep> firstSound{0};
+    FirstSound first;
 };
 
-bool WaitForSound(const WatchedSynth& watched, Clock::duration patience) {
-    const Clock::time_point deadline = Clock::now() + patience;
-    while (watched.firstSound.load() == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+// Times one chord (cascade 0) from PlayChordNotes to its first sound in the stream; false,
+// with the benchmark's error set, when it is not heard.
+bool TimeChord(benchmark::State& state, const Playback& playback, FirstSound& first,
+               std::vector<double>& delays) {
+    first.arm();
+    const Clock::time_point start = Clock::now();
+    PlayChordNotes(playback, Settings{}, kOpenE);
+    if (!first.wait(std::chrono::seconds(5))) {
+        state.SkipWithError("the chord was not heard within five seconds");
+        return false;
     }
-    return watched.firstSound.load() != 0;
+    const Clock::time_point heard{Clock::duration{first.at.load()}};
+    const double seconds = std::chrono::duration<double>(heard - start).count();
+    state.SetIterationTime(seconds);
+    delays.push_back(1000 * seconds);
+    return true;
+}
+
+// A loaded machine, or a null sink waking up, adds the odd long stall; the median is the
+// figure a player feels.
+void ReportDelays(benchmark::State& state, std::vector<double> delays) {
+    if (delays.empty())
+        return;
+    std::sort(delays.begin(), delays.end());
+    state.counters["median_ms"] = delays[delays.size() / 2];
+    state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
 }
 
 // From PlayChordNotes (cascade 0) to string 6's first sample leaving the synthesiser into
@@ -128,37 +164,20 @@ void BM_ChordToAudioStream(benchmark::State& state) {
         state.SkipWithError("no PulseAudio server");
         return;
     }
-    Settings settings;
     Playback playback;
     playback.output = std::make_unique<EngineOutput>(engine);
     std::vector<double> delays;
     // The first sound wakes a suspended sink, which can take a second or more.
-    watched.armed.store(true);
-    PlayChordNotes(playback, settings, kOpenE);
-    WaitForSound(watched, std::chrono::seconds(10));
+    watched.first.arm();
+    PlayChordNotes(playback, Settings{}, kOpenE);
+    watched.first.wait(std::chrono::seconds(10));
     for (auto _ : state) {
         fluid_synth_all_sounds_off(engine.synth(), -1);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        watched.firstSound.store(0);
-        watched.armed.store(true);
-        const Clock::time_point start = Clock::now();
-        PlayChordNotes(playback, settings, kOpenE);
-        if (!WaitForSound(watched, std::chrono::seconds(5))) {
-            state.SkipWithError("the chord was not heard within five seconds");
+        if (!TimeChord(state, playback, watched.first, delays))
             break;
-        }
-        const Clock::time_point heard{Clock::duration{watched.firstSound.load()}};
-        const double seconds = std::chrono::duration<double>(heard - start).count();
-        state.SetIterationTime(seconds);
-        delays.push_back(1000 * seconds);
     }
-    // A loaded machine, or a null sink waking up, adds the odd long stall; the median is the
-    // figure a player feels.
-    if (!delays.empty()) {
-        std::sort(delays.begin(), delays.end());
-        state.counters["median_ms"] = delays[delays.size() / 2];
-        state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
-    }
+    ReportDelays(state, delays);
     state.counters["period_ms"] = 1000.0 * kSynthPeriodSize / 44100;
     delete_fluid_audio_driver(driver);
 }
@@ -170,62 +189,35 @@ BENCHMARK(BM_ChordToAudioStream)->UseManualTime()->Unit(benchmark::kMillisecond)
 void ChordThroughTheOutput(benchmark::State& state, bool fromRest) {
     // From rest, the stream rests soon after each chord; playing, it never rests meanwhile.
     const auto restDelay = fromRest ? std::chrono::milliseconds(100) : kAudioRestDelay;
-    FluidSynthMidiOut* output = nullptr;
-    std::atomic<bool> armed{false};
-    std::atomic<Clock::rep> firstSound{0};
+    FirstSound first;
     auto owned = std::make_unique<FluidSynthMidiOut>(
         BenchConfig(), std::vector<std::string>{"pulseaudio"}, restDelay);
-    output = owned.get();
-    output->setRenderObserver([&](fluid_synth_t*, std::span<const float> samples) {
-        if (!armed.load())
-            return;
-        if (std::any_of(samples.begin(), samples.end(),
-                        [](float sample) { return std::fabs(sample) > 1e-4f; })) {
-            firstSound.store(Clock::now().time_since_epoch().count());
-            armed.store(false);
-        }
-    });
-    const int result = output->open();
+    FluidSynthMidiOut& output = *owned;
+    output.setRenderObserver(
+        [&first](fluid_synth_t*, std::span<const float> samples) { first.hear(samples); });
+    const int result = output.open();
     if (result != midi_result::kNoError) {
-        state.SkipWithError(output->errorText(result).c_str());
+        state.SkipWithError(output.errorText(result).c_str());
         return;
     }
-    Settings settings;
     Playback playback;
     playback.output = std::move(owned);
     std::vector<double> delays;
     // The first sound wakes a suspended sink, which can take a second or more.
-    PlayChordNotes(playback, settings, kOpenE);
+    PlayChordNotes(playback, Settings{}, kOpenE);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     for (auto _ : state) {
         SilenceNotes(playback);
         if (fromRest) {
-            while (!output->resting())
+            while (!output.resting())
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
-        firstSound.store(0);
-        armed.store(true);
-        const Clock::time_point start = Clock::now();
-        PlayChordNotes(playback, settings, kOpenE);
-        const Clock::time_point deadline = start + std::chrono::seconds(5);
-        while (firstSound.load() == 0 && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        if (firstSound.load() == 0) {
-            state.SkipWithError("the chord was not heard within five seconds");
+        if (!TimeChord(state, playback, first, delays))
             break;
-        }
-        const Clock::time_point heard{Clock::duration{firstSound.load()}};
-        const double seconds = std::chrono::duration<double>(heard - start).count();
-        state.SetIterationTime(seconds);
-        delays.push_back(1000 * seconds);
     }
-    if (!delays.empty()) {
-        std::sort(delays.begin(), delays.end());
-        state.counters["median_ms"] = delays[delays.size() / 2];
-        state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
-    }
+    ReportDelays(state, delays);
     CloseMidiOutput(playback);
 }
 
