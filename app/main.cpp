@@ -73,19 +73,26 @@ fbs::MidiOutOptions chosenMidiOut(const QCommandLineParser& parser) {
                               parser.value(MidiPortOption).toStdString());
 }
 
-int runProgram(const QCommandLineParser& parser) {
+// The MIDI output, its soundfont already loading on a thread of its own while Qt starts and
+// the windows are built; the main window opens it where it always did.
+std::unique_ptr<fbs::MidiOut> preparedMidiOut(const QCommandLineParser& parser) {
+    std::unique_ptr<fbs::MidiOut> output =
+        fbs::MakeMidiOut(chosenMidiOut(parser), "Fretboardsmith");
+    output->prepare();
+    return output;
+}
+
+int runProgram(const QCommandLineParser& parser, std::unique_ptr<fbs::MidiOut> prepared) {
     fbs::ProgramContext context;
     context.folders.programPath = fbs::ProgramPath();
     context.folders.dataFolder =
         fbs::DataFolderFor({QStringLiteral("CHORDS.DAT"), QStringLiteral("Index.dat")});
     context.folders.settingsFile = fbs::SettingsFilePath();
     QDir().mkpath(QFileInfo(context.folders.settingsFile).path());
-    // The soundfont loads while the windows are built; the main window opens the output.
-    auto prepared = std::make_shared<std::unique_ptr<fbs::MidiOut>>(
-        fbs::MakeMidiOut(chosenMidiOut(parser), "Fretboardsmith"));
-    (*prepared)->prepare();
-    context.makeMidiOut = [prepared, options = chosenMidiOut(parser)] {
-        return *prepared ? std::move(*prepared) : fbs::MakeMidiOut(options, "Fretboardsmith");
+    auto output = std::make_shared<std::unique_ptr<fbs::MidiOut>>(
+        prepared ? std::move(prepared) : preparedMidiOut(parser));
+    context.makeMidiOut = [output, options = chosenMidiOut(parser)] {
+        return *output ? std::move(*output) : fbs::MakeMidiOut(options, "Fretboardsmith");
     };
     if (!parser.positionalArguments().isEmpty())
         context.document.commandLineFile = parser.positionalArguments().constFirst();
@@ -123,6 +130,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const bool exportPdf = fbs::PreparePdfExport(parser);
+    // Before the application object when the options are already understood: the soundfont
+    // then loads while Qt starts too.
+    std::unique_ptr<fbs::MidiOut> prepared =
+        understood && !exportPdf && parser.positionalArguments().size() <= 1
+            ? preparedMidiOut(parser)
+            : nullptr;
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fretboardsmith"));
@@ -133,5 +146,5 @@ int main(int argc, char* argv[]) {
         return fbs::RunPdfExport(parser);
     if (parser.positionalArguments().size() > 1)
         return refuseCommandLine(QStringLiteral("give at most one chord-chart document"));
-    return runProgram(parser);
+    return runProgram(parser, std::move(prepared));
 }
