@@ -80,7 +80,6 @@ int FluidSynthMidiOut::open() {
         return lastResult_ = result;
     }
     lastSound_ = Clock::now();
-    nextLook_ = lastSound_ + restDelay_;
     closing_ = false;
     resting_ = false;
     restWatch_ = std::thread([this] { watchForRest(); });
@@ -216,7 +215,6 @@ void FluidSynthMidiOut::wakeFromRest(std::uint32_t word) {
 
 void FluidSynthMidiOut::soundSent(bool streamOpened) {
     lastSound_ = Clock::now();
-    nextLook_ = lastSound_ + restDelay_;
     if (streamOpened) {
         wordSent_.notify_one();
     }
@@ -230,22 +228,15 @@ void FluidSynthMidiOut::watchForRest() {
             wordSent_.wait(lock);
             continue;
         }
-        if (wordSent_.wait_until(lock, nextLook_) == std::cv_status::no_timeout) {
-            continue;
-        }
-        const Clock::time_point now = Clock::now();
-        if (closing_ || driver_ == nullptr || now < nextLook_) {
-            continue;
-        }
         const Clock::time_point heard{
             Clock::duration{lastAudible_.load(std::memory_order_relaxed)}};
         lastSound_ = std::max(lastSound_, heard);
-        if (now - lastSound_ < restDelay_) {
-            nextLook_ = lastSound_ + restDelay_;
-        } else {
-            stopDriver();
-            resting_ = true;
+        if (Clock::now() - lastSound_ < restDelay_) {
+            wordSent_.wait_until(lock, lastSound_ + restDelay_);
+            continue;
         }
+        stopDriver();
+        resting_ = true;
     }
 }
 

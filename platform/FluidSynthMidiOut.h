@@ -93,7 +93,6 @@ private:
     std::chrono::steady_clock::time_point lastSound_; // a word was sent or a sound was heard
     // When the audio thread last rendered a period anyone could hear.
     std::atomic<std::chrono::steady_clock::rep> lastAudible_{0};
-    std::chrono::steady_clock::time_point nextLook_; // when the rest watch looks again
     bool resting_ = false;
     bool closing_ = false;
     std::thread restWatch_;

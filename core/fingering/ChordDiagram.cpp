@@ -6,9 +6,6 @@ namespace fbs {
 
 namespace {
 
-constexpr std::size_t kMarksStart = 1;
-constexpr std::size_t kGridStart = 7;
-
 // The digit at a 0-based position; -1 past the end or for anything but a decimal digit.
 int DigitAt(std::string_view shape, std::size_t at) {
     if (at >= shape.size() || shape[at] < '0' || shape[at] > '9') {
@@ -25,7 +22,7 @@ StringMark ReadMark(int digit) {
 }
 
 int ReadFinger(int digit) {
-    return digit >= 1 && digit <= 4 ? digit : kNoFinger;
+    return IsFingerDigit(digit) ? digit : kNoFinger;
 }
 
 } // namespace
@@ -34,10 +31,10 @@ ChordDiagram EntryShapeDiagram(std::string_view shape) {
     ChordDiagram diagram;
     diagram.baseFret = shape.empty() ? 0 : HexDigitValue(shape[0]);
     for (std::size_t string = 0; string < kStringCount; ++string) {
-        diagram.marks[string] = ReadMark(DigitAt(shape, kMarksStart + string));
+        diagram.marks[string] = ReadMark(DigitAt(shape, kShapeMarksStart + string));
         for (std::size_t row = 0; row < kGridRows; ++row) {
             diagram.fingers[row][string] =
-                ReadFinger(DigitAt(shape, kGridStart + kStringCount * row + string));
+                ReadFinger(DigitAt(shape, kShapeGridStart + kStringCount * row + string));
         }
     }
     return diagram;

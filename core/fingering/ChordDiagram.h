@@ -15,6 +15,17 @@ namespace fbs {
 inline constexpr int kGridRows = 5;
 inline constexpr int kNoFinger = 0;
 
+// Where a stored fingering text (Fingering.h) keeps the diagram after its base fret, counted
+// from 0, and the digit of a grid cell that holds no finger.
+inline constexpr std::size_t kShapeMarksStart = 1;
+inline constexpr std::size_t kShapeGridStart = 7;
+inline constexpr int kEmptyGridCell = 5;
+
+// A grid digit that names a finger: 1 (index) to 4 (little finger).
+constexpr bool IsFingerDigit(int digit) {
+    return digit >= 1 && digit < kEmptyGridCell;
+}
+
 // What the diagram shows above a string; the values are the stored digits.
 enum class StringMark { Finger1 = 1, Finger2, Finger3, Finger4, Nothing, Muted, Open };
 

@@ -9,10 +9,7 @@ namespace fbs {
 
 namespace {
 
-constexpr std::size_t kMarksStart = 1;
-constexpr std::size_t kGridStart = 7;
 constexpr std::size_t kCodesStart = 37;
-constexpr int kEmptyCell = 5; // a grid cell with no finger
 
 // The number players call a string (6 = the lowest), for the messages.
 int StringNumber(int string) {
@@ -24,11 +21,11 @@ int Digit(char c) {
 }
 
 int MarkDigit(std::string_view text, int string) {
-    return Digit(text[kMarksStart + static_cast<std::size_t>(string)]);
+    return Digit(text[kShapeMarksStart + static_cast<std::size_t>(string)]);
 }
 
 int GridDigit(std::string_view text, int row, int string) {
-    return Digit(text[kGridStart + static_cast<std::size_t>(kStringCount * row + string)]);
+    return Digit(text[kShapeGridStart + static_cast<std::size_t>(kStringCount * row + string)]);
 }
 
 int CodeNumber(std::string_view text, int string) {
@@ -40,13 +37,9 @@ std::string Describe(std::string_view what, int string) {
     return std::string(what) + " of string " + std::to_string(StringNumber(string));
 }
 
-bool IsFinger(int cell) {
-    return cell >= 1 && cell < kEmptyCell;
-}
-
 bool HasFingerInColumn(std::string_view text, int string) {
     for (int row = 0; row < kGridRows; ++row) {
-        if (IsFinger(GridDigit(text, row, string))) {
+        if (IsFingerDigit(GridDigit(text, row, string))) {
             return true;
         }
     }
@@ -61,7 +54,7 @@ std::string StringProblem(std::string_view text, int string) {
     }
     for (int row = 0; row < kGridRows; ++row) {
         const int cell = GridDigit(text, row, string);
-        if (cell < 1 || cell > kEmptyCell) {
+        if (cell < 1 || cell > kEmptyGridCell) {
             return Describe("grid row " + std::to_string(row + 1), string) + " is not 1-5";
         }
     }
@@ -162,7 +155,7 @@ std::string Fingering::text() const {
     }
     for (const auto& row : diagram_.fingers) {
         for (int finger : row) {
-            text += DecimalDigit(finger == kNoFinger ? kEmptyCell : finger);
+            text += DecimalDigit(finger == kNoFinger ? kEmptyGridCell : finger);
         }
     }
     for (int code : codes_) {

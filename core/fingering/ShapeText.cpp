@@ -7,7 +7,7 @@ namespace fbs::fingerings {
 namespace {
 
 constexpr int kHighestBaseFret = 15;
-constexpr char kEmptyCell = '0' + static_cast<int>(StringMark::Nothing);
+constexpr char kEmptyCell = '0' + kEmptyGridCell;
 
 char Digit(int value) {
     return static_cast<char>('0' + value);

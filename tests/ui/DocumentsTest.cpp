@@ -534,14 +534,6 @@ TEST_F(ProgramWithDocument, ANewDocumentResetsTheViewerAtOnce) {
     EXPECT_EQ(window->mdiArea->activeSubWindow(), viewerWindow);
 }
 
-QAction* fileCommand(const MainWindow& window, const QString& text) {
-    for (QAction* item : window.menuBar()->actions().constFirst()->menu()->actions()) {
-        if (item->text() == text)
-            return item;
-    }
-    return nullptr;
-}
-
 // The print window names the document as the caption does: the file on the command line in
 // capitals, a file saved under a name of the user's as it was typed.
 TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
@@ -556,7 +548,7 @@ TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
             printed = print->fileNameLabel->text();
         return int(QDialog::Accepted);
     };
-    QAction* print = fileCommand(*window, QStringLiteral("&Print..."));
+    QAction* print = test::MenuItem(*window, QStringLiteral("&Print..."));
     ASSERT_NE(print, nullptr);
     const struct {
         const char* savedAs; // nullptr: as opened
@@ -565,7 +557,7 @@ TEST_F(ProgramWithDocument, ThePrintWindowNamesTheDocumentAsTheCaptionDoes) {
     for (const auto& c : cases) {
         if (c.savedAs != nullptr) {
             dialog->will(qPath(folder / c.savedAs));
-            fileCommand(*window, QStringLiteral("Save &As..."))->trigger();
+            test::MenuItem(*window, QStringLiteral("Save &As..."))->trigger();
         }
         printed.clear();
         print->trigger();

@@ -53,15 +53,6 @@ protected:
                           face->mapTo(&helpWindow(), face->rect().center()));
     }
 
-    // The item of the main window's menus with `text`.
-    QAction* menuItem(const QString& text) const {
-        for (const QAction* menu : window->menuBar()->actions())
-            for (QAction* item : menu->menu()->actions())
-                if (item->text() == text)
-                    return item;
-        return nullptr;
-    }
-
     std::unique_ptr<MainWindow> window;
 };
 
@@ -131,8 +122,10 @@ TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
         {"chord properties",
          [&] { QTest::mouseClick(viewer.buttons[ChordViewer::ChordProperties], Qt::LeftButton); },
          "topic160.html"},
-        {"print", [&] { menuItem(QStringLiteral("&Print..."))->trigger(); }, "topic190.html"},
-        {"options", [&] { menuItem(QStringLiteral("&Options..."))->trigger(); }, "topic210.html"},
+        {"print", [&] { test::MenuItem(*window, QStringLiteral("&Print..."))->trigger(); },
+         "topic190.html"},
+        {"options", [&] { test::MenuItem(*window, QStringLiteral("&Options..."))->trigger(); },
+         "topic210.html"},
     };
     for (const ModalTopic& each : cases) {
         SCOPED_TRACE(each.window);

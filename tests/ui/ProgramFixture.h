@@ -11,7 +11,10 @@
 #include "ui/shell/ProgramContext.h"
 #include "ui/shell/ProgramMain.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -21,6 +24,17 @@ namespace fbs::test {
 
 inline QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
+}
+
+// The item of the main window's menus with `text` ("&Print..."), or null.
+inline QAction* MenuItem(const MainWindow& window, const QString& text) {
+    for (const QAction* menu : window.menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == text)
+                return item;
+        }
+    }
+    return nullptr;
 }
 
 class ProgramFixture : public ::testing::Test {
