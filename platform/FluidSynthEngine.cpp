@@ -13,14 +13,16 @@
 namespace fbs {
 namespace {
 
+constexpr int kPolyphony = 64;
+
 // What the PulseAudio driver logs, from its own thread, just before that thread ends.
 constexpr std::string_view kPulseWriteFailed = "Error writing to PulseAudio connection";
 
-// The messages go wherever the innermost living collector points, or to stderr; every living
-// watch hears of a stopped driver.
+// The messages go wherever the innermost collector living on the logging thread points, or
+// to stderr; every living watch hears of a stopped driver. Collectors are per thread because
+// the soundfont loads on one thread while the audio driver opens on another.
 struct LogRoute {
     std::mutex mutex;
-    std::string* target = nullptr;
     std::vector<std::atomic<bool>*> stoppedFlags;
 };
 
@@ -28,6 +30,8 @@ LogRoute& Route() {
     static LogRoute route;
     return route;
 }
+
+thread_local std::string* logTarget = nullptr;
 
 void RouteLogMessage(int level, const char* message, void*) {
     LogRoute& route = Route();
@@ -37,8 +41,8 @@ void RouteLogMessage(int level, const char* message, void*) {
             *stopped = true;
         }
     }
-    if (route.target != nullptr) {
-        route.target->append(message).push_back('\n');
+    if (logTarget != nullptr) {
+        logTarget->append(message).push_back('\n');
     } else if (level <= FLUID_ERR) {
         std::fprintf(stderr, "fluidsynth: %s\n", message);
     }
@@ -106,6 +110,17 @@ std::string FluidDefaultSoundFont(fluid_settings_t* settings) {
     return {};
 }
 
+int AudioGroupsOf(const FluidSynthConfig& config) {
+    return std::max(1, config.audioGroups);
+}
+
+std::vector<std::filesystem::path> SoundFontCandidates(const FluidSynthConfig& config,
+                                                       fluid_settings_t* settings) {
+    return SoundFontSearchOrder({config.soundFont,
+                                 config.searchFluidDefault ? FluidDefaultSoundFont(settings) : "",
+                                 config.soundFontFolders});
+}
+
 } // namespace
 
 std::vector<std::filesystem::path> SoundFontSearchOrder(const SoundFontPlaces& places) {
@@ -127,21 +142,36 @@ std::vector<std::filesystem::path> SoundFontSearchOrder(const SoundFontPlaces& p
     return order.paths;
 }
 
+void SetAudioFormat(fluid_settings_t* settings, const FluidSynthConfig& config) {
+    const int groups = AudioGroupsOf(config);
+    fluid_settings_setnum(settings, "synth.sample-rate", config.sampleRate);
+    fluid_settings_setint(settings, "synth.audio-channels", groups);
+    fluid_settings_setint(settings, "synth.audio-groups", groups);
+}
+
+bool SoundFontLikelyLoads(const FluidSynthConfig& config, fluid_settings_t* settings) {
+    const std::vector<std::filesystem::path> candidates = SoundFontCandidates(config, settings);
+    return std::any_of(candidates.begin(), candidates.end(), [](const auto& candidate) {
+        return fluid_is_soundfont(candidate.c_str()) != 0;
+    });
+}
+
 FluidSynthEngine::FluidSynthEngine(const FluidSynthConfig& config)
-    : audioGroups_(std::max(1, config.audioGroups)) {
+    : audioGroups_(AudioGroupsOf(config)) {
     InstallLogRoute();
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) {
         failure_ = "FluidSynth could not create its settings.";
         return;
     }
-    fluid_settings_setnum(settings_, "synth.sample-rate", config.sampleRate);
-    fluid_settings_setint(settings_, "synth.audio-channels", audioGroups_);
-    fluid_settings_setint(settings_, "synth.audio-groups", audioGroups_);
+    SetAudioFormat(settings_, config);
     // A full GM soundfont holds over a hundred megabytes of samples and the program plays one
     // patch at a time: loading each preset's samples when a channel selects it keeps start-up
     // and memory small (FluidR3_GM: about 1 s and 170 MB read whole, 0.2 s and 45 MB this way).
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    // Six strings a chord, a few chords ringing into each other: 64 voices leave room for
+    // layered patches and spare about 2 MB that FluidSynth's default of 256 keeps allocated.
+    fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         failure_ = "FluidSynth could not create a synthesiser.";
@@ -160,16 +190,17 @@ FluidSynthEngine::~FluidSynthEngine() {
 }
 
 void FluidSynthEngine::loadSoundFont(const FluidSynthConfig& config) {
-    const std::vector<std::filesystem::path> candidates = SoundFontSearchOrder(
-        {config.soundFont, config.searchFluidDefault ? FluidDefaultSoundFont(settings_) : "",
-         config.soundFontFolders});
+    const std::vector<std::filesystem::path> candidates = SoundFontCandidates(config, settings_);
     std::string refused;
     for (const auto& candidate : candidates) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error)) {
             continue;
         }
-        if (fluid_synth_sfload(synth_, candidate.c_str(), 1) != FLUID_FAILED) {
+        // Every chord and tuner note selects its patch first, so no channel is given a preset
+        // here: the piano and drum kit that would go to all of them keep their samples on
+        // disk (about 16 MB with FluidR3_GM).
+        if (fluid_synth_sfload(synth_, candidate.c_str(), 0) != FLUID_FAILED) {
             soundFont_ = candidate;
             if (candidate != config.soundFont && !config.soundFont.empty()) {
                 std::fprintf(stderr,
@@ -244,21 +275,14 @@ void FluidSynthEngine::render(int frames, std::vector<std::vector<float>>& outpu
 
 FluidSynthLogCollector::FluidSynthLogCollector() {
     InstallLogRoute();
-    LogRoute& route = Route();
-    std::lock_guard lock(route.mutex);
-    previous_ = route.target;
-    route.target = &messages_;
+    previous_ = std::exchange(logTarget, &messages_);
 }
 
 FluidSynthLogCollector::~FluidSynthLogCollector() {
-    LogRoute& route = Route();
-    std::lock_guard lock(route.mutex);
-    route.target = previous_;
+    logTarget = previous_;
 }
 
 std::string FluidSynthLogCollector::take() {
-    LogRoute& route = Route();
-    std::lock_guard lock(route.mutex);
     return std::exchange(messages_, {});
 }
 

@@ -36,6 +36,14 @@ struct FluidSynthConfig {
     int audioGroups = 1;
 };
 
+// The sample rate and outputs of the engine's synthesiser, for the settings of an audio driver
+// that renders it.
+void SetAudioFormat(fluid_settings_t* settings, const FluidSynthConfig& config);
+
+// Whether a soundfont of the search order has a soundfont's header: a look of microseconds
+// that tells whether loading one can succeed at all.
+bool SoundFontLikelyLoads(const FluidSynthConfig& config, fluid_settings_t* settings);
+
 class FluidSynthEngine {
 public:
     // Creates the synthesiser and loads the first soundfont of the search order that loads.

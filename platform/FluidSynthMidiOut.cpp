@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fbs {
 namespace {
@@ -47,61 +48,152 @@ FluidSynthMidiOut::~FluidSynthMidiOut() {
     close();
 }
 
-// FluidSynth's messages while it loads stay off the terminal. The loading thread's collector is
-// the only one alive until open() has taken the engine: nothing else of the output runs
-// meanwhile.
+// FluidSynth's messages while it loads stay off the terminal.
 std::unique_ptr<FluidSynthEngine> FluidSynthMidiOut::loadEngine(const FluidSynthConfig& config) {
     FluidSynthLogCollector log;
     return std::make_unique<FluidSynthEngine>(config);
 }
 
 void FluidSynthMidiOut::prepare() {
-    if (engine_ == nullptr && !loading_.valid()) {
-        loading_ =
-            std::async(std::launch::async, [config = config_] { return loadEngine(config); });
+    if (!opened_ && !loading_.valid()) {
+        loading_ = std::async(std::launch::async, [this] { adoptEngine(loadEngine(config_)); });
     }
 }
 
+// The device is opened, and so its failures reported, before the soundfont is in: a busy or
+// missing audio device still ends or silences the program before its windows show, while
+// the soundfont goes on loading behind them.
 int FluidSynthMidiOut::open() {
-    if (engine_ != nullptr) {
+    if (opened_) {
         return midi_result::kNoError;
     }
-    engine_ = loading_.valid() ? loading_.get() : loadEngine(config_);
-    if (!engine_->ready()) {
-        lastFailure_ = engine_->failure();
-        engine_.reset();
-        return lastResult_ = midi_result::kError;
+    driverSettings_.reset(new_fluid_settings());
+    SetAudioFormat(driverSettings_.get(), config_);
+    fluid_settings_setint(driverSettings_.get(), "audio.period-size", kSynthPeriodSize);
+    fluid_settings_setint(driverSettings_.get(), "audio.periods", kSynthPeriods);
+    std::unique_ptr<FluidSynthEngine> engine = engineForOpen();
+    if (engine != nullptr && !engine->ready()) {
+        return refuseEngine(*engine);
     }
-    fluid_settings_setint(engine_->settings(), "audio.period-size", kSynthPeriodSize);
-    fluid_settings_setint(engine_->settings(), "audio.periods", kSynthPeriods);
     const int result = startAudio();
     if (result != midi_result::kNoError) {
-        engine_.reset();
-        return lastResult_ = result;
+        // No soundfont outranks no audio, as when the soundfont was in before the device.
+        engine = engine ? std::move(engine) : awaitLoadedEngine();
+        return engine->ready() ? lastResult_ = result : refuseEngine(*engine);
     }
+    std::unique_lock lock(mutex_);
+    engine = engine ? std::move(engine) : std::move(loaded_);
+    if (engine != nullptr && !engine->ready()) {
+        stopDriver();
+        return refuseEngine(*engine);
+    }
+    if (engine != nullptr) {
+        install(std::move(engine));
+    }
+    awaitingEngine_ = engine_ == nullptr;
+    opened_ = true;
     lastSound_ = Clock::now();
     closing_ = false;
     resting_ = false;
+    lastResult_ = result;
+    lock.unlock();
     restWatch_ = std::thread([this] { watchForRest(); });
-    return lastResult_ = result;
+    return result;
+}
+
+// The synthesiser when it is loaded, or loads it here when nobody prepared it; nothing while a
+// soundfont that looks usable is still loading.
+std::unique_ptr<FluidSynthEngine> FluidSynthMidiOut::engineForOpen() {
+    if (!loading_.valid()) {
+        return loadEngine(config_);
+    }
+    const bool loaded = loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (loaded || !SoundFontLikelyLoads(config_, driverSettings_.get())) {
+        return awaitLoadedEngine();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<FluidSynthEngine> FluidSynthMidiOut::awaitLoadedEngine() {
+    loading_.get();
+    std::lock_guard lock(mutex_);
+    return std::move(loaded_);
+}
+
+int FluidSynthMidiOut::refuseEngine(const FluidSynthEngine& engine) {
+    lastFailure_ = engine.failure();
+    driverSettings_.reset();
+    return lastResult_ = midi_result::kError;
+}
+
+// On the loading thread: the synthesiser goes to open() when it comes first, else it starts
+// playing what was sent meanwhile.
+void FluidSynthMidiOut::adoptEngine(std::unique_ptr<FluidSynthEngine> engine) {
+    std::unique_lock lock(mutex_);
+    if (!awaitingEngine_) {
+        loaded_ = std::move(engine);
+        return;
+    }
+    awaitingEngine_ = false;
+    const std::vector<std::uint32_t> words = std::exchange(waitingWords_, {});
+    if (!engine->ready()) {
+        lastResult_ = midi_result::kError;
+        lastFailure_ = engine->failure();
+        failedLate_ = true;
+        reportLateFailure(lock);
+        return;
+    }
+    install(std::move(engine));
+    for (const std::uint32_t word : words) {
+        deliver(word);
+    }
+}
+
+void FluidSynthMidiOut::install(std::unique_ptr<FluidSynthEngine> engine) {
+    engine_ = std::move(engine);
+    synth_.store(engine_->synth(), std::memory_order_release);
+}
+
+void FluidSynthMidiOut::setLateFailureHandler(LateFailure handler) {
+    std::unique_lock lock(mutex_);
+    lateFailure_ = std::move(handler);
+    if (failedLate_) {
+        reportLateFailure(lock);
+    }
+}
+
+// Told outside the lock: the handler may send words or close the output.
+void FluidSynthMidiOut::reportLateFailure(std::unique_lock<std::mutex>& lock) {
+    if (!lateFailure_) {
+        return;
+    }
+    const LateFailure report = lateFailure_;
+    const int result = lastResult_;
+    const std::string reason = lastFailure_;
+    lock.unlock();
+    report(result, reason);
 }
 
 fluid_audio_driver_t* FluidSynthMidiOut::newAudioDriver(const std::string& name) {
-    fluid_settings_setstr(engine_->settings(), "audio.driver", name.c_str());
-    return new_fluid_audio_driver2(engine_->settings(), &FluidSynthMidiOut::renderPeriod, this);
+    fluid_settings_setstr(driverSettings_.get(), "audio.driver", name.c_str());
+    return new_fluid_audio_driver2(driverSettings_.get(), &FluidSynthMidiOut::renderPeriod, this);
 }
 
 // One period, rendered as FluidSynth's own drivers render it: reverb and chorus are mixed into
-// the two outputs.
+// the two outputs. Silence while the soundfont is still loading.
 int FluidSynthMidiOut::renderPeriod(void* data, int frames, int, float*[], int outputCount,
                                     float* outputs[]) {
     auto* self = static_cast<FluidSynthMidiOut*>(data);
     for (int output = 0; output < outputCount; ++output) {
         std::fill_n(outputs[output], frames, 0.0f);
     }
-    fluid_synth_t* synth = self->engine_->synth();
+    fluid_synth_t* synth = self->synth_.load(std::memory_order_acquire);
+    if (synth == nullptr) {
+        return FLUID_OK;
+    }
     const int result =
         fluid_synth_process(synth, frames, outputCount, outputs, outputCount, outputs);
+    self->periodsRendered_.fetch_add(1, std::memory_order_relaxed);
     if (self->isAudible(outputs, outputCount, frames)) {
         self->lastAudible_.store(Clock::now().time_since_epoch().count(),
                                  std::memory_order_relaxed);
@@ -178,9 +270,16 @@ void FluidSynthMidiOut::stopDriver() {
 // the words that start no sound are kept by the synthesiser as they come.
 void FluidSynthMidiOut::shortMessage(std::uint32_t word) {
     std::lock_guard lock(mutex_);
-    if (engine_ == nullptr) {
+    if (awaitingEngine_) {
+        waitingWords_.push_back(word);
         return;
     }
+    if (engine_ != nullptr) {
+        deliver(word);
+    }
+}
+
+void FluidSynthMidiOut::deliver(std::uint32_t word) {
     if (resting_) {
         wakeFromRest(word);
         return;
@@ -215,6 +314,7 @@ void FluidSynthMidiOut::wakeFromRest(std::uint32_t word) {
 
 void FluidSynthMidiOut::soundSent(bool streamOpened) {
     lastSound_ = Clock::now();
+    periodsAtLastSound_ = periodsRendered_.load(std::memory_order_relaxed);
     if (streamOpened) {
         wordSent_.notify_one();
     }
@@ -235,6 +335,12 @@ void FluidSynthMidiOut::watchForRest() {
             wordSent_.wait_until(lock, lastSound_ + restDelay_);
             continue;
         }
+        // A stream the sound server holds back has not played the last note yet; closing it
+        // now would lose that note.
+        if (periodsRendered_.load(std::memory_order_relaxed) == periodsAtLastSound_) {
+            wordSent_.wait_for(lock, restDelay_);
+            continue;
+        }
         stopDriver();
         resting_ = true;
     }
@@ -253,10 +359,19 @@ void FluidSynthMidiOut::stopRestWatch() {
 }
 
 void FluidSynthMidiOut::close() {
+    if (loading_.valid()) {
+        loading_.get();
+    }
     stopRestWatch();
     std::lock_guard lock(mutex_);
     stopDriver();
+    synth_.store(nullptr, std::memory_order_release);
     engine_.reset();
+    loaded_.reset();
+    driverSettings_.reset();
+    opened_ = false;
+    waitingWords_.clear();
+    failedLate_ = false;
     audioDriver_.clear();
     resting_ = false;
 }
@@ -274,6 +389,7 @@ std::string FluidSynthMidiOut::errorText(int result) const {
 }
 
 std::filesystem::path FluidSynthMidiOut::soundFont() const {
+    std::lock_guard lock(mutex_);
     return engine_ ? engine_->soundFont() : std::filesystem::path();
 }
 

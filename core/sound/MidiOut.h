@@ -6,6 +6,7 @@
 // can run silently behind it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace fbs {
@@ -42,7 +43,9 @@ public:
     virtual ~MidiOut() = default;
 
     // Starts, on another thread, the slow part of opening that touches no device (loading a
-    // soundfont), so that the program builds its windows meanwhile; open() waits for it.
+    // soundfont), so that the program builds and shows its windows meanwhile. open() then
+    // opens the device without waiting for it, unless it can already tell that the slow part
+    // will fail; words sent before it has finished are played when it has.
     virtual void prepare() {}
     // Opens the output; one of the midi_result codes. Opening an open output returns 0.
     virtual int open() = 0;
@@ -52,6 +55,13 @@ public:
     virtual void close() = 0;
     // The text for a result code of open(), naming the cause of the last failure where known.
     virtual std::string errorText(int result) const = 0;
+
+    // Told, once and on any thread, when an output that open() reported open turns out unable
+    // to play after all (the slow part failed after open() returned): the result code and the
+    // text open() would have given. Words sent before and after are dropped. A failure that
+    // came before the handler was set is told as it is set.
+    using LateFailure = std::function<void(int result, const std::string& reason)>;
+    virtual void setLateFailureHandler(LateFailure) {}
 };
 
 } // namespace fbs

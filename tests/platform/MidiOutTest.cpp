@@ -4,11 +4,15 @@
 #include "platform/FluidSynthEngine.h"
 #include "platform/FluidSynthMidiOut.h"
 #include "platform/MidiOutChoice.h"
+#include "tests/services/Services.h"
 #include "tests/support/SoundFonts.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fbs::test {
@@ -92,6 +96,35 @@ TEST_F(SoundFontSearch, WithoutAUsableSoundFontTheOutputFailsToOpenAndSaysWhy) {
         EXPECT_NE(output.errorText(result).find(damaged.string()), std::string::npos);
         output.shortMessage(144 + 256 * 40 + 8323072); // dropped, not a crash
     }
+}
+
+// A soundfont that looks whole but fails to load may fail after open() has let the program
+// go on: the failure is then told late, with the result and reason open() would have given.
+TEST_F(SoundFontSearch, ASoundFontThatFailsAfterOpeningIsReportedLate) {
+    FBS_REQUIRE_PULSE();
+    const std::filesystem::path truncated = root / "fonts" / "truncated.sf2";
+    std::filesystem::create_directories(truncated.parent_path());
+    std::ofstream(truncated, std::ios::binary) << std::string("RIFF\x40\0\0\0sfbkLIST", 16);
+    FluidSynthConfig config;
+    config.soundFont = truncated;
+    config.soundFontFolders = {root / "fonts"};
+    config.searchFluidDefault = false;
+    FluidSynthMidiOut output(config, {"pulseaudio"});
+    std::promise<std::pair<int, std::string>> told;
+    output.prepare();
+    int result = output.open();
+    std::string reason = output.errorText(result);
+    if (result == midi_result::kNoError) {
+        output.setLateFailureHandler([&told](int late, const std::string& why) {
+            told.set_value({late, why});
+        });
+        std::future<std::pair<int, std::string>> failure = told.get_future();
+        ASSERT_EQ(failure.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        std::tie(result, reason) = failure.get();
+    }
+    EXPECT_EQ(result, midi_result::kError);
+    EXPECT_NE(reason.find(truncated.string()), std::string::npos) << reason;
+    output.shortMessage(144 + 256 * 40 + 8323072); // dropped, not a crash
 }
 
 TEST(FluidSynthMidiOut, NoAudioDriverGivesTheNoDriverResult) {

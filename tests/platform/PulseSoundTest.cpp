@@ -84,6 +84,8 @@ protected:
         synth->setRenderObserver([this](fluid_synth_t* fluid, std::span<const float> samples) {
             heard(fluid, samples.size());
         });
+        // As the program opens it: the soundfont loading on its own thread meanwhile.
+        synth->prepare();
         const int result = synth->open();
         ASSERT_EQ(result, midi_result::kNoError) << synth->errorText(result);
         playback.output = std::move(output);
@@ -173,6 +175,15 @@ TEST_F(RestingSynthesiser, APatchChosenWhileItRestsIsTheOneHeard) {
     ASSERT_TRUE(Eventually([&] { return synth->resting(); }));
     playback.send(ProgramChangeWord(24));
     ASSERT_TRUE(synth->resting());
+    playback.send(NoteOnWord(52, kNoteVelocity));
+    ASSERT_TRUE(Eventually([&] { return !onsets().empty(); }));
+    EXPECT_EQ(onsets().front().key, 52);
+    EXPECT_EQ(onsets().front().program, 24);
+}
+
+// Sent right after opening, while the soundfont is most likely still loading.
+TEST_F(RestingSynthesiser, WordsSentBeforeTheSoundFontIsInArePlayedOnceItIs) {
+    playback.send(ProgramChangeWord(24));
     playback.send(NoteOnWord(52, kNoteVelocity));
     ASSERT_TRUE(Eventually([&] { return !onsets().empty(); }));
     EXPECT_EQ(onsets().front().key, 52);

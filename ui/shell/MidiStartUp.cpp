@@ -4,6 +4,7 @@
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Pointer.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace fbs {
@@ -16,27 +17,41 @@ QString WithSignPlace(int number) {
     return (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
 }
 
+// The message keeps to the code; the cause goes where a user who asks can find it.
+void ShowSoundDisabled(int result, const std::string& reason) {
+    std::fprintf(stderr, "Fretboardsmith: MIDI output: %s\n", reason.c_str());
+    ShowMessage(QStringLiteral("Unable to open MIDI device.") + kLineBreaks +
+                    QStringLiteral("Returned code:") + WithSignPlace(result) + kLineBreaks +
+                    QStringLiteral("Sound cannot be enabled."),
+                msg::Exclamation | msg::OkOnly, ProgramTitle);
+}
+
 } // namespace
 
 MidiStart OpenMidiOutput(Playback& playback, std::unique_ptr<MidiOut> output) {
     const int result = output->open();
     if (result == midi_result::kNoError) {
+        // A soundfont that fails to load once the windows are up is reported then, in the
+        // words it would have had at start-up.
+        output->setLateFailureHandler([](int late, const std::string& reason) {
+            if (QCoreApplication* application = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    application, [late, reason] { ShowSoundDisabled(late, reason); },
+                    Qt::QueuedConnection);
+            }
+        });
         playback.output = std::move(output);
         return MidiStart::Opened;
     }
     const std::string reason = output->errorText(result);
     RestoreDefaultPointer();
-    QString text = QStringLiteral("Unable to open MIDI device.") + kLineBreaks;
     if (result == midi_result::kAllocated) {
-        ShowMessage(text + QString::fromStdString(reason), msg::Critical | msg::OkOnly,
-                    ProgramTitle);
+        ShowMessage(QStringLiteral("Unable to open MIDI device.") + kLineBreaks +
+                        QString::fromStdString(reason),
+                    msg::Critical | msg::OkOnly, ProgramTitle);
         return MidiStart::EndProgram;
     }
-    // The message keeps to the code; the cause goes where a user who asks can find it.
-    std::fprintf(stderr, "Fretboardsmith: MIDI output: %s\n", reason.c_str());
-    text += QStringLiteral("Returned code:") + WithSignPlace(result) + kLineBreaks +
-            QStringLiteral("Sound cannot be enabled.");
-    ShowMessage(text, msg::Exclamation | msg::OkOnly, ProgramTitle);
+    ShowSoundDisabled(result, reason);
     return MidiStart::Silent;
 }
 
