@@ -22,6 +22,9 @@ test_packages="$build_packages libgtest-dev libbenchmark-dev clang libclang-rt-1
 # The package test makes the .deb with cpack, which needs dpkg-shlibdeps (dpkg-dev) and file,
 # and judges it with lintian.
 test_packages="$test_packages dpkg-dev file lintian"
+# The accessibility test reads the program through the desktop's accessibility bus, as a
+# screen reader does: a session bus, the AT-SPI registry and its Python client.
+test_packages="$test_packages dbus at-spi2-core python3-pyatspi"
 
 # Running the program also wants the desktop volume control its Tools menu starts.
 run_packages="$build_packages pavucontrol"

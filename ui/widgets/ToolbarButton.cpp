@@ -1,14 +1,44 @@
 #include "ui/widgets/ToolbarButton.h"
 
+#include "ui/widgets/AccessibleControls.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace fbs {
 
+namespace {
+// Tells assistive technology that the face's `changed` states are different now.
+void announceState(QWidget* face, QAccessible::State changed) {
+    QAccessibleStateChangeEvent event(face, changed);
+    QAccessible::updateAccessibility(&event);
+}
+} // namespace
+
 ToolbarButton::ToolbarButton(QWidget* parent)
     : QWidget(parent) {
     // Moves without a button held light the face and offer its tool tip.
     setMouseTracking(true);
+    InstallAccessibleControls();
+}
+
+void ToolbarButton::setUsable(bool usable) {
+    if (usable == usable_)
+        return;
+    usable_ = usable;
+    QAccessible::State changed;
+    changed.disabled = true;
+    announceState(this, changed);
+}
+
+void ToolbarButton::setLatched(bool latched) {
+    if (latched == latched_)
+        return;
+    latched_ = latched;
+    QAccessible::State changed;
+    changed.pressed = true;
+    announceState(this, changed);
 }
 
 void ToolbarButton::setLook(Look look) {
@@ -16,6 +46,11 @@ void ToolbarButton::setLook(Look look) {
         return;
     const Look previous = look_;
     look_ = look;
+    if ((look == Look::Pressed) != (previous == Look::Pressed)) {
+        QAccessible::State changed;
+        changed.pressed = true;
+        announceState(this, changed);
+    }
     emit lookChanged(look, previous);
 }
 

@@ -21,8 +21,13 @@ public:
 
     // A face that is not usable still reports the pointer (for tool tips) but neither presses
     // nor clicks.
-    void setUsable(bool usable) { usable_ = usable; }
+    void setUsable(bool usable);
     bool isUsable() const { return usable_; }
+    // A face that stays down while its choice holds (the tuner's chosen string), whatever
+    // the pointer does; its toolbar draws that look.
+    void setLatched(bool latched);
+    // Pressed or latched: what assistive technology reports as pressed.
+    bool isShownDown() const { return latched_ || look_ == Look::Pressed; }
     // Whether the face lights up under the pointer of the active window (off by default).
     void setLightsUnderPointer(bool lights) { lightsUnderPointer_ = lights; }
 
@@ -60,6 +65,7 @@ private:
     bool usable_ = true;
     bool lightsUnderPointer_ = false;
     bool pressed_ = false;
+    bool latched_ = false;
     Look look_ = Look::Resting;
 };
 

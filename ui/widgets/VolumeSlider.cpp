@@ -4,10 +4,12 @@
 #include "core/sound/Mixer.h"
 #include "core/sound/VolumeSteps.h"
 #include "render/Twips.h"
+#include "ui/widgets/AccessibleControls.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/windows/ModalTool.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +76,7 @@ VolumeSlider::VolumeSlider(Mixer* mixer, QWidget* parent)
     , mixer_(mixer) {
     resize(pixels(TrackWidth), pixels(TrackHeight));
     setMouseTracking(true);
+    InstallAccessibleControls();
     knobPicture = new QLabel(this);
     knobPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
     knobPicture->setGeometry(twipsRect(KnobLeft, kKnobTravel, KnobWidth, KnobHeight));
@@ -131,6 +134,12 @@ QRect VolumeSlider::knobTwips() const {
 
 void VolumeSlider::moveKnob(int top) {
     knobPicture->move(knobPicture->x(), pixels(top));
+    QAccessibleValueChangeEvent event(this, volumeStep());
+    QAccessible::updateAccessibility(&event);
+}
+
+int VolumeSlider::volumeStep() const {
+    return VolumeStepAtKnobTop(knobTop()).value_or(0);
 }
 
 void VolumeSlider::showKnob(bool pressed) {

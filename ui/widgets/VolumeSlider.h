@@ -30,6 +30,8 @@ public:
     static constexpr int KnobHeight = 180;
     static constexpr int TrackWidth = KnobLeft + KnobWidth + KnobLeft;
     static constexpr int TrackHeight = 960 + KnobHeight;
+    // The knob's steps, from silence (0) to full volume.
+    static constexpr int StepCount = 65;
 
     // `mixer` may be null: the knob then stays at the bottom and dragging sets nothing. The
     // knob follows every change the mixer tells of.
@@ -44,6 +46,8 @@ public:
     void DragKnob(Qt::MouseButtons buttons, QPoint pointer);
 
     int knobTop() const; // twips from the top of the track
+    // The step the knob stands on, 0 (silence) to StepCount - 1.
+    int volumeStep() const;
     bool dragging() const { return dragging_; }
     bool knobPressedLook() const { return pressedLook_; }
 

@@ -6,11 +6,13 @@
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/HelpContext.h"
+#include "ui/widgets/MenuChoice.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
 
 #include <QFontDatabase>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,7 +54,7 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const auto makeLabel = [&](const QString& text, const QRect& geometry) {
-        auto* label = new QLabel(text, this);
+        auto* label = new MenuChoice(text, this);
         label->setFont(fixed);
         label->setGeometry(geometry);
         label->setAutoFillBackground(true);
@@ -70,6 +72,14 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
         formulaLabels[k] = makeLabel(QString::fromStdString(MenuCaption(row + 1)),
                                      twipsRect(15, 270 + 255 * row, 4575, 255));
     }
+    for (std::size_t k = 0; k < kRootCount; ++k) {
+        connect(static_cast<MenuChoice*>(rootLabels[k]), &MenuChoice::chooseRequested, this,
+                [this, k] { choose(rootLabels, root_, static_cast<int>(k) + 1); });
+    }
+    for (std::size_t k = 0; k < kFormulaCount; ++k) {
+        connect(static_cast<MenuChoice*>(formulaLabels[k]), &MenuChoice::chooseRequested, this,
+                [this, k] { choose(formulaLabels, formula_, static_cast<int>(k) + 1); });
+    }
     separator(this, twipsRect(0, 255, FormWidth, 30), QFrame::HLine);
     separator(this, twipsRect(4650, 270, 30, FormHeight - 270), QFrame::VLine);
     separator(this, twipsRect(4680, 1215, FormWidth - 4680, 30), QFrame::HLine);
@@ -79,6 +89,8 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
     okButton->setGeometry(twipsRect(5400, 1440, 1560, 435));
     cancelButton->setGeometry(twipsRect(7200, 1440, 1560, 435));
     okButton->setDefault(true);
+    // OK, not the first root, has the focus from the first showing on.
+    okButton->setFocus();
     for (QPushButton* button : {okButton, cancelButton})
         EnableAccessKeyClick(button);
     connect(okButton, &QPushButton::clicked, this, &ChordMenu::confirm);
@@ -90,6 +102,7 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
 }
 
 void ChordMenu::paintChoice(QLabel* label, bool chosen) {
+    static_cast<MenuChoice*>(label)->setChosen(chosen);
     const QPalette& system = palette();
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, SystemColor(system, chosen ? sys::Highlight : sys::Menu));
@@ -108,9 +121,42 @@ template <std::size_t N>
 void ChordMenu::choose(const std::array<QLabel*, N>& labels, int& chosen, int number) {
     if (number == chosen)
         return;
+    const bool focused = labelOf(labels, chosen)->hasFocus();
     paintChoice(labelOf(labels, chosen), false);
     chosen = number;
     paintChoice(labelOf(labels, number), true);
+    // The focus follows the choice within its group, as among radio buttons.
+    if (focused)
+        labelOf(labels, number)->setFocus(Qt::TabFocusReason);
+}
+
+template <std::size_t N>
+bool ChordMenu::handleLabelKey(const std::array<QLabel*, N>& labels, int& chosen, QObject* watched,
+                               QKeyEvent* event) {
+    if (labelOf(labels, chosen) != watched || event->modifiers() != Qt::NoModifier)
+        return false;
+    const int count = static_cast<int>(N);
+    int number = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        number = chosen == 1 ? count : chosen - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        number = chosen == count ? 1 : chosen + 1;
+        break;
+    case Qt::Key_Home:
+        number = 1;
+        break;
+    case Qt::Key_End:
+        number = count;
+        break;
+    default:
+        return false;
+    }
+    choose(labels, chosen, number);
+    return true;
 }
 
 template <std::size_t N>
@@ -129,6 +175,12 @@ bool ChordMenu::handleLabelMouse(const std::array<QLabel*, N>& labels, int& chos
 }
 
 bool ChordMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handleLabelKey(rootLabels, root_, watched, key) ||
+            handleLabelKey(formulaLabels, formula_, watched, key))
+            return true;
+    }
     const bool mouse =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (mouse && (handleLabelMouse(rootLabels, root_, watched, event) ||

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -41,6 +42,10 @@ private:
     template <std::size_t N> void paintChoices(const std::array<QLabel*, N>& labels, int chosen);
     template <std::size_t N>
     void choose(const std::array<QLabel*, N>& labels, int& chosen, int number);
+    // The arrow keys, Home and End on a group's chosen label choose another of the group.
+    template <std::size_t N>
+    bool handleLabelKey(const std::array<QLabel*, N>& labels, int& chosen, QObject* watched,
+                        QKeyEvent* event);
     template <std::size_t N>
     bool handleLabelMouse(const std::array<QLabel*, N>& labels, int& chosen, QObject* watched,
                           QEvent* event);

@@ -1,5 +1,6 @@
 #include "ui/windows/ChordViewer.h"
 
+#include "core/fingering/ChordDescription.h"
 #include "core/fingering/ChordLibrary.h"
 #include "core/sound/Playback.h"
 #include "platform/Program.h"
@@ -9,6 +10,7 @@
 #include "render/Twips.h"
 #include "ui/shell/ErrorReport.h"
 #include "ui/shell/ProgramContext.h"
+#include "ui/widgets/AccessibleControls.h"
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
@@ -121,6 +123,7 @@ ChordViewer::ChordViewer(ProgramContext& context, QWidget* parent)
     : QWidget(parent)
     , context_(context) {
     setWindowTitle(QStringLiteral("Viewer"));
+    setAccessibleName(QStringLiteral("Viewer"));
     SetHelpContext(*this, 120);
     setFixedSize(pixels(FormWidth), pixels(FormHeight));
     setFocusPolicy(Qt::StrongFocus);
@@ -147,6 +150,7 @@ QLabel* ChordViewer::caption(QWidget* parent, int left, int top, int width, int 
 
 void ChordViewer::createBoard() {
     board = new PictureBox(this);
+    SetAccessibleRole(*board, QAccessible::Graphic);
     board->setGeometry(twipsRect(BoardLeft, BoardTop, BoardWidth, BoardHeight));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (std::size_t row = 0; row < kGridRows; ++row) {
@@ -218,6 +222,8 @@ void ChordViewer::createScale() {
 
 void ChordViewer::createToolbar() {
     toolbar = new PictureBox(this);
+    SetAccessibleRole(*toolbar, QAccessible::ToolBar);
+    toolbar->setAccessibleName(QStringLiteral("Chord tools"));
     toolbar->setGeometry(twipsRect(RightHandStripLeft, 0, StripWidth, StripHeight));
     toolTip = new ToolTipBox(this);
     toolbar->setMouseTracking(true);
@@ -333,6 +339,15 @@ void ChordViewer::ClearViewer() {
     context_.chord.CurrentFormula = 0;
     context_.chord.CurrentInversion = 0;
     context_.chord.CurrentRoot = 0;
+    describeChord();
+}
+
+void ChordViewer::describeChord() {
+    const QString text = QString::fromStdString(DescribeShownChord(context_.chord));
+    // Changing the name announces the new chord to a screen reader.
+    board->setAccessibleName(text.isEmpty() ? QStringLiteral("Fingerboard, no chord chosen")
+                                            : text);
+    setAccessibleDescription(text);
 }
 
 bool ChordViewer::loadAlternatives() {
@@ -380,6 +395,7 @@ void ChordViewer::showNameAndNotes() {
         formulaDegreeLabels[i]->setText(i < degrees.size() ? fromStd(degrees[i]) : QString());
         formulaNoteLabels[i]->setText(i < notes.size() ? fromStd(notes[i]) : QString());
     }
+    describeChord();
 }
 
 void ChordViewer::showScale() {
@@ -412,6 +428,7 @@ void ChordViewer::ShowAlternative() {
     UpdateInversion(context_.chord);
     inversionLabel->setText(fromStd(InversionNames(context_.chord.CurrentInversion)));
     setStepButtons();
+    describeChord();
 }
 
 void ChordViewer::showFingering(const Fingering& fingering) {
@@ -617,6 +634,21 @@ void ChordViewer::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Insert:
         button = none ? AddToList : -1;
+        break;
+    case Qt::Key_M:
+        button = none ? ChordMenu : -1;
+        break;
+    case Qt::Key_E:
+        button = none ? Enharmonic : -1;
+        break;
+    case Qt::Key_P:
+        button = none ? ChordProperties : -1;
+        break;
+    case Qt::Key_T:
+        button = none ? Tuner : -1;
+        break;
+    case Qt::Key_V:
+        button = none ? VolumeControl : -1;
         break;
     case Qt::Key_D:
         if (mods == (Qt::ControlModifier | Qt::ShiftModifier))

@@ -116,6 +116,8 @@ private:
     void showFingering(const Fingering& fingering);
     void showNameAndNotes();
     void showCounter();
+    // Gives assistive technology the shown chord in words, and announces it.
+    void describeChord();
     std::array<QLabel*, 3> counterLabels() const;
     void showScale();
     void setStepButtons();

@@ -180,6 +180,10 @@ void TunerWindow::createButtons() {
         picture_[slot]->resize(button->size());
         connect(button, &ToolbarButton::leftButtonDown, this, [this, index] { buttonDown(index); });
         connect(button, &ToolbarButton::hovered, this, [this, index] { offerToolTip(index); });
+        // A click from the keyboard or assistive technology chooses the string as a press
+        // does; after a press the string is chosen already.
+        if (IsString(index))
+            connect(button, &ToolbarButton::clicked, this, [this, index] { selectString(index); });
         // A string stays down while it is the chosen one; start and stop only while held.
         if (!IsString(index)) {
             connect(button, &ToolbarButton::lookChanged, this,
@@ -187,9 +191,14 @@ void TunerWindow::createButtons() {
                         showButton(index, look == ToolbarButton::Look::Pressed);
                     });
         }
-        if (IsString(index))
+        if (IsString(index)) {
             stringButtons[slot] = button; // a string is its button number
-        else
+            button->setAccessibleName(
+                QStringLiteral("%1, string %2")
+                    .arg(QString::fromLatin1(OpenStringNames(index).data(),
+                                             static_cast<qsizetype>(OpenStringNames(index).size())))
+                    .arg(index));
+        } else
             (index == StartButton ? startButton : stopButton) = button;
         showButton(index, index == selectedString_);
     }
@@ -289,6 +298,8 @@ void TunerWindow::showButton(int index, bool down) {
     const std::size_t slot = SlotOf(index);
     down_[slot] = down;
     picture_[slot]->setPixmap(down ? downPicture_[slot] : upPicture_[slot]);
+    if (IsString(index))
+        buttonWidget(index)->setLatched(down);
 }
 
 void TunerWindow::selectString(int string) {
