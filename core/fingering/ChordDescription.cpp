@@ -4,33 +4,35 @@
 #include "core/music/MusicTables.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <iterator>
 
 namespace fbs {
 namespace {
 
 // By interval code from 11 (the root) up, in the order of the degree labels.
-constexpr std::array<std::string_view, kIntervalCodeCount - 1> kSpokenDegrees{"root",
-                                                                              "flat second",
-                                                                              "second",
-                                                                              "flat third",
-                                                                              "third",
-                                                                              "fourth",
-                                                                              "flat fifth",
-                                                                              "fifth",
-                                                                              "sharp fifth",
-                                                                              "sixth",
-                                                                              "double flat seventh",
-                                                                              "flat seventh",
-                                                                              "seventh",
-                                                                              "flat ninth",
-                                                                              "ninth",
-                                                                              "flat tenth",
-                                                                              "eleventh",
-                                                                              "flat twelfth",
-                                                                              "sharp twelfth",
-                                                                              "thirteenth"};
+constexpr std::string_view kSpokenDegrees[] = {"root",
+                                               "flat second",
+                                               "second",
+                                               "flat third",
+                                               "third",
+                                               "fourth",
+                                               "flat fifth",
+                                               "fifth",
+                                               "sharp fifth",
+                                               "sixth",
+                                               "double flat seventh",
+                                               "flat seventh",
+                                               "seventh",
+                                               "flat ninth",
+                                               "ninth",
+                                               "flat tenth",
+                                               "eleventh",
+                                               "flat twelfth",
+                                               "sharp twelfth",
+                                               "thirteenth",
+                                               "sharp ninth"};
+static_assert(std::size(kSpokenDegrees) == kIntervalCodeCount - 1, "one word per degree label");
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -70,7 +72,7 @@ std::string describeString(const Fingering& fingering, int string) {
 std::string_view SpokenDegree(int code) {
     if (code <= kFirstIntervalCode || code > kLastIntervalCode)
         return {};
-    return kSpokenDegrees[static_cast<std::size_t>(code - kRootIntervalCode)];
+    return kSpokenDegrees[code - kRootIntervalCode];
 }
 
 std::string DescribeShownChord(const ChordState& chord) {

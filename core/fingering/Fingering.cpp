@@ -60,7 +60,8 @@ std::string StringProblem(std::string_view text, int string) {
     }
     const int code = CodeNumber(text, string);
     if (code < kFirstIntervalCode || code > kLastIntervalCode) {
-        return Describe("interval code", string) + " is not 10-30";
+        return Describe("interval code", string) + " is not " + std::to_string(kFirstIntervalCode) +
+               "-" + std::to_string(kLastIntervalCode);
     }
     const bool muted = mark == static_cast<int>(StringMark::Muted);
     if (mark <= static_cast<int>(StringMark::Nothing) && !HasFingerInColumn(text, string)) {

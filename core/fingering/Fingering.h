@@ -11,7 +11,7 @@
 //   1      base fret, one hexadecimal digit "1"-"F"
 //   2-7    string marks, strings 6..1 (StringMark's values)
 //   8-37   finger grid, five rows of six strings 6..1; "1"-"4" a finger, "5" no finger
-//   38-49  interval codes 10-30, strings 6..1, two decimal digits each (10 = silent)
+//   38-49  interval codes 10-31, strings 6..1, two decimal digits each (10 = silent)
 
 #include "core/fingering/ChordDiagram.h"
 #include "core/music/MusicTables.h"
@@ -43,7 +43,7 @@ public:
     StringMark mark(int string) const { return diagram_.mark(string); }
     // Finger 1-4 in grid row 0-4 on a string, or kNoFinger.
     int fingerAt(int row, int string) const { return diagram_.fingerAt(row, string); }
-    // Interval code 10-30 of a string; 10 is a silent string.
+    // Interval code 10-31 of a string; 10 is a silent string.
     int intervalCode(int string) const { return codes_[index(string)]; }
 
     // MIDI note of each string (index as above); 0 for a muted string. A fretted string

@@ -32,7 +32,29 @@ FormulaRows BuildFormulaTable() {
                          {"minor 7", "m7", "  R b3  5 b7", "AM"},
                          {"7", "7", "  R  3  5 b7", "AR"},
                          {"7 suspended 4", "7sus4", "  R  4  5 b7", "BA"},
-                         {"suspended 4", "sus4", "  R  4  5", "BM"}}};
+                         {"suspended 4", "sus4", "  R  4  5", "BM"},
+                         {"5", "5", "  R  5", "CA"},
+                         {"major 6", "6", "  R  3  5  6", "CB"},
+                         {"minor 6", "m6", "  R b3  5  6", "CC"},
+                         {"major 6/9", "6/9", "  R  3  5  6  9", "CD"},
+                         {"added 9", "add9", "  R  3  5  9", "CE"},
+                         {"minor added 9", "m(add9)", "  R b3  5  9", "CF"},
+                         {"suspended 2", "sus2", "  R  2  5", "CG"},
+                         {"diminished", "dim", "  R b3 b5", "CH"},
+                         {"diminished 7", "dim7", "  R b3 b5bb7", "CI"},
+                         {"augmented", "aug", "  R  3 #5", "CJ"},
+                         {"minor 7 b5", "m7b5", "  R b3 b5 b7", "CK"},
+                         {"minor major 7", "m(maj7)", "  R b3  5  7", "CL"},
+                         {"7 b5", "7b5", "  R  3 b5 b7", "CM"},
+                         {"7 #5", "7#5", "  R  3 #5 b7", "CN"},
+                         {"7 b9", "7b9", "  R  3  5 b7 b9", "CO"},
+                         {"7 #9", "7#9", "  R  3  5 b7 #9", "CP"},
+                         {"9", "9", "  R  3  5 b7  9", "CQ"},
+                         {"minor 9", "m9", "  R b3  5 b7  9", "CR"},
+                         {"major 9", "maj9", "  R  3  5  7  9", "CS"},
+                         {"11", "11", "  R  3  5 b7  9 11", "CT"},
+                         {"minor 11", "m11", "  R b3  5 b7  9 11", "CU"},
+                         {"13", "13", "  R  3  5 b7  9 11 13", "CV"}}};
     for (Formula& row : rows) {
         row.longName.resize(kLongNameLength, ' ');
     }
@@ -41,19 +63,31 @@ FormulaRows BuildFormulaTable() {
 
 const Formula& FormulaTable(int formula) {
     static const Formula none;
-    if (formula < 1 || formula > kFormulaCount) {
+    if (formula < 1 || formula > kVocabularyFormulaCount) {
         return none;
     }
     return Rows()[formula - 1];
 }
 
-int FormulaCodeToNumber(std::string_view code) {
-    for (int f = 1; f <= kFormulaCount; ++f) {
+namespace {
+
+int CodeToNumber(std::string_view code, int last) {
+    for (int f = 1; f <= last; ++f) {
         if (FormulaTable(f).code == code) {
             return f;
         }
     }
     return 0;
+}
+
+} // namespace
+
+int FormulaCodeToNumber(std::string_view code) {
+    return CodeToNumber(code, kFormulaCount);
+}
+
+int VocabularyCodeToNumber(std::string_view code) {
+    return CodeToNumber(code, kVocabularyFormulaCount);
 }
 
 int DegreeCount(int formula) {

@@ -1,10 +1,12 @@
 #pragma once
 
-// The seven chord formulas and every text that names a chord: the viewer's name, the chord
-// list's name, the chord menu's caption and the formula panel's degree and note texts.
-// Formulas are numbered 1-7; the two-letter FormulaCode is how data files and chord entries
-// store a formula. Nothing here shows messages: an unknown code gives formula 0 and the
-// caller reports it.
+// The chord formulas and every text that names a chord: the viewer's name, the chord list's
+// name, the chord menu's caption and the formula panel's degree and note texts.
+//
+// Formulas 1-7 are the seven of the fingering library and the chart documents; 8-29 widen the
+// vocabulary to the other chords a chord book teaches (5, 6, m6, ..., 13), written by the same
+// rules. The two-letter FormulaCode is how data files and chord entries store a formula.
+// Nothing here shows messages: an unknown code gives formula 0 and the caller reports it.
 
 #include "core/music/MusicTables.h"
 
@@ -15,7 +17,11 @@
 
 namespace fbs {
 
+// The seven formulas of the library and the stored files: Index.dat, the chord menu's first
+// group and the documents are sized by it.
 inline constexpr int kFormulaCount = 7;
+// Every formula of the vocabulary, the seven first.
+inline constexpr int kVocabularyFormulaCount = 29;
 inline constexpr std::size_t kLongNameLength = 13;
 inline constexpr std::size_t kDegreeFieldLength = 3;
 
@@ -26,17 +32,21 @@ struct Formula {
     std::string code;      // FormulaCode: two capital letters, "AA" for major
 };
 
-using FormulaRows = std::array<Formula, kFormulaCount>;
+using FormulaRows = std::array<Formula, kVocabularyFormulaCount>;
 
 // The table rows in formula order. FormulaTable() shares one copy built on first use.
 FormulaRows BuildFormulaTable();
-// Row 1-7; an all-empty row for any other number.
+// Row 1-29; an all-empty row for any other number.
 const Formula& FormulaTable(int formula);
 
-// The formula whose code equals `code` exactly (case-sensitive); 0 when none does.
+// The formula 1-7 whose code equals `code` exactly (case-sensitive); 0 when none does. The
+// library and the chart records hold only these, so a code of the wider vocabulary found
+// there is as unknown as any other.
 int FormulaCodeToNumber(std::string_view code);
+// The formula 1-29 whose code equals `code` exactly; 0 when none does.
+int VocabularyCodeToNumber(std::string_view code);
 
-// Number of chord tones (3 or 4); 0 for an invalid formula.
+// Number of chord tones (2 to 7); 0 for an invalid formula.
 int DegreeCount(int formula);
 // Degree field i (1-based) of the formula, e.g. " b3"; empty outside the list.
 std::string_view DegreeField(int formula, int i);

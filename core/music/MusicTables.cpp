@@ -7,10 +7,11 @@ namespace fbs {
 namespace {
 
 // Interval rows as note lists in the column order A A# Bb B C C# Db D D# Eb E F F# Gb G G#
-// Ab, from code 11 upward; code 10 is a blank row.
+// Ab, from code 11 upward; code 10 is a blank row. The raised ninth (code 31) is the ninth
+// row sharpened: C7#9 is written with D#, not Eb.
 constexpr std::array<std::string_view, kIntervalCodeCount> kDegreeLabels = {
     "   ", "  R", " b2", "  2", " b3", "  3", "  4", " b5", "  5", " #5", "  6",
-    "bb7", " b7", "  7", " b9", "  9", "b10", " 11", "b12", "#12", " 13"};
+    "bb7", " b7", "  7", " b9", "  9", "b10", " 11", "b12", "#12", " 13", " #9"};
 
 constexpr std::array<std::string_view, kIntervalCodeCount> kIntervalNotes = {
     "",
@@ -34,6 +35,7 @@ constexpr std::array<std::string_view, kIntervalCodeCount> kIntervalNotes = {
     "Eb E Fb F Gb G Abb Ab A Bbb Bb Cb C Dbb Db D Ebb",
     "E# E## F# F## G# G## A A# A## B B# C# C## D D# D## E",
     "F# F## G G# A A# Bb B B# C C# D D# Eb E E# F",
+    "B# B## C# C## D# D## E E# E## F# F## G# G## A A# A## B",
 };
 
 constexpr std::array<std::string_view, kRootCount> kFlatNames = {"A",  "Bb", "B", "C",  "Db", "D",

@@ -8,7 +8,7 @@
 //
 // Indexes are 1-based, as the settings, the library and the .gcc files store them: root 1-12
 // counted in semitones up from A, accidental flag 0 (flat name) or 1 (sharp name), interval code
-// 10-30, inversion 0-6, base fret 1-15, string-mark code 1-7, string 1 (high E) to 6 (low E). An
+// 10-31, inversion 0-6, base fret 1-15, string-mark code 1-7, string 1 (high E) to 6 (low E). An
 // index outside its range gets an empty text (or note 0), so a number read from a damaged file
 // never reaches past a table.
 
@@ -22,7 +22,9 @@ inline constexpr int kRootCount = 12;
 inline constexpr int kStringCount = 6;
 inline constexpr int kFirstIntervalCode = 10; // the blank row: a string that sounds nothing
 inline constexpr int kRootIntervalCode = 11;  // the "  R" row, searched to find a root's column
-inline constexpr int kLastIntervalCode = 30;
+// Codes 10-30 are the degrees the seven formulas of the library were written with; 31 (#9) came
+// with the wider chord vocabulary and sits after them, so that none of those codes moved.
+inline constexpr int kLastIntervalCode = 31;
 inline constexpr int kIntervalCodeCount = kLastIntervalCode - kFirstIntervalCode + 1;
 inline constexpr std::size_t kIntervalRowLength = 54; // 3-character label + 17 cells of 3
 

@@ -38,7 +38,8 @@ TEST(ChordDescription, SaysNothingWithoutAChordAndNamesEveryDegree) {
     EXPECT_EQ(DescribeShownChord(ChordState{}), "");
     EXPECT_EQ(SpokenDegree(kFirstIntervalCode), "");
     EXPECT_EQ(SpokenDegree(kRootIntervalCode), "root");
-    EXPECT_EQ(SpokenDegree(kLastIntervalCode), "thirteenth");
+    EXPECT_EQ(SpokenDegree(30), "thirteenth");
+    EXPECT_EQ(SpokenDegree(kLastIntervalCode), "sharp ninth");
     EXPECT_EQ(SpokenDegree(kLastIntervalCode + 1), "");
 }
 

@@ -15,6 +15,7 @@ TEST(MusicTables, IntervalRowsAreFixedWidthWithLabelsAndBlankRowTen) {
     EXPECT_EQ(DegreeLabel(21), "bb7");
     EXPECT_EQ(DegreeLabel(29), "#12");
     EXPECT_EQ(DegreeLabel(30), " 13");
+    EXPECT_EQ(DegreeLabel(31), " #9");
 }
 
 struct ColumnCase {
@@ -40,7 +41,10 @@ TEST(MusicTables, SpellDegreeFollowsTheWrittenRoot) {
     EXPECT_EQ(SpellDegree(2, 0, 15), "D  ");
     EXPECT_EQ(SpellDegree(12, 0, 21), "Gbb");
     EXPECT_EQ(SpellDegree(1, 0, 11), "A  ");
-    EXPECT_EQ(SpellDegree(1, 0, 31), "");
+    EXPECT_EQ(SpellDegree(4, 0, 31), "D# ");
+    EXPECT_EQ(SpellDegree(7, 0, 31), "F# ");
+    EXPECT_EQ(SpellDegree(2, 1, 31), "B##");
+    EXPECT_EQ(SpellDegree(1, 0, 32), "");
     EXPECT_EQ(SpellDegree(0, 0, 15), "");
 }
 
