@@ -2,6 +2,7 @@
 
 #include "core/fingering/ChordDiagram.h"
 #include "core/music/Formulas.h"
+#include "core/music/Pitches.h"
 
 #include <algorithm>
 
@@ -9,22 +10,7 @@ namespace fbs::fingerings {
 
 namespace {
 
-constexpr int kPitchClasses = 12;
 constexpr std::string_view kFifthLabel = "  5";
-
-int Wrap(int semitones) {
-    return ((semitones % kPitchClasses) + kPitchClasses) % kPitchClasses;
-}
-
-std::optional<int> LetterPitchClass(char letter) {
-    static constexpr std::string_view kLetters = "CDEFGAB";
-    static constexpr std::array<int, 7> kPitchClass = {0, 2, 4, 5, 7, 9, 11};
-    const auto at = kLetters.find(letter);
-    if (at == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return kPitchClass[at];
-}
 
 int CodeOfLabel(std::string_view label) {
     for (int code = kRootIntervalCode; code <= kLastIntervalCode; ++code) {
@@ -36,33 +22,6 @@ int CodeOfLabel(std::string_view label) {
 }
 
 } // namespace
-
-std::optional<int> PitchClassOfNote(std::string_view note) {
-    if (note.empty()) {
-        return std::nullopt;
-    }
-    auto pitch = LetterPitchClass(note.front());
-    if (!pitch) {
-        return std::nullopt;
-    }
-    for (char accidental : note.substr(1)) {
-        if (accidental == '#') {
-            ++*pitch;
-        } else if (accidental == 'b') {
-            --*pitch;
-        } else if (accidental != ' ') {
-            return std::nullopt;
-        }
-    }
-    return Wrap(*pitch);
-}
-
-int SemitonesOfCode(int code) {
-    constexpr int kRootA = 1;
-    const auto a = PitchClassOfNote(NoteNames(kRootA, 0));
-    const auto note = PitchClassOfNote(SpellDegree(kRootA, 0, code));
-    return Wrap(note.value_or(0) - a.value_or(0));
-}
 
 ChordSpec ChordSpecFor(int root, int formula) {
     ChordSpec chord;
@@ -86,7 +45,7 @@ int NoteAt(int column, int fret) {
 }
 
 std::optional<int> CodeOfNote(const ChordSpec& chord, int note) {
-    const int semitones = Wrap(note - chord.rootPitchClass);
+    const int semitones = WrapPitchClass(note - chord.rootPitchClass);
     for (const ChordTone& tone : chord.tones) {
         if (tone.semitones == semitones) {
             return tone.code;

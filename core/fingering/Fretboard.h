@@ -37,11 +37,6 @@ struct ChordSpec {
     int optionalCode = 0;         // the one tone a voicing may leave out; 0 when none
 };
 
-// Pitch class (0 = C) of a written note such as "F##" or "Bb "; nothing when it is no note.
-std::optional<int> PitchClassOfNote(std::string_view note);
-// Semitones above the root of an interval code, read from the interval table's A column.
-int SemitonesOfCode(int code);
-
 // The chord tones of a root and formula, spelled by the formula table.
 ChordSpec ChordSpecFor(int root, int formula);
 
