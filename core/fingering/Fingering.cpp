@@ -114,11 +114,11 @@ std::optional<Fingering> Fingering::parse(std::string_view text, std::string* pr
     return fingering;
 }
 
-Fingering::Notes Fingering::soundingNotes() const {
+Fingering::Notes Fingering::soundingNotes(const TuningAndCapo& strings) const {
     Notes notes{};
     for (int string = 0; string < kStringCount; ++string) {
         int& note = notes[index(string)];
-        const int open = OpenStringNote(StringNumber(string));
+        const int open = strings.openNote(string);
         if (mark(string) == StringMark::Open) {
             note = open;
         } else if (mark(string) != StringMark::Muted) {

@@ -15,6 +15,7 @@
 
 #include "core/fingering/ChordDiagram.h"
 #include "core/music/MusicTables.h"
+#include "core/music/Tuning.h"
 
 #include <array>
 #include <optional>
@@ -46,10 +47,11 @@ public:
     // Interval code 10-31 of a string; 10 is a silent string.
     int intervalCode(int string) const { return codes_[index(string)]; }
 
-    // MIDI note of each string (index as above); 0 for a muted string. A fretted string
-    // sounds at its highest finger, so a barre with a higher finger on the same string sounds
-    // the higher fret; an open mark sounds open whatever the grid holds.
-    Notes soundingNotes() const;
+    // MIDI note of each string (index as above) tuned and capoed so, frets counted from the
+    // capo; 0 for a muted string. A fretted string sounds at its highest finger, so a barre
+    // with a higher finger on the same string sounds the higher fret; an open mark sounds open
+    // whatever the grid holds.
+    Notes soundingNotes(const TuningAndCapo& strings = {}) const;
     // Place (0-6) within the formula's degree list of the degree the lowest sounding string
     // plays; nothing when every string is muted or no degree matches.
     std::optional<int> inversion(int formula) const;

@@ -10,13 +10,15 @@ namespace fbs::fingerings {
 
 namespace {
 
-constexpr int kHighestFret = 15;
+constexpr int kHighestFret = 15;     // counted from the capo
+constexpr int kFretsOnTheNeck = 20;  // counted from the nut: a capo leaves fewer above it
 constexpr int kHighestPosition = 12; // lowest fretted fret of the highest shape
 constexpr int kWidestSpan = 3;       // four frets from the lowest fretted to the highest
 constexpr int kOpenReach = 3;        // open strings ring only beside shapes in first position
 constexpr int kFewestStrings = 4;
-constexpr int kLeastScore = -8;     // below it a grip is too awkward for the book
-constexpr int kLeastOpenScore = 20; // an open chord is only worth showing when it is easy
+constexpr int kFewestPowerStrings = 3; // root, fifth and octave (E5 022xxx, C5 x355xx)
+constexpr int kLeastScore = -8;        // below it a grip is too awkward for the book
+constexpr int kLeastOpenScore = 20;    // an open chord is only worth showing when it is easy
 
 std::vector<int> SoundingColumns(const Frets& frets) {
     std::vector<int> columns;
@@ -64,30 +66,43 @@ bool IsDropThreeGrip(const ChordSpec& chord, const Voicing& voicing) {
     return true;
 }
 
-// Four neighbouring strings sounding four different tones: the close seventh-chord grips
-// on the middle and top strings.
+// Four neighbouring strings sounding four different tones (three for the diminished and
+// augmented triads): the close seventh-chord grips on the middle and top strings.
 bool IsFourStringGrip(const ChordSpec& chord, const Voicing& voicing) {
     const std::vector<int> sounding = SoundingColumns(voicing.frets);
-    return chord.tones.size() == 4 && sounding.size() == 4 &&
-           sounding.back() - sounding.front() == 3 && DistinctTones(chord, voicing) == 4;
+    const int tones = std::min(4, static_cast<int>(chord.tones.size()));
+    return IsFourStringChord(chord) && sounding.size() == 4 &&
+           sounding.back() - sounding.front() == 3 && DistinctTones(chord, voicing) == tones;
 }
 
 // Sounding strings lie together from the root in the bass upward, with at most the first
-// string damped; the drop-three grip is the one accepted gap.
-bool HasPlayableLayout(const ChordSpec& chord, const Voicing& voicing) {
+// string damped, and open strings ring only beside a shape in first position; the drop-three
+// grip is the one accepted gap. A power chord need not reach the top strings. The looser
+// layouts allow a muted string inside the chord and open strings beside any shape. Nothing
+// when even those do not hold.
+std::optional<Layout> StrictestLayout(const ChordSpec& chord, const Voicing& voicing) {
     const std::vector<int> sounding = SoundingColumns(voicing.frets);
-    if (static_cast<int>(sounding.size()) < kFewestStrings ||
+    const bool power = IsPowerChord(chord);
+    if (static_cast<int>(sounding.size()) < (power ? kFewestPowerStrings : kFewestStrings) ||
         voicing.codes[sounding.front()] != kRootIntervalCode) {
-        return false;
+        return std::nullopt;
     }
-    const bool together =
-        sounding.back() - sounding.front() + 1 == static_cast<int>(sounding.size());
-    return (together && sounding.back() >= kColumns - 2) || IsDropThreeGrip(chord, voicing);
+    const int gaps = sounding.back() - sounding.front() + 1 - static_cast<int>(sounding.size());
+    const bool reachesTop = power || sounding.back() >= kColumns - 2;
+    const bool dropThree = IsDropThreeGrip(chord, voicing);
+    if (!dropThree && (!reachesTop || gaps > 1)) {
+        return std::nullopt;
+    }
+    Layout layout = !dropThree && gaps == 1 ? Layout::WithOneGap : Layout::Together;
+    if (HasOpenString(voicing.frets) && HighestFret(voicing.frets) > kOpenReach) {
+        layout = Layout::WithDrones;
+    }
+    return layout;
 }
 
 bool HasEveryTone(const ChordSpec& chord, const Voicing& voicing) {
     return std::all_of(chord.tones.begin(), chord.tones.end(), [&](const ChordTone& tone) {
-        return tone.code == chord.optionalCode || CountCode(voicing, tone.code) > 0;
+        return MayLeaveOut(chord, tone.code) || CountCode(voicing, tone.code) > 0;
     });
 }
 
@@ -144,13 +159,13 @@ bool WrapsAroundBarre(const Voicing& voicing) {
 // A close interval right above the bass blurs the chord: a third or closer above a bass
 // below C3 (F with the open A string), a fourth above one below C4 (sus4 chords with the
 // fourth under the fifth). A fifth above the bass makes the chord ring.
-bool IsMuddyBass(const Voicing& voicing) {
+bool IsMuddyBass(const ChordSpec& chord, const Voicing& voicing) {
     constexpr int kThirdsClearFrom = 48;
     constexpr int kFourthsClearFrom = 60;
     constexpr int kFourth = 5;
     std::vector<int> notes;
     for (int column : SoundingColumns(voicing.frets)) {
-        notes.push_back(NoteAt(column, voicing.frets[column]));
+        notes.push_back(NoteAt(chord, column, voicing.frets[column]));
     }
     std::sort(notes.begin(), notes.end());
     const int gap = notes[1] - notes[0];
@@ -176,80 +191,91 @@ int ScoreVoicing(const ChordSpec& chord, const Voicing& voicing) {
         score -= 10;
     }
     // A triad has no reason to leave the first string out; seventh chords do on the middle
-    // strings.
-    if (sounding.back() != kColumns - 1 && !dropThree) {
-        score -= chord.tones.size() == 3 ? 60 : 30;
+    // strings, and a power chord never reaches it.
+    if (sounding.back() != kColumns - 1 && !dropThree && !IsPowerChord(chord)) {
+        score -= IsFourStringChord(chord) ? 30 : 60;
     }
     if (dropThree || IsFourStringGrip(chord, voicing)) {
         score += 40;
     }
-    if (chord.optionalCode != 0 && CountCode(voicing, chord.optionalCode) == 0) {
-        score -= HasDoubledTone(chord, voicing) ? 40 : 10;
+    for (int code : chord.optionalCodes) {
+        if (CountCode(voicing, code) == 0) {
+            score -= HasDoubledTone(chord, voicing) ? 40 : 10;
+        }
     }
     if (WrapsAroundBarre(voicing)) {
         score -= 60;
     }
+    // The seventh and the tones above it colour the chord once; a doubled one sounds heavy.
     for (std::size_t i = 1; i < chord.tones.size(); ++i) {
         const int count = CountCode(voicing, chord.tones[i].code);
-        const bool isSeventh = i == 3;
-        if ((isSeventh && count > 1) || count > 2) {
+        const bool isColour = i >= 3;
+        if ((isColour && count > 1) || count > 2) {
             score -= 30;
         }
     }
-    if (IsMuddyBass(voicing)) {
+    if (IsMuddyBass(chord, voicing)) {
         score -= 40;
     }
     score -= LowestFret(voicing.frets);
     return score;
 }
 
+struct Choice {
+    int fret = kMuted;
+    int code = kFirstIntervalCode;
+};
+
 struct Enumeration {
     const ChordSpec& chord;
-    std::array<std::vector<int>, kColumns> choices;
+    Layout layout;
+    std::array<std::vector<Choice>, kColumns> choices;
     std::vector<Voicing> found;
 };
 
-void Consider(Enumeration& search, const Frets& frets) {
-    if (LowestFret(frets) > kHighestPosition ||
-        (HasOpenString(frets) && HighestFret(frets) > kOpenReach)) {
+void Consider(Enumeration& search, Voicing& voicing) {
+    if (LowestFret(voicing.frets) > kHighestPosition) {
         return;
     }
-    Voicing voicing;
-    voicing.frets = frets;
-    for (int column = 0; column < kColumns; ++column) {
-        voicing.codes[column] = frets[column] == kMuted
-                                    ? kFirstIntervalCode
-                                    : *CodeOfNote(search.chord, NoteAt(column, frets[column]));
-    }
-    if (!HasPlayableLayout(search.chord, voicing) || !HasEveryTone(search.chord, voicing)) {
+    const std::optional<Layout> layout = StrictestLayout(search.chord, voicing);
+    if (!layout || *layout > search.layout || !HasEveryTone(search.chord, voicing)) {
         return;
     }
-    const std::optional<FingerAssignment> fingering = AssignFingers(frets);
+    const std::optional<FingerAssignment> fingering = AssignFingers(voicing.frets);
     if (!fingering) {
         return;
     }
+    voicing.layout = *layout;
     voicing.fingering = *fingering;
     voicing.score = ScoreVoicing(search.chord, voicing);
     search.found.push_back(voicing);
 }
 
-void Enumerate(Enumeration& search, Frets& frets, int column, int lowest, int highest) {
+// Strings from the lowest up, within the widest span; the first string that sounds must sound
+// the root, so nothing else is tried there.
+void Enumerate(Enumeration& search, Voicing& voicing, int column, int lowest, int highest) {
     if (column == kColumns) {
-        Consider(search, frets);
+        Consider(search, voicing);
         return;
     }
-    for (int fret : search.choices[column]) {
+    const bool bass = std::all_of(voicing.frets.begin(), voicing.frets.begin() + column,
+                                  [](int fret) { return fret == kMuted; });
+    for (const Choice& choice : search.choices[column]) {
         int low = lowest;
         int high = highest;
-        if (fret > 0) {
-            low = low == 0 ? fret : std::min(low, fret);
-            high = std::max(high, fret);
+        if (bass && choice.fret != kMuted && choice.code != kRootIntervalCode) {
+            continue;
+        }
+        if (choice.fret > 0) {
+            low = low == 0 ? choice.fret : std::min(low, choice.fret);
+            high = std::max(high, choice.fret);
             if (high - low > kWidestSpan) {
                 continue;
             }
         }
-        frets[column] = fret;
-        Enumerate(search, frets, column + 1, low, high);
+        voicing.frets[column] = choice.fret;
+        voicing.codes[column] = choice.code;
+        Enumerate(search, voicing, column + 1, low, high);
     }
 }
 
@@ -290,18 +316,20 @@ bool ComesBefore(const Frets& a, const Frets& b) {
     return key(a) != key(b) ? key(a) < key(b) : a > b;
 }
 
-std::vector<Voicing> FindVoicings(const ChordSpec& chord) {
-    Enumeration search{chord, {}, {}};
+std::vector<Voicing> FindVoicings(const ChordSpec& chord, Layout layout) {
+    Enumeration search{chord, layout, {}, {}};
+    const int highest = std::min(kHighestFret, kFretsOnTheNeck - chord.strings.capo);
     for (int column = 0; column < kColumns; ++column) {
-        search.choices[column].push_back(kMuted);
-        for (int fret = kOpen; fret <= kHighestFret; ++fret) {
-            if (CodeOfNote(chord, NoteAt(column, fret))) {
-                search.choices[column].push_back(fret);
+        search.choices[column].push_back({});
+        for (int fret = kOpen; fret <= highest; ++fret) {
+            const std::optional<int> code = CodeOfNote(chord, NoteAt(chord, column, fret));
+            if (code && !IsOmitted(chord, *code)) {
+                search.choices[column].push_back({fret, *code});
             }
         }
     }
-    Frets frets{};
-    Enumerate(search, frets, 0, 0, 0);
+    Voicing voicing;
+    Enumerate(search, voicing, 0, 0, 0);
     return search.found;
 }
 
@@ -323,6 +351,28 @@ std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voic
     std::sort(chosen.begin(), chosen.end(),
               [](const Voicing& a, const Voicing& b) { return ComesBefore(a.frets, b.frets); });
     return chosen;
+}
+
+// Open tunings stack their strings so that some chords of five tones find no grip with the
+// strings together; books for those tunings then mute a string inside the chord, or let open
+// strings drone beside a shape up the neck. The looser layouts are for those chords only.
+std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
+    const std::vector<Voicing> voicings = FindVoicings(chord, Layout::WithDrones);
+    for (Layout layout : {Layout::Together, Layout::WithOneGap, Layout::WithDrones}) {
+        std::vector<Voicing> fitting;
+        std::copy_if(voicings.begin(), voicings.end(), std::back_inserter(fitting),
+                     [&](const Voicing& voicing) { return voicing.layout <= layout; });
+        std::vector<Voicing> chosen = ChooseAlternatives(chord, std::move(fitting));
+        if (!chosen.empty()) {
+            return chosen;
+        }
+    }
+    return {};
+}
+
+std::vector<Voicing> StrongestFirst(std::vector<Voicing> voicings) {
+    std::stable_sort(voicings.begin(), voicings.end(), Stronger);
+    return voicings;
 }
 
 } // namespace fbs::fingerings

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the fingering search knows about the guitar and the chord: the six strings in
-// standard tuning, laid out as chord diagrams and ChordShape texts read them (column 0 is
+// What the fingering search knows about the guitar and the chord: the six strings as tuned,
+// with the capo, laid out as chord diagrams and ChordShape texts read them (column 0 is
 // string 6, column 5 is string 1), and the chord tones of one root and formula as pitch
-// classes above the root together with the interval code each one is written with.
+// classes above the root together with the interval code each one is written with. Frets are
+// counted from the capo.
 
 #include "core/music/MusicTables.h"
+#include "core/music/Tuning.h"
 
 #include <array>
 #include <optional>
@@ -32,16 +34,30 @@ struct ChordTone {
 struct ChordSpec {
     int root = 0;
     int formula = 0;
-    int rootPitchClass = 0;       // 0 = C
-    std::vector<ChordTone> tones; // in formula order; the root first
-    int optionalCode = 0;         // the one tone a voicing may leave out; 0 when none
+    int rootPitchClass = 0;         // 0 = C
+    std::vector<ChordTone> tones;   // in formula order; the root first
+    std::vector<int> optionalCodes; // tones a voicing may leave out
+    std::vector<int> omittedCodes;  // tones a voicing leaves out: they never sound
+    TuningAndCapo strings;          // what the open strings sound
 };
 
-// The chord tones of a root and formula, spelled by the formula table.
-ChordSpec ChordSpecFor(int root, int formula);
+// The chord tones of a root and formula of the vocabulary, spelled by the formula table, on
+// strings tuned and capoed so.
+ChordSpec ChordSpecFor(int root, int formula, const TuningAndCapo& strings = {});
 
-// MIDI note a column sounds at a fret; 0 when muted.
-int NoteAt(int column, int fret);
+// True when a voicing may be without the tone of this interval code.
+bool MayLeaveOut(const ChordSpec& chord, int code);
+// True when a voicing never sounds the tone of this interval code.
+bool IsOmitted(const ChordSpec& chord, int code);
+// A power chord: root and fifth only.
+bool IsPowerChord(const ChordSpec& chord);
+// A chord books voice on four neighbouring strings as readily as on five or six: one of four
+// tones or more, or a diminished or augmented triad, whose doubled tones sound harsh across
+// six strings.
+bool IsFourStringChord(const ChordSpec& chord);
+
+// MIDI note a column sounds at a fret above the capo; 0 when muted.
+int NoteAt(const ChordSpec& chord, int column, int fret);
 // Interval code of the chord tone a MIDI note plays; nothing when it is no chord tone.
 std::optional<int> CodeOfNote(const ChordSpec& chord, int note);
 

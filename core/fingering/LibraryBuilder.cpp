@@ -51,8 +51,7 @@ Library BuildLibrary() {
     for (int formula = 1; formula <= kFormulaCount; ++formula) {
         for (int root = 1; root <= kRootCount; ++root) {
             const ChordSpec chord = ChordSpecFor(root, formula);
-            library.push_back(
-                {root, formula, ShapesOf(ChooseAlternatives(chord, FindVoicings(chord)))});
+            library.push_back({root, formula, ShapesOf(SearchAlternatives(chord))});
         }
     }
     return library;

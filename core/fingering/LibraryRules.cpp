@@ -60,7 +60,7 @@ bool MutedOrOpen(StringMark mark) {
 
 void CheckStrings(const Fingering& shape, const ChordSpec& chord,
                   std::vector<std::string>& breaks) {
-    const Fingering::Notes notes = shape.soundingNotes();
+    const Fingering::Notes notes = shape.soundingNotes(chord.strings);
     for (int column = 0; column < kColumns; ++column) {
         const int string = StringOfColumn(column);
         const StringMark mark = shape.mark(column);
@@ -93,7 +93,7 @@ void CheckTones(const Fingering& shape, const ChordSpec& chord, std::vector<std:
             sounds = sounds || (shape.mark(column) != StringMark::Muted &&
                                 shape.intervalCode(column) == tone.code);
         }
-        if (!sounds && tone.code != chord.optionalCode) {
+        if (!sounds && !MayLeaveOut(chord, tone.code)) {
             breaks.push_back("the degree \"" + std::string(DegreeLabel(tone.code)) +
                              "\" does not sound");
         }
@@ -151,13 +151,14 @@ void CheckBaseFret(const Fingering& shape, std::vector<std::string>& breaks) {
 
 } // namespace
 
-std::vector<std::string> ShapeRuleBreaks(std::string_view text, int root, int formula) {
+std::vector<std::string> ShapeRuleBreaks(std::string_view text, int root, int formula,
+                                         const TuningAndCapo& strings) {
     std::string problem;
     const std::optional<Fingering> shape = Fingering::parse(text, &problem);
     if (!shape) {
         return {problem};
     }
-    const ChordSpec chord = ChordSpecFor(root, formula);
+    const ChordSpec chord = ChordSpecFor(root, formula, strings);
     std::vector<std::string> breaks;
     CheckStrings(*shape, chord, breaks);
     CheckTones(*shape, chord, breaks);
@@ -167,7 +168,7 @@ std::vector<std::string> ShapeRuleBreaks(std::string_view text, int root, int fo
 }
 
 std::vector<std::string> ChordRuleBreaks(const std::vector<std::string>& shapes, int root,
-                                         int formula) {
+                                         int formula, const TuningAndCapo& strings) {
     std::vector<std::string> breaks;
     const int count = static_cast<int>(shapes.size());
     if (count == 0 || count > kMaxAlternatives) {
@@ -177,7 +178,7 @@ std::vector<std::string> ChordRuleBreaks(const std::vector<std::string>& shapes,
     std::vector<Frets> frets;
     for (int i = 0; i < count; ++i) {
         const std::string alternative = "alternative " + std::to_string(i + 1);
-        for (const std::string& rule : ShapeRuleBreaks(shapes[i], root, formula)) {
+        for (const std::string& rule : ShapeRuleBreaks(shapes[i], root, formula, strings)) {
             breaks.push_back(alternative + ": " + rule);
         }
         // A text that is no fingering has said so above and has no frets to compare.

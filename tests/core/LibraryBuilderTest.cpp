@@ -1,6 +1,7 @@
 #include "core/fingering/LibraryBuilder.h"
 
 #include "core/fingering/ChordLibrary.h"
+#include "core/fingering/ComputedFingerings.h"
 #include "core/fingering/ShapeText.h"
 #include "tests/core/FretsNotation.h"
 #include "tests/support/TemporaryFolder.h"
@@ -95,6 +96,15 @@ TEST(CommittedLibraryTest, EveryChordHasSeveralAlternativesAndAtMostFifteen) {
     for (const auto& [chord, shapes] : Committed().shapes) {
         EXPECT_GE(shapes.size(), 3u) << ChordName(chord.first, chord.second);
         EXPECT_LE(shapes.size(), static_cast<std::size_t>(kMaxAlternatives));
+    }
+}
+
+// What the program computes when a chord is chosen is the library itself for the seven formulas
+// in standard tuning without a capo.
+TEST(CommittedLibraryTest, IsWhatTheLiveSearchFinds) {
+    for (const auto& [chord, shapes] : Committed().shapes) {
+        EXPECT_EQ(ComputeFingerings(chord.first, chord.second), shapes)
+            << ChordName(chord.first, chord.second);
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// Fingerings found when a chord is chosen rather than read from the library: any chord of the
+// vocabulary, on strings in any tuning and with any capo, by the rules that made the library.
+// For the seven formulas in standard tuning without a capo they are the library's own.
+
+#include "core/fingering/Fingering.h"
+#include "core/music/Tuning.h"
+
+#include <vector>
+
+namespace fbs {
+
+enum class FingeringOrder {
+    UpTheNeck, // the library's order: from the nut up, as the viewer steps through them
+    BestFirst, // the strongest first, as a chord book would recommend them
+};
+
+// At most 15 fingerings of a root (1-12) and formula (1-29); frets count from the capo. None
+// for a root, formula or capo out of range, or a chord no hand can hold on these strings.
+std::vector<Fingering> ComputeFingerings(int root, int formula, const TuningAndCapo& strings = {},
+                                         FingeringOrder order = FingeringOrder::UpTheNeck);
+
+} // namespace fbs
