@@ -1,3 +1,4 @@
+#include "cli/FingeringsCommand.h"
 #include "cli/PdfExport.h"
 #include "core/sound/SoundEffects.h"
 #include "platform/MidiOutChoice.h"
@@ -44,6 +45,7 @@ void declareOptions(QCommandLineParser& parser) {
          QStringLiteral("CLIENT:PORT")},
     });
     fbs::AddExportOptions(parser);
+    fbs::AddFingeringsOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("FILE.gcc"),
         QStringLiteral("The chord-chart document to open, or to print with --export-pdf."),
@@ -129,6 +131,10 @@ int main(int argc, char* argv[]) {
         print(stdout, fbs::TitleAndVersion() + QLatin1Char('\n'));
         return 0;
     }
+    // The fingerings are listed, or refused, before there is any application object: they
+    // need neither a display nor sound.
+    if (fbs::IsFingeringsRequest(parser))
+        return understood ? fbs::RunFingerings(parser) : refuseCommandLine(parser.errorText());
     const bool exportPdf = fbs::PreparePdfExport(parser);
     // Before the application object when the options are already understood: the soundfont
     // then loads while Qt starts too.

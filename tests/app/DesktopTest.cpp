@@ -83,7 +83,7 @@ TEST(CommandLine, HelpListsEveryOptionWithoutADisplay) {
         for (const char* expected :
              {"Usage: fretboardsmith [options] [FILE.gcc]", "--version", "--soundfont <FILE>",
               "--midi-port <CLIENT:PORT>", "--export-pdf <OUT>", "--blank-chart", "--title <TEXT>",
-              "FILE.gcc"}) {
+              "--fingerings <CHORD>", "--tuning <TUNING>", "--capo <N>", "FILE.gcc"}) {
             EXPECT_TRUE(answer.out.contains(QLatin1String(expected))) << expected;
         }
     }
