@@ -1,6 +1,7 @@
 #include "core/fingering/FingerAssignment.h"
 
 #include <algorithm>
+#include <bitset>
 #include <set>
 #include <vector>
 
@@ -173,13 +174,12 @@ std::optional<FingerAssignment> WithBarre(const std::vector<Note>& notes, const 
 } // namespace
 
 int FingerAssignment::FingerCount() const {
-    std::set<int> used;
+    std::bitset<kFingers + 1> used;
     for (int finger : fingers) {
-        if (finger > 0) {
-            used.insert(finger);
-        }
+        used.set(static_cast<std::size_t>(finger));
     }
-    return static_cast<int>(used.size());
+    used.reset(0);
+    return static_cast<int>(used.count());
 }
 
 std::optional<FingerAssignment> AssignFingers(const Frets& frets) {

@@ -3,6 +3,7 @@
 #include "core/fingering/ChordState.h"
 
 #include <algorithm>
+#include <bitset>
 #include <set>
 #include <tuple>
 
@@ -20,15 +21,29 @@ constexpr int kFewestPowerStrings = 3; // root, fifth and octave (E5 022xxx, C5 
 constexpr int kLeastScore = -8;        // below it a grip is too awkward for the book
 constexpr int kLeastOpenScore = 20;    // an open chord is only worth showing when it is easy
 
-std::vector<int> SoundingColumns(const Frets& frets) {
-    std::vector<int> columns;
-    for (int column = 0; column < kColumns; ++column) {
-        if (frets[column] != kMuted) {
-            columns.push_back(column);
+// The sounding columns, lowest first. The search asks for them at every voicing it weighs, so
+// they are kept without allocating.
+class SoundingColumns {
+public:
+    explicit SoundingColumns(const Frets& frets) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (frets[column] != kMuted) {
+                columns_[count_++] = column;
+            }
         }
     }
-    return columns;
-}
+
+    std::size_t size() const { return count_; }
+    int front() const { return columns_[0]; }
+    int back() const { return columns_[count_ - 1]; }
+    int operator[](std::size_t i) const { return columns_[i]; }
+    const int* begin() const { return columns_.data(); }
+    const int* end() const { return columns_.data() + count_; }
+
+private:
+    std::array<int, kColumns> columns_{};
+    std::size_t count_ = 0;
+};
 
 bool HasOpenString(const Frets& frets) {
     return std::find(frets.begin(), frets.end(), kOpen) != frets.end();
@@ -48,12 +63,13 @@ int DistinctTones(const ChordSpec& chord, const Voicing& voicing) {
 // fretting finger and seventh, third and fifth on the next three strings (G7 3x343x,
 // Cmaj7 x3x453).
 bool IsDropThreeGrip(const ChordSpec& chord, const Voicing& voicing) {
-    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    const SoundingColumns sounding(voicing.frets);
     if (chord.tones.size() != 4 || sounding.size() != 4 || HasOpenString(voicing.frets)) {
         return false;
     }
     const int bass = sounding.front();
-    if (bass > 1 || sounding != std::vector<int>{bass, bass + 2, bass + 3, bass + 4}) {
+    const std::array<int, 4> grip = {bass, bass + 2, bass + 3, bass + 4};
+    if (bass > 1 || !std::equal(sounding.begin(), sounding.end(), grip.begin(), grip.end())) {
         return false;
     }
     const std::array<int, 4> order = {chord.tones[0].code, chord.tones[3].code, chord.tones[1].code,
@@ -69,7 +85,7 @@ bool IsDropThreeGrip(const ChordSpec& chord, const Voicing& voicing) {
 // Four neighbouring strings sounding four different tones (three for the diminished and
 // augmented triads): the close seventh-chord grips on the middle and top strings.
 bool IsFourStringGrip(const ChordSpec& chord, const Voicing& voicing) {
-    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    const SoundingColumns sounding(voicing.frets);
     const int tones = std::min(4, static_cast<int>(chord.tones.size()));
     return IsFourStringChord(chord) && sounding.size() == 4 &&
            sounding.back() - sounding.front() == 3 && DistinctTones(chord, voicing) == tones;
@@ -81,7 +97,7 @@ bool IsFourStringGrip(const ChordSpec& chord, const Voicing& voicing) {
 // layouts allow a muted string inside the chord and open strings beside any shape. Nothing
 // when even those do not hold.
 std::optional<Layout> StrictestLayout(const ChordSpec& chord, const Voicing& voicing) {
-    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    const SoundingColumns sounding(voicing.frets);
     const bool power = IsPowerChord(chord);
     if (static_cast<int>(sounding.size()) < (power ? kFewestPowerStrings : kFewestStrings) ||
         voicing.codes[sounding.front()] != kRootIntervalCode) {
@@ -176,7 +192,7 @@ bool IsMuddyBass(const ChordSpec& chord, const Voicing& voicing) {
 // Points a teacher would give: full, easy and clear voicings first, the familiar jazz
 // grips for seventh chords, open chords above all near the nut.
 int ScoreVoicing(const ChordSpec& chord, const Voicing& voicing) {
-    const std::vector<int> sounding = SoundingColumns(voicing.frets);
+    const SoundingColumns sounding(voicing.frets);
     const bool dropThree = IsDropThreeGrip(chord, voicing);
     int score = 30 * static_cast<int>(sounding.size());
     score -= 25 * voicing.fingering.FingerCount();
@@ -226,9 +242,12 @@ struct Choice {
     int code = kFirstIntervalCode;
 };
 
+using ToneSet = std::bitset<kLastIntervalCode + 1>; // by interval code
+
 struct Enumeration {
     const ChordSpec& chord;
     Layout layout;
+    ToneSet needed; // the tones no voicing may leave out
     std::array<std::vector<Choice>, kColumns> choices;
     std::vector<Voicing> found;
 };
@@ -251,31 +270,59 @@ void Consider(Enumeration& search, Voicing& voicing) {
     search.found.push_back(voicing);
 }
 
-// Strings from the lowest up, within the widest span; the first string that sounds must sound
-// the root, so nothing else is tried there.
-void Enumerate(Enumeration& search, Voicing& voicing, int column, int lowest, int highest) {
+// What the strings chosen so far hold, for the strings still to choose.
+struct Progress {
+    int lowest = 0;   // lowest fretted fret; 0 while nothing is fretted
+    int highest = 0;  // highest fretted fret
+    int sounding = 0; // strings that sound
+    int gaps = 0;     // muted strings between sounding ones
+    int muted = 0;    // muted strings since the last sounding one
+    ToneSet heard;    // the tones that sound
+};
+
+// The progress with one more string; nothing when no voicing can come of it: its frets span
+// too wide, its bass is not the root, it has a second gap inside, or too few strings are left
+// for the strings or the tones it still needs.
+std::optional<Progress> Advance(const Enumeration& search, Progress progress, int column,
+                                const Choice& choice) {
+    if (choice.fret == kMuted) {
+        progress.muted += progress.sounding > 0 ? 1 : 0;
+    } else {
+        if (progress.sounding == 0 && choice.code != kRootIntervalCode) {
+            return std::nullopt;
+        }
+        progress.gaps += progress.muted;
+        progress.muted = 0;
+        ++progress.sounding;
+        progress.heard.set(static_cast<std::size_t>(choice.code));
+    }
+    if (choice.fret > 0) {
+        progress.lowest =
+            progress.lowest == 0 ? choice.fret : std::min(progress.lowest, choice.fret);
+        progress.highest = std::max(progress.highest, choice.fret);
+    }
+    const int fewest = IsPowerChord(search.chord) ? kFewestPowerStrings : kFewestStrings;
+    const int left = kColumns - 1 - column;
+    const int missing = static_cast<int>((search.needed & ~progress.heard).count());
+    if (progress.highest - progress.lowest > kWidestSpan || progress.gaps > 1 ||
+        progress.sounding + left < fewest || missing > left) {
+        return std::nullopt;
+    }
+    return progress;
+}
+
+// Strings from the lowest up, leaving out at once what can come to no voicing.
+void Enumerate(Enumeration& search, Voicing& voicing, int column, const Progress& progress) {
     if (column == kColumns) {
         Consider(search, voicing);
         return;
     }
-    const bool bass = std::all_of(voicing.frets.begin(), voicing.frets.begin() + column,
-                                  [](int fret) { return fret == kMuted; });
     for (const Choice& choice : search.choices[column]) {
-        int low = lowest;
-        int high = highest;
-        if (bass && choice.fret != kMuted && choice.code != kRootIntervalCode) {
-            continue;
+        if (const std::optional<Progress> next = Advance(search, progress, column, choice)) {
+            voicing.frets[column] = choice.fret;
+            voicing.codes[column] = choice.code;
+            Enumerate(search, voicing, column + 1, *next);
         }
-        if (choice.fret > 0) {
-            low = low == 0 ? choice.fret : std::min(low, choice.fret);
-            high = std::max(high, choice.fret);
-            if (high - low > kWidestSpan) {
-                continue;
-            }
-        }
-        voicing.frets[column] = choice.fret;
-        voicing.codes[column] = choice.code;
-        Enumerate(search, voicing, column + 1, low, high);
     }
 }
 
@@ -317,7 +364,10 @@ bool ComesBefore(const Frets& a, const Frets& b) {
 }
 
 std::vector<Voicing> FindVoicings(const ChordSpec& chord, Layout layout) {
-    Enumeration search{chord, layout, {}, {}};
+    Enumeration search{chord, layout, {}, {}, {}};
+    for (const ChordTone& tone : chord.tones) {
+        search.needed.set(static_cast<std::size_t>(tone.code), !MayLeaveOut(chord, tone.code));
+    }
     const int highest = std::min(kHighestFret, kFretsOnTheNeck - chord.strings.capo);
     for (int column = 0; column < kColumns; ++column) {
         search.choices[column].push_back({});
@@ -329,7 +379,7 @@ std::vector<Voicing> FindVoicings(const ChordSpec& chord, Layout layout) {
         }
     }
     Voicing voicing;
-    Enumerate(search, voicing, 0, 0, 0);
+    Enumerate(search, voicing, 0, {});
     return search.found;
 }
 
