@@ -45,6 +45,9 @@ FIGURES = [
     ("Load the synthesiser (TimGM6mb)", "sound_bench", "BM_LoadSynthesiser", MS, None),
     ("Generate the fingering library", "program_bench", "BM_GenerateLibrary", MS, None),
     ("Load the fingering index", "program_bench", "BM_LoadChordIndex", US, None),
+    ("Fingerings of a chord, any tuning (mean)", "fingerings_bench", "BM_ComputeAnyChord", US,
+     None),
+    ("Fingerings of the slowest chord", "fingerings_bench", "BM_ComputeSlowestChord", MS, 5),
 ]
 
 UNIT_NAMES = {MS: "ms", US: "µs", "MB": "MB", "/s": "/s", "x": "x"}

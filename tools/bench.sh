@@ -26,7 +26,8 @@ esac
 export QT_QPA_PLATFORM=offscreen
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DFBS_BUILD_BENCHMARKS=ON \
     -DFBS_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target fretboardsmith bare_window program_bench printing_bench sound_bench
+cmake --build "$build" -j2 --target fretboardsmith bare_window program_bench fingerings_bench \
+    printing_bench sound_bench
 
 results=$build/bench-results
 rm -rf "$results"
