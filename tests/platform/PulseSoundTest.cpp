@@ -157,8 +157,9 @@ TEST_F(RestingSynthesiser, AChordAfterTheRestIsHeardWholeInOrderWithItsCascade) 
     constexpr long Cascade = 44100 * 8 / 100;
     // A busy machine runs the audio thread late, and it then renders several periods at once
     // to catch up, so strings land closer together in the stream than in time; the waits of
-    // the cascade can also end late. Neither makes the strings one strum.
-    constexpr long Early = Cascade / 2;
+    // the cascade can also end late. Neither makes the strings one strum. On a machine running
+    // two compilers per core, strings 0.08 s apart have landed 0.035 s apart in the stream.
+    constexpr long Early = Cascade * 3 / 4;
     constexpr long Late = 44100 * 60 / 1000;
     for (std::size_t string = 0; string < kOpenENotes.size(); ++string) {
         EXPECT_EQ(heard[string].key, kOpenENotes[string]) << "string " << 6 - string;
