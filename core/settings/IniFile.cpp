@@ -161,6 +161,16 @@ bool IniFile::writeText(std::string_view section, std::string_view key, std::str
     return true;
 }
 
+void IniFile::removeKey(std::string_view section, std::string_view key) {
+    const std::optional<std::size_t> header = findSection(section);
+    if (!header) {
+        return;
+    }
+    if (const std::optional<std::size_t> line = findKey(*header, key)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+    }
+}
+
 std::optional<RuntimeError> IniFile::save() const {
     if (readError_) {
         return readError_;

@@ -46,6 +46,9 @@ public:
     // break anywhere, '=' in the key, ']' in the section, an empty name).
     bool writeText(std::string_view section, std::string_view key, std::string_view value);
 
+    // Takes the key's line out of the section, if it is there.
+    void removeKey(std::string_view section, std::string_view key);
+
     // Replaces the file with the lines in memory, written with line feeds. The new text goes to
     // a temporary file in the same folder that is then renamed over the old one, so on any
     // failure the old file stays as it was; the failure is returned, never thrown.

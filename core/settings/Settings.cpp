@@ -32,6 +32,14 @@ constexpr SettingKey settingKeys[] = {
     {"Wood", &Settings::Wood},
 };
 
+// Written only while they differ from a first run's values.
+constexpr SettingKey optionalKeys[] = {
+    {"More Chord Types", &Settings::MoreChordTypes},
+    {"Tuning", &Settings::Tuning},
+    {"Capo", &Settings::Capo},
+    {"Guitarist Chord Names", &Settings::GuitaristNames},
+};
+
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 // Clang before 17 deduces no aggregate's template arguments by itself; the fuzzers build with it.
 template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
@@ -53,22 +61,37 @@ void correctLoadedSettings(Settings& settings, std::string_view programPath) {
     }
 }
 
+std::string valueText(const Settings& settings, const SettingKey& key) {
+    return std::visit(Overloaded{
+                          [&](int Settings::*member) { return std::to_string(settings.*member); },
+                          [&](std::string Settings::*member) { return settings.*member; },
+                      },
+                      key.member);
+}
+
+// Reads a key into its member; a missing number reads as 0, a missing text as `missingText`.
+void readKey(const IniFile& ini, std::string_view section, const SettingKey& key,
+             Settings& settings, std::string_view missingText) {
+    std::visit(
+        Overloaded{
+            [&](int Settings::*member) { settings.*member = ini.readInt(section, key.name, 0); },
+            [&](std::string Settings::*member) {
+                settings.*member = ini.readText(section, key.name, missingText);
+            },
+        },
+        key.member);
+}
+
 } // namespace
 
 void LoadSettings(Settings& settings, const std::filesystem::path& iniFile,
                   std::string_view section, std::string_view programPath) {
     const IniFile ini = IniFile::load(iniFile);
-    for (const SettingKey& key : settingKeys) {
-        std::visit(Overloaded{
-                       [&](int Settings::*member) {
-                           settings.*member = ini.readInt(section, key.name, 0);
-                       },
-                       [&](std::string Settings::*member) {
-                           settings.*member = ini.readText(section, key.name, programPath);
-                       },
-                   },
-                   key.member);
-    }
+    for (const SettingKey& key : settingKeys)
+        readKey(ini, section, key, settings, programPath);
+    // Their defaults are what a missing key reads as.
+    for (const SettingKey& key : optionalKeys)
+        readKey(ini, section, key, settings, "");
     correctLoadedSettings(settings, programPath);
 }
 
@@ -76,18 +99,36 @@ std::optional<RuntimeError> SaveSettings(const Settings& settings,
                                          const std::filesystem::path& iniFile,
                                          std::string_view section) {
     IniFile ini = IniFile::load(iniFile);
-    for (const SettingKey& key : settingKeys) {
-        const std::string value =
-            std::visit(Overloaded{
-                           [&](int Settings::*member) { return std::to_string(settings.*member); },
-                           [&](std::string Settings::*member) { return settings.*member; },
-                       },
-                       key.member);
-        // Only a path holding a line break cannot be stored; the file then keeps the previous
-        // path, which serves as well as any for the next file dialog.
-        ini.writeText(section, key.name, value);
+    // Only a path holding a line break cannot be stored; the file then keeps the previous
+    // path, which serves as well as any for the next file dialog.
+    for (const SettingKey& key : settingKeys)
+        ini.writeText(section, key.name, valueText(settings, key));
+    const Settings defaults;
+    for (const SettingKey& key : optionalKeys) {
+        const std::string value = valueText(settings, key);
+        if (value == valueText(defaults, key))
+            ini.removeKey(section, key.name);
+        else
+            ini.writeText(section, key.name, value);
     }
     return ini.save();
+}
+
+TuningAndCapo ChosenStrings(const Settings& settings) {
+    const std::optional<Tuning> tuning = ReadTuning(settings.Tuning);
+    return {settings.Tuning.empty() || !tuning ? Tuning::Standard() : *tuning,
+            settings.clampedCapo()};
+}
+
+std::string TuningSettingText(const Tuning& tuning) {
+    if (tuning.isStandard())
+        return {};
+    if (!tuning.key().empty())
+        return tuning.key();
+    std::string text;
+    for (const std::string& name : tuning.noteNames())
+        text += (text.empty() ? "" : " ") + name;
+    return text;
 }
 
 } // namespace fbs

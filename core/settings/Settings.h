@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/music/Tuning.h"
 #include "core/settings/RuntimeError.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ inline constexpr SettingRange publicDelayRange{0, 10};
 inline constexpr SettingRange chordCascadeRange{0, 100};
 inline constexpr SettingRange printIntensityRange{1, 5};
 inline constexpr SettingRange flagRange{0, 1};
+inline constexpr SettingRange capoRange{0, kHighestCapo};
 
 // The user's preferences, kept between runs in the settings file. Windows read and assign the
 // members directly. The file is hand-editable and its values are loaded as they stand, so code
@@ -44,6 +46,12 @@ struct Settings {
     int TextColor = 34;
     int TunerPatch = 0;
     int Wood = 0;
+    // Beyond the fifteen: each is kept in the file only while it differs from its default, so a
+    // file that never changed them stays exactly as a first run writes it.
+    int MoreChordTypes = 0; // 1: the chord menu offers the formulas after the seven
+    std::string Tuning;     // a named tuning's key or six note names; empty for standard
+    int Capo = 0;           // the fret the capo clamps, 0-12
+    int GuitaristNames = 0; // 1: a root from the chord menu is first written as songs write it
 
     int clampedBackgroundColor() const { return paletteIndexRange.clamp(BackgroundColor); }
     int clampedChordCascade() const { return chordCascadeRange.clamp(ChordCascade); }
@@ -63,6 +71,7 @@ struct Settings {
     int clampedTextColor() const { return paletteIndexRange.clamp(TextColor); }
     int clampedTunerPatch() const { return midiProgramRange.clamp(TunerPatch); }
     int clampedWood() const { return flagRange.clamp(Wood); }
+    int clampedCapo() const { return capoRange.clamp(Capo); }
 
     bool operator==(const Settings&) const = default;
 };
@@ -74,10 +83,18 @@ struct Settings {
 void LoadSettings(Settings& settings, const std::filesystem::path& iniFile,
                   std::string_view section, std::string_view programPath);
 
-// Writes all fifteen settings into `section`, every time, leaving the rest of the file as it
+// Writes all fifteen settings into `section`, every time, and the others while they differ from
+// their defaults (taking out their keys when they do not), leaving the rest of the file as it
 // is. A file that cannot be written keeps its old content; the failure is returned.
 std::optional<RuntimeError> SaveSettings(const Settings& settings,
                                          const std::filesystem::path& iniFile,
                                          std::string_view section);
+
+// The strings chords are chosen for: the stored tuning (standard when the text names none, as
+// after a hand edit) with the capo brought into 0-12.
+TuningAndCapo ChosenStrings(const Settings& settings);
+// How the settings keep a tuning: empty for standard, the key of another named tuning ("drop-d"),
+// or six note names separated by blanks.
+std::string TuningSettingText(const Tuning& tuning);
 
 } // namespace fbs

@@ -76,6 +76,27 @@ TEST_F(SettingsTest, LoadAppliesTheCorrectionsAndTakesOtherValuesAsTheyStand) {
     }
 }
 
+TEST_F(SettingsTest, TheStringsChordsAreChosenForComeFromTheTuningAndCapoAsWritten) {
+    struct Case {
+        const char* fileText;
+        const char* tuning; // the chosen tuning's name
+        int capo;
+    };
+    const Case cases[] = {
+        {"[Fretboardsmith 3.2]\n", "Standard", 0},
+        {"[Fretboardsmith 3.2]\nTuning=dadgad\nCapo=3\n", "DADGAD", 3},
+        {"[Fretboardsmith 3.2]\nTuning=C G D G B D\n", "C G D G B D", 0},
+        // Hand-edited: a text that names no tuning, a capo past the twelfth fret.
+        {"[Fretboardsmith 3.2]\nTuning=lute\nCapo=40\n", "Standard", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileText);
+        const TuningAndCapo strings = ChosenStrings(loadFrom(c.fileText));
+        EXPECT_EQ(strings.tuning.name(), c.tuning);
+        EXPECT_EQ(strings.capo, c.capo);
+    }
+}
+
 TEST_F(SettingsTest, MostRecentPathIsTrimmedAndFallsBackToTheProgramFolder) {
     struct Case {
         const char* fileText;
