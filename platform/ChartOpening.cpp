@@ -33,6 +33,13 @@ std::optional<ChartMessage> headerRefusal(const QString& path, const HeaderCheck
     return refusal(opening + QStringLiteral(" is not a valid Guitar-Chord-Chart (.gcc) file!"));
 }
 
+// A reader's lower-case reason as a sentence of its own.
+QString sentence(const std::string& reason) {
+    QString text = QString::fromStdString(reason);
+    text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
 } // namespace
 
 QString ChartMessage::text() const {
@@ -48,8 +55,14 @@ std::optional<ChartMessage> checkChartFile(const QString& path) {
 
 ChartReading readChartFile(const QString& path) {
     ChartFileEntries file = readChartFileEntries(nativePath(path));
-    if (file.failure)
-        return {{}, refusal(QStringLiteral("Error reading:") + TwoBreaks + path, file.failure)};
+    if (file.failure) {
+        // A record whose tuning and capo cannot be read is named, so the file can be mended.
+        const QString problem =
+            file.problem.empty() ? QString() : TwoBreaks + sentence(file.problem);
+        return {
+            {},
+            refusal(QStringLiteral("Error reading:") + TwoBreaks + path + problem, file.failure)};
+    }
     if (file.entries.empty())
         return {{},
                 ChartMessage{ChartMessage::Kind::Notice,

@@ -99,14 +99,26 @@ bool isHexDigitOf(char c, int low, int high) {
     return hex && inRange(HexDigitValue(c), low, high);
 }
 
+// The strings a chord record's text field names after its FormulaCode: none for a library
+// chord, whose field is blank there.
+bool stringsMatchFormula(int formula, std::string_view stringsText) {
+    if (stringsText.empty())
+        return IsLibraryChord(formula, {});
+    const std::optional<TuningAndCapo> strings = ReadTuningText(stringsText);
+    return strings && !IsLibraryChord(formula, *strings);
+}
+
 // Fields of a ChordEntry, 0-based: 15 root, 16-17 code, 18 alternative, 19 inversion,
-// 20 flag, 21 base fret, 22-57 the four shape parts.
+// 20 flag, 21 base fret, 22-57 the four shape parts, then the strings of any other chord.
 bool isWellFormedEntry(std::string_view entry) {
-    if (entry.size() != kChordEntryLength)
+    if (entry.size() < kChordEntryLength)
         return false;
-    if (!isHexDigitOf(entry[15], 1, kRootCount) || FormulaCodeToNumber(entry.substr(16, 2)) == 0 ||
-        !isHexDigitOf(entry[18], 1, kMaxAlternatives) || !inRange(entry[19] - '0', 0, 6) ||
-        !inRange(entry[20] - '0', 0, 1) || !isHexDigitOf(entry[21], 1, 15))
+    const int formula = VocabularyCodeToNumber(entry.substr(16, 2));
+    if (!stringsMatchFormula(formula, EntryStringsText(entry)))
+        return false;
+    if (!isHexDigitOf(entry[15], 1, kRootCount) || !isHexDigitOf(entry[18], 1, kMaxAlternatives) ||
+        !inRange(entry[19] - '0', 0, 6) || !inRange(entry[20] - '0', 0, 1) ||
+        !isHexDigitOf(entry[21], 1, 15))
         return false;
     for (int part = 0; part < kShapeParts; ++part) {
         if (!isShapePart(entry.substr(22 + part * kShapePartDigits, kShapePartDigits)))
@@ -146,6 +158,8 @@ std::optional<ChartRecordBytes> EncodeChartRecord(std::string_view entry) {
     record[kMark] = 'S';
     record[kRoot] = static_cast<std::uint8_t>(entry[15]);
     putText(record, kMainText, entry.substr(16, 2));
+    if (const std::string_view strings = EntryStringsText(entry); !strings.empty())
+        putText(record, kMainText + 3, strings);
     record[kAlternative] = static_cast<std::uint8_t>(entry[18]);
     putInt(record, kInversion, static_cast<std::uint32_t>(entry[19] - '0'), 2);
     putInt(record, kFlag, static_cast<std::uint32_t>(entry[20] - '0'), 2);
@@ -157,18 +171,26 @@ std::optional<ChartRecordBytes> EncodeChartRecord(std::string_view entry) {
     return record;
 }
 
-std::optional<std::string>
-DecodeChartRecord(std::span<const std::uint8_t, kChartRecordSize> record) {
+std::optional<std::string> DecodeChartRecord(std::span<const std::uint8_t, kChartRecordSize> record,
+                                             std::string* problem) {
     const auto text = [&](std::size_t offset, std::size_t length) {
         return std::string(record.begin() + offset, record.begin() + offset + length);
     };
     const char root = static_cast<char>(record[kRoot]);
-    const std::string code(trimmed(text(kMainText, kMainTextLength)));
+    // The FormulaCode, and after a blank the strings of a chord that is no library chord.
+    const std::string mainText(trimmed(text(kMainText, kMainTextLength)));
+    const std::string code = mainText.substr(0, mainText.find(' '));
+    const std::string stringsText(trimmed(cut(mainText, code.size(), kMainTextLength)));
     const char alternative = static_cast<char>(record[kAlternative]);
-    const int formula = FormulaCodeToNumber(code);
+    const int formula = VocabularyCodeToNumber(code);
     const int flag = getInt(record, kFlag, 2);
     if (code.size() != 2 || formula == 0 || !isHexDigitOf(root, 1, kRootCount) ||
         !isHexDigitOf(alternative, 1, kMaxAlternatives) || !inRange(flag, 0, 1))
+        return std::nullopt;
+    std::optional<TuningAndCapo> strings = TuningAndCapo{};
+    if (!stringsText.empty())
+        strings = ReadTuningText(stringsText, problem);
+    if (!strings)
         return std::nullopt;
 
     std::string entry = padded(
@@ -181,6 +203,8 @@ DecodeChartRecord(std::span<const std::uint8_t, kChartRecordSize> record) {
     entry += HexDigit(getInt(record, kBaseFret, 2));
     for (int part = 0; part < kShapeParts; ++part)
         entry += std::to_string(getInt(record, kShape + 4 * part, 4));
+    if (!IsLibraryChord(formula, *strings))
+        entry += WriteTuningText(*strings);
     if (!isWellFormedEntry(entry))
         return std::nullopt;
     return entry;
@@ -229,11 +253,14 @@ ChartRead ReadChartDocument(std::string_view bytes) {
     for (std::size_t n = 1; n < count; ++n) {
         const auto* first =
             reinterpret_cast<const std::uint8_t*>(bytes.data()) + n * kChartRecordSize;
+        std::string problem;
         const auto entry = DecodeChartRecord(
-            std::span<const std::uint8_t, kChartRecordSize>(first, kChartRecordSize));
+            std::span<const std::uint8_t, kChartRecordSize>(first, kChartRecordSize), &problem);
         if (!entry) {
             read.ok = false;
             read.entries.clear();
+            if (!problem.empty())
+                read.problem = "record " + std::to_string(n + 1) + ": " + problem;
             return read;
         }
         read.entries.push_back(*entry);
@@ -257,7 +284,9 @@ ChartFileEntries readChartFileEntries(const std::filesystem::path& path) {
         return {failure, {}};
     ChartRead read = ReadChartDocument(file.bytes);
     if (!read.ok)
-        return {read.pastEnd ? errors::inputPastEnd() : errors::invalidFileFormat(), {}};
+        return {read.pastEnd ? errors::inputPastEnd() : errors::invalidFileFormat(),
+                {},
+                std::move(read.problem)};
     return {std::nullopt, std::move(read.entries)};
 }
 

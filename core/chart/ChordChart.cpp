@@ -44,9 +44,10 @@ ChordChart::AddResult ChordChart::Add(const std::string& entry) {
         return {AddOutcome::Full};
     if (!EncodeChartRecord(entry))
         return {AddOutcome::NotStorable};
-    const std::string name = EntryListName(entry);
     for (int line = 0; line < Count(); ++line) {
-        if (Name(line) == name)
+        const std::string& listed = entries_[static_cast<std::size_t>(line)];
+        if (EntryListName(listed) == EntryListName(entry) &&
+            EntryStringsText(listed) == EntryStringsText(entry))
             return {AddOutcome::AlreadyListed, line};
     }
     const auto at = entries_.insert(
@@ -71,6 +72,12 @@ void ChordChart::Load(std::vector<std::string> entries) {
 
 std::string ChordChart::Name(int line) const {
     return EntryListName(entries_.at(static_cast<std::size_t>(line)));
+}
+
+std::string ChordChart::Line(int line) const {
+    const ChordEntryFields fields = ReadChordEntry(entries_.at(static_cast<std::size_t>(line)));
+    const std::string strings = StringsLabel(fields.strings);
+    return strings.empty() ? Name(line) : Name(line) + "  " + strings;
 }
 
 } // namespace fbs

@@ -18,7 +18,7 @@ public:
     enum class AddOutcome {
         Added,
         AddedNowFull,  // added as the last chord the document takes
-        AlreadyListed, // a line with the same list name is there already
+        AlreadyListed, // a line with the same list name on the same strings is there already
         Full,          // nothing added: the document holds the most chords it takes
         NotStorable,   // nothing added: the entry is no chord the file format can store
     };
@@ -39,6 +39,9 @@ public:
     const std::vector<std::string>& Entries() const { return entries_; }
     // The list name of a line: the entry's first 15 characters, trimmed.
     std::string Name(int line) const;
+    // What the chord list shows for a line: the list name, then the tuning and capo of a chord
+    // on other strings ("G (1)  DADGAD, capo 3").
+    std::string Line(int line) const;
 
 private:
     std::vector<std::string> entries_;

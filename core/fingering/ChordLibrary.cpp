@@ -1,5 +1,7 @@
 #include "core/fingering/ChordLibrary.h"
 
+#include "core/fingering/ComputedFingerings.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -222,6 +224,11 @@ AlternativesLoad LoadAlternatives(ChordState& state, std::span<const std::uint8_
 }
 
 AlternativesLoad LoadAlternatives(ChordState& state, const std::filesystem::path& folder) {
+    if (!IsLibraryChord(state.CurrentFormula, state.Strings)) {
+        state.Alternatives =
+            ComputeFingerings(state.CurrentRoot, state.CurrentFormula, state.Strings);
+        return {};
+    }
     FileBytes file = ReadFileBytes(folder / LibraryFileName(LibraryFile::ChordsDat));
     if (file.error) {
         state.Alternatives.clear();

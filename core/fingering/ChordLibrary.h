@@ -86,8 +86,9 @@ struct AlternativesLoad {
 // at the indexed record and stopping at the first record of another chord, the end of the
 // data or the 15th alternative.
 AlternativesLoad LoadAlternatives(ChordState& state, std::span<const std::uint8_t> chordsDat);
-// The same over CHORDS.DAT in `folder`; a failure to read it is a ReadError with no
-// alternatives.
+// The same over CHORDS.DAT in `folder` for a library chord (IsLibraryChord); a failure to read
+// it is a ReadError with no alternatives. Any other chord, or the same formulas on other strings,
+// takes the fingerings the search finds for the chord's tuning and capo (ComputeFingerings).
 AlternativesLoad LoadAlternatives(ChordState& state, const std::filesystem::path& folder);
 
 } // namespace fbs

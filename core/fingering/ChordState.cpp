@@ -79,6 +79,10 @@ void SwapEnharmonic(ChordState& state) {
     state.AccidentalFlag = 1 - state.AccidentalFlag;
 }
 
+bool IsLibraryChord(int formula, const TuningAndCapo& strings) {
+    return formula >= 1 && formula <= kFormulaCount && strings.isStandard();
+}
+
 std::string BuildChordEntry(const ChordState& state) {
     std::string entry = ListName(state.CurrentRoot, state.AccidentalFlag, state.CurrentFormula,
                                  state.CurrentAlternative);
@@ -94,16 +98,26 @@ std::string BuildChordEntry(const ChordState& state) {
     shape.resize(kEntryShapeLength, ' ');
     entry += shape;
     entry.resize(kChordEntryLength, ' ');
+    if (!IsLibraryChord(state.CurrentFormula, state.Strings)) {
+        entry += WriteTuningText(state.Strings);
+    }
     return entry;
+}
+
+std::string_view EntryStringsText(std::string_view entry) {
+    return entry.size() > kChordEntryLength ? entry.substr(kChordEntryLength) : std::string_view();
 }
 
 ChordEntryFields ReadChordEntry(std::string_view entry) {
     const std::string code{EntryChar(entry, 17), EntryChar(entry, 18)};
+    const std::string_view strings = EntryStringsText(entry);
     return {.root = HexDigitValue(EntryChar(entry, 16)),
-            .formula = FormulaCodeToNumber(code),
+            .formula = VocabularyCodeToNumber(code),
             .alternative = HexDigitValue(EntryChar(entry, 19)),
             .inversion = DecimalDigit(EntryChar(entry, 20)),
-            .accidentalFlag = DecimalDigit(EntryChar(entry, 21))};
+            .accidentalFlag = DecimalDigit(EntryChar(entry, 21)),
+            .strings = strings.empty() ? TuningAndCapo{}
+                                       : ReadTuningText(strings).value_or(TuningAndCapo{})};
 }
 
 } // namespace fbs

@@ -1,7 +1,7 @@
 #pragma once
 
-// The current chord: which root, formula and fingering the viewer shows, stepping through
-// the loaded alternatives, the inversion of the shown fingering, and the 58-character
+// The current chord: which root, formula and fingering the viewer shows, on which strings,
+// stepping through the loaded alternatives, the inversion of the shown fingering, and the
 // ChordEntry that stands for a chord in the chord list and the chart document. The app owns
 // one ChordState for the whole run; LoadAlternatives (ChordLibrary.h) fills it.
 
@@ -36,6 +36,8 @@ struct ChordState {
     int CurrentAlternative = 0; // 1-based into Alternatives
     int CurrentInversion = 0;
     std::vector<Fingering> Alternatives; // in file order, at most 15
+    // The tuning and capo the chord was chosen on; the alternatives are fingered for them.
+    TuningAndCapo Strings;
     ChordIndexTable ChordIndex;
 
     int AlternativeCount() const { return static_cast<int>(Alternatives.size()); }
@@ -55,9 +57,14 @@ void UpdateInversion(ChordState& state);
 // Flips how the current root is written (flat <-> sharp).
 void SwapEnharmonic(ChordState& state);
 
+// The chords the library holds and every program version's documents store: the seven formulas
+// on standard strings without a capo.
+bool IsLibraryChord(int formula, const TuningAndCapo& strings);
+
 // List name padded to 15, root (hex), FormulaCode, alternative (hex), inversion, accidental
 // flag, then characters 1-37 of the shown fingering's text (blanks if none is shown): 58
-// characters.
+// characters. A chord that is no library chord goes on with the text of its tuning and capo
+// (WriteTuningText), from character 59.
 std::string BuildChordEntry(const ChordState& state);
 
 struct ChordEntryFields {
@@ -66,9 +73,12 @@ struct ChordEntryFields {
     int alternative = 0;
     int inversion = 0;
     int accidentalFlag = 0;
+    TuningAndCapo strings; // standard without a capo when the entry names none it can read
 };
-// Reads characters 16-21 of an entry; a missing or unreadable character gives 0. The
-// fingering itself is taken from the library again, not from the entry.
+// Reads characters 16-21 of an entry and the tuning and capo after character 58; a missing or
+// unreadable character gives 0. The fingering itself is found again, not taken from the entry.
 ChordEntryFields ReadChordEntry(std::string_view entry);
+// The tuning-and-capo text an entry carries after its 58 characters; empty for a library chord.
+std::string_view EntryStringsText(std::string_view entry);
 
 } // namespace fbs

@@ -175,4 +175,18 @@ std::string WriteChordSymbol(const ChordSymbol& chord) {
     return std::string(root) + formula.shortName;
 }
 
+int GuitaristAccidentalFlag(int root, int formula) {
+    constexpr int kCSharp = 5;
+    constexpr int kFSharp = 10;
+    constexpr int kGSharp = 12;
+    constexpr std::string_view kMinorThird = " b3";
+    if (root == kFSharp) {
+        return 1;
+    }
+    if (root != kCSharp && root != kGSharp) {
+        return 0;
+    }
+    return FormulaTable(formula).degrees.find(kMinorThird) != std::string::npos ? 1 : 0;
+}
+
 } // namespace fbs

@@ -26,4 +26,9 @@ std::optional<ChordSymbol> ReadChordSymbol(std::string_view text, std::string* p
 // "F#m7", "Bbmaj7", "G7sus4"); empty for a root or formula out of range.
 std::string WriteChordSymbol(const ChordSymbol& chord);
 
+// The accidental flag songs write a chord's root with, where the root has two names: sharp for
+// F# and for C# and G# under a minor third (F#m, C#m, G#m, C#dim), flat otherwise (Bb, Eb, Ab,
+// Db, Ebm, Bbm). 0 for a root with one name.
+int GuitaristAccidentalFlag(int root, int formula);
+
 } // namespace fbs

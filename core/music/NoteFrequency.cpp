@@ -31,16 +31,24 @@ double NoteFrequency(int key) {
     return table[static_cast<std::size_t>(key - 1)];
 }
 
-std::string StringFrequencyText(int string) {
+int TunedStringNote(int string, const Tuning& tuning) {
+    return tuning.openNotes().at(static_cast<std::size_t>(kStringCount - string));
+}
+
+const std::string& TunedStringName(int string, const Tuning& tuning) {
+    return tuning.noteNames().at(static_cast<std::size_t>(kStringCount - string));
+}
+
+std::string StringFrequencyText(int string, const Tuning& tuning) {
     if (string < 1 || string > kStringCount)
         return {};
     // to_chars, not printf: the toolkit switches the C library to the user's locale, and the
     // read-out keeps its decimal point whatever that locale writes.
     char frequency[32];
-    const double hertz = NoteFrequency(OpenStringNote(string) - (kFirstKeyNote - 1));
+    const double hertz = NoteFrequency(TunedStringNote(string, tuning) - (kFirstKeyNote - 1));
     const auto written = std::to_chars(std::begin(frequency), std::end(frequency), hertz,
                                        std::chars_format::fixed, 4);
-    return std::string(OpenStringNames(string)) + "     " +
+    return TunedStringName(string, tuning) + "     " +
            std::string(std::begin(frequency), written.ptr) + " Hz";
 }
 

@@ -2,6 +2,8 @@
 
 // The frequencies of the 88 piano keys and the tuner's read-out of each open string.
 
+#include "core/music/Tuning.h"
+
 #include <string>
 
 namespace fbs {
@@ -15,8 +17,11 @@ inline constexpr int kFirstKeyNote = 21;
 // drift the read-outs have always shown (key 49 is 439.99999999999864).
 double NoteFrequency(int key);
 
-// What the tuner shows for open string 1-6: the string's name, five blanks and its frequency
-// with four decimals and " Hz" ("E     329.6276 Hz"); empty for any other string.
-std::string StringFrequencyText(int string);
+// What the tuner shows for open string 1-6 in a tuning: the string's name, five blanks and its
+// frequency with four decimals and " Hz" ("E     329.6276 Hz"); empty for any other string.
+std::string StringFrequencyText(int string, const Tuning& tuning = Tuning::Standard());
+// The MIDI note and the name of open string 1-6 (string 1 the highest) in a tuning.
+int TunedStringNote(int string, const Tuning& tuning);
+const std::string& TunedStringName(int string, const Tuning& tuning);
 
 } // namespace fbs

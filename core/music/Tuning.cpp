@@ -273,6 +273,14 @@ std::optional<Tuning> ReadTuning(std::string_view text, std::string* problem) {
     return std::nullopt;
 }
 
+std::string StringsLabel(const TuningAndCapo& strings) {
+    const std::string capo = std::to_string(strings.capo);
+    if (strings.tuning.isStandard()) {
+        return strings.capo == 0 ? std::string() : "Capo " + capo;
+    }
+    return strings.capo == 0 ? strings.tuning.name() : strings.tuning.name() + ", capo " + capo;
+}
+
 std::optional<int> ReadCapo(std::string_view text, std::string* problem) {
     int capo = -1;
     const char* end = text.data() + text.size();

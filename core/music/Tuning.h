@@ -80,6 +80,10 @@ struct TuningAndCapo {
     bool operator==(const TuningAndCapo&) const = default;
 };
 
+// The strings as a chord's caption names them: empty for standard tuning without a capo, else
+// the tuning's name and the capo: "DADGAD", "Capo 3", "Drop D, capo 2", "C G D G B D, capo 5".
+std::string StringsLabel(const TuningAndCapo& strings);
+
 // The short text a document keeps: each open note with its octave, lowest first, then ':' and
 // the capo: "D2A2D3G3A3D4:0", "Eb2Ab2Db3Gb3Bb3Eb4:3". At most kLongestTuningText characters.
 std::string WriteTuningText(const TuningAndCapo& strings);

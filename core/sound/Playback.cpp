@@ -86,7 +86,7 @@ void PlayChordWithPatch(const Playback& playback, const ChordNotes& notes, int c
 void PlayShownChord(const Playback& playback, const Settings& settings, const ChordState& chord,
                     int delay) {
     const Fingering* shown = ShownFingering(chord);
-    const ChordNotes notes = shown ? shown->soundingNotes() : ChordNotes{};
+    const ChordNotes notes = shown ? shown->soundingNotes(chord.Strings) : ChordNotes{};
     playback.wait(publicDelayRange.clamp(delay));
     PlayChordNotes(playback, settings, notes);
 }

@@ -62,7 +62,8 @@ void PlayChordNotes(const Playback& playback, const Settings& settings, const Ch
 void PlayChordWithPatch(const Playback& playback, const ChordNotes& notes, int cascade);
 
 // Waits `delay` seconds (brought into 0-10), then plays the fingering the chord viewer shows
-// with PlayChordNotes; with no fingering shown no string sounds.
+// with PlayChordNotes, on the tuning and capo the chord was chosen for; with no fingering shown
+// no string sounds.
 void PlayShownChord(const Playback& playback, const Settings& settings, const ChordState& chord,
                     int delay);
 

@@ -92,6 +92,67 @@ TEST(ChartFile, ReadsEveryEntryInFileOrderAndRefusesDamagedRecords) {
     }
 }
 
+TEST(ChartFile, ChordsOnOtherStringsKeepTheirTuningAndCapoInTheTextFieldsBlanks) {
+    // G# 7sus4 (3) again, on other strings or of a later formula: the same record, but the
+    // text field's blanks after the FormulaCode hold the strings.
+    struct Case {
+        std::string code;
+        std::string strings; // the entry's tail: empty for a chord older versions store
+        std::string textField;
+    };
+    const Case cases[] = {
+        {"BA", "", "BA                       "},
+        {"BA", "D2A2D3G3A3D4:0", "BA D2A2D3G3A3D4:0        "},
+        {"BA", "E2A2D3G3B3E4:3", "BA E2A2D3G3B3E4:3        "},
+        {"CG", "E2A2D3G3B3E4:0", "CG E2A2D3G3B3E4:0        "},
+        {"CV", "Eb2Ab2Db3Gb3Bb3Eb4:12", "CV Eb2Ab2Db3Gb3Bb3Eb4:12 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textField);
+        std::string entry = GSharp7sus4;
+        entry.replace(16, 2, c.code);
+        entry += c.strings;
+        const auto record = EncodeChartRecord(entry);
+        ASSERT_TRUE(record);
+        const std::string bytes = bytesOf(*record);
+        EXPECT_EQ(bytes.substr(2, 25), c.textField);
+        // Every other field as a chord of the seven writes it.
+        EXPECT_EQ(bytes.substr(27), bytesOf(*EncodeChartRecord(GSharp7sus4)).substr(27));
+        const std::optional<std::string> read = DecodeChartRecord(*record);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->substr(16), entry.substr(16));
+    }
+
+    // An entry names its strings only when it must: a later formula, or other strings.
+    EXPECT_FALSE(EncodeChartRecord(GSharp7sus4 + "E2A2D3G3B3E4:0"));
+    std::string sus2 = GSharp7sus4;
+    sus2.replace(16, 2, "CG");
+    EXPECT_FALSE(EncodeChartRecord(sus2));
+}
+
+TEST(ChartFile, ADamagedStringsTextIsRefusedWithTheRecordAndTheText) {
+    std::string dadgad = GSharp7sus4 + "D2A2D3G3A3D4:0";
+    const auto file = WriteChartDocument({GSharp7sus4, dadgad});
+    ASSERT_TRUE(file);
+    const std::string damages[] = {
+        "D2A2D3G3A3D9:0",  // a note out of its string's reach
+        "D2A2D3G3A3D4:13", // capo past 12
+        "D2A2D3G3A3D4",    // no capo
+        "x2A2D3G3A3D4:0",  // no note
+    };
+    for (const std::string& text : damages) {
+        SCOPED_TRACE(text);
+        std::string damaged = *file;
+        std::string field = "BA " + text;
+        field.resize(25, ' ');
+        damaged.replace(100 + 2, 25, field);
+        const ChartRead read = ReadChartDocument(damaged);
+        EXPECT_FALSE(read.ok);
+        EXPECT_TRUE(read.entries.empty());
+        EXPECT_EQ(read.problem, "record 3: the tuning and capo \"" + text + "\" are damaged");
+    }
+}
+
 TEST(ChartFile, RecordCountRoundsToNearestAndNeverReadsPastTheEnd) {
     const std::string file = *WriteChartDocument({GSharp7sus4});
     struct Case {
