@@ -26,6 +26,7 @@ constexpr int NutY = 1950;      // one inch and a bit: below the page heading
 constexpr int NameLineY = 1680; // where a chord name is written by hand, 270 above the nut
 constexpr int NameY = 1440;
 constexpr int FirstFretSpaceY = 2010;
+constexpr int StringsY = NutY + StringLength + 30; // the tuning and capo, under the strings
 
 struct PageGrid {
     int columns;
@@ -104,6 +105,21 @@ QString fingerRow(const DiagramLayout& layout, int fretRow) {
     return row;
 }
 
+// A chord's tuning and capo as printed under its diagram: within the column's width where it
+// can be, the tuning's notes run together when its name leaves no room for the capo.
+QString printedStrings(const TuningAndCapo& strings) {
+    constexpr std::size_t ColumnCharacters = ChartGrid.columnPitch / CharWidth;
+    std::string label = StringsLabel(strings);
+    if (label.size() > ColumnCharacters) {
+        label.clear();
+        for (const std::string& note : strings.tuning.noteNames())
+            label += note;
+        if (strings.capo > 0)
+            label += " capo " + std::to_string(strings.capo);
+    }
+    return QString::fromStdString(label);
+}
+
 void printChord(Surface& page, const Slot& slot, int margin, const std::string& entry,
                 bool leftHanded) {
     const QString name = PrintedChordName(entry);
@@ -119,6 +135,11 @@ void printChord(Surface& page, const Slot& slot, int margin, const std::string& 
     for (int fretRow = 0; fretRow < kGridRows; ++fretRow)
         page.Print(x, FirstFretSpaceY + slot.dy + FretGap * fretRow, fingerRow(layout, fretRow),
                    Ink);
+
+    const QString strings = printedStrings(ReadChordEntry(entry).strings);
+    if (!strings.isEmpty())
+        page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(strings) / 2,
+                   StringsY + slot.dy, strings, Ink);
 }
 
 QString printedFileTitle(const QString& title) {

@@ -80,10 +80,13 @@ std::string DescribeShownChord(const ChordState& chord) {
     if (chord.CurrentRoot == 0 || !shown)
         return {};
     std::string text =
-        trimmed(ViewerName(chord.CurrentRoot, chord.AccidentalFlag, chord.CurrentFormula)) + ", " +
-        lowerCase(trimmed(InversionNames(chord.CurrentInversion))) + ", alternative " +
-        std::to_string(chord.CurrentAlternative) + " of " +
-        std::to_string(chord.AlternativeCount()) + ":";
+        trimmed(ViewerName(chord.CurrentRoot, chord.AccidentalFlag, chord.CurrentFormula)) + ", ";
+    // Other strings are said before the fingering they change: "DADGAD, ", "capo 3, ".
+    if (const std::string strings = StringsLabel(chord.Strings); !strings.empty())
+        text += (chord.Strings.tuning.isStandard() ? lowerCase(strings) : strings) + ", ";
+    text += lowerCase(trimmed(InversionNames(chord.CurrentInversion))) + ", alternative " +
+            std::to_string(chord.CurrentAlternative) + " of " +
+            std::to_string(chord.AlternativeCount()) + ":";
     for (int string = 0; string < kStringCount; ++string)
         text += (string == 0 ? " " : "; ") + describeString(*shown, string);
     return text;

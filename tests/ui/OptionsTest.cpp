@@ -1,5 +1,7 @@
 #include "render/Twips.h"
+#include "tests/support/FirstRunSettings.h"
 #include "tests/support/RecordingSurface.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/shell/ViewerLook.h"
 #include "ui/widgets/PictureBox.h"
@@ -7,9 +9,12 @@
 #include "ui/windows/OptionsWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -278,6 +283,80 @@ TEST_F(Options, EachButtonHasAnAltKeyOfItsOwn) {
             << "Alt+" << char(c.key) << " clicked nothing";
         EXPECT_EQ(opened, QLatin1String(c.opened)) << "Alt+" << char(c.key);
         EXPECT_EQ(options->isVisible(), c.staysOpen) << "Alt+" << char(c.key);
+    }
+}
+
+TEST_F(Options, ChordChoicesAreStoredOnlyAwayFromTheirDefaultsAndComeBackAsTheyWere) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "FS.INI";
+    constexpr std::string_view section = "Fretboardsmith 3.2";
+    context.settings.MostRecentPath = "/opt/fretboardsmith/";
+    choose(6, 1); // D major, from the library
+    auto options = open();
+    EXPECT_FALSE(options->moreChordTypesBox->isChecked());
+    EXPECT_FALSE(options->guitaristNamesBox->isChecked());
+    EXPECT_EQ(options->tuningBox->currentText(), QStringLiteral("Standard"));
+    EXPECT_EQ(options->capoBox->value(), 0);
+
+    options->moreChordTypesBox->click();
+    options->guitaristNamesBox->click();
+    options->tuningBox->lineEdit()->setText(QStringLiteral("c g d g b d"));
+    emit options->tuningBox->lineEdit()->editingFinished();
+    options->capoBox->setValue(5);
+    EXPECT_EQ(options->tuningBox->currentText(), QStringLiteral("C G D G B D"));
+    // The shown chord is found again on the new strings.
+    EXPECT_EQ(context.chord.Strings, ChosenStrings(context.settings));
+    EXPECT_EQ(viewer->capoLabel->text(), QStringLiteral("Capo 5"));
+    ASSERT_EQ(SaveSettings(context.settings, file, section), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file), FirstRunSettingsFile("/opt/fretboardsmith/") +
+                                       "More Chord Types=1\n"
+                                       "Tuning=C G D G B D\n"
+                                       "Capo=5\n"
+                                       "Guitarist Chord Names=1\n");
+
+    Settings loaded;
+    LoadSettings(loaded, file, section, "/opt/fretboardsmith/");
+    EXPECT_EQ(loaded, context.settings);
+    OptionsWindow again(context);
+    EXPECT_TRUE(again.moreChordTypesBox->isChecked());
+    EXPECT_TRUE(again.guitaristNamesBox->isChecked());
+    EXPECT_EQ(again.tuningBox->currentText(), QStringLiteral("C G D G B D"));
+    EXPECT_EQ(again.capoBox->value(), 5);
+
+    // A named tuning is kept by its name; back at every default, the keys leave the file.
+    options->tuningBox->textActivated(QStringLiteral("Drop D"));
+    EXPECT_EQ(context.settings.Tuning, "drop-d");
+    options->tuningBox->textActivated(QStringLiteral("Standard"));
+    options->capoBox->setValue(0);
+    options->moreChordTypesBox->click();
+    options->guitaristNamesBox->click();
+    ASSERT_EQ(SaveSettings(context.settings, file, section), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file), FirstRunSettingsFile("/opt/fretboardsmith/"));
+    EXPECT_TRUE(context.chord.Strings.isStandard());
+}
+
+TEST_F(Options, ATypedTuningThatIsNoTuningIsRefusedWithItsReason) {
+    context.settings.Tuning = "dadgad";
+    auto options = open();
+    const struct {
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"D A D G A", "a tuning needs six note names, one for each string from the lowest to the "
+                      "highest; \"D A D G A\" has 5"},
+        {"D A D G A H", "\"H\" is not a note name (a letter A to G, then # or b if the note is "
+                        "sharp or flat)"},
+    };
+    for (const auto& c : cases) {
+        responder.shown.clear();
+        options->tuningBox->lineEdit()->setText(QString::fromLatin1(c.typed));
+        emit options->tuningBox->lineEdit()->editingFinished();
+        ASSERT_EQ(responder.shown.size(), 1);
+        EXPECT_EQ(responder.shown[0].text, QStringLiteral("The tuning stays as it was:\n\n") +
+                                               QString::fromLatin1(c.reason) + QLatin1Char('.'));
+        EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
+        EXPECT_EQ(context.settings.Tuning, "dadgad");
+        EXPECT_EQ(options->tuningBox->currentText(), QStringLiteral("DADGAD"));
     }
 }
 

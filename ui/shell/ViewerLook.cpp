@@ -1,5 +1,6 @@
 #include "ui/shell/ViewerLook.h"
 
+#include "ui/windows/ChordMenu.h"
 #include "ui/windows/ChordViewer.h"
 #include "ui/windows/OptionsWindow.h"
 
@@ -13,6 +14,10 @@ void ShowLookChangesInViewer(const OptionsWindow& options, ChordViewer& viewer) 
         viewer.repaint();
     });
     QObject::connect(&options, &OptionsWindow::colorsChanged, &viewer, &ChordViewer::ApplyColors);
+    QObject::connect(&options, &OptionsWindow::chordTypesChanged, &viewer,
+                     [&viewer] { viewer.chordMenu()->ShowChordTypes(); });
+    QObject::connect(&options, &OptionsWindow::stringsChanged, &viewer,
+                     &ChordViewer::ShowChordOnChosenStrings);
 }
 
 } // namespace fbs

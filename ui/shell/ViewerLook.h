@@ -6,6 +6,7 @@ class ChordViewer;
 class OptionsWindow;
 
 // The viewer shows at once what the options window changes in its look: the board, the hand,
-// and the colours the options window's palette sets.
+// the colours the options window's palette sets, the chord menu's formulas and the strings the
+// shown chord is fingered on.
 void ShowLookChangesInViewer(const OptionsWindow& options, ChordViewer& viewer);
 } // namespace fbs

@@ -114,7 +114,7 @@ void ChordList::AddChordToList() {
     }
     context_.playWaveFile(QStringLiteral("Utopia Restore Up.WAV"));
     enableControls(true);
-    chordNames->insertItem(result.line, QString::fromStdString(chart_.Name(result.line)));
+    chordNames->insertItem(result.line, QString::fromStdString(chart_.Line(result.line)));
     chordNames->setCurrentRow(result.line);
     UpdateTotals();
     if (result.outcome == ChordChart::AddOutcome::AddedNowFull)
@@ -137,7 +137,7 @@ void ChordList::LoadEntries(const std::vector<std::string>& entries) {
 void ChordList::showLines() {
     chordNames->clear();
     for (int line = 0; line < chart_.Count(); ++line)
-        chordNames->addItem(QString::fromStdString(chart_.Name(line)));
+        chordNames->addItem(QString::fromStdString(chart_.Line(line)));
     enableControls(chart_.Count() > 0);
     UpdateTotals();
 }
@@ -150,8 +150,10 @@ void ChordList::Display() {
     ChordState& chord = context_.chord;
     const bool shown = entry.root == chord.CurrentRoot && entry.formula == chord.CurrentFormula &&
                        entry.alternative == chord.CurrentAlternative &&
-                       entry.accidentalFlag == chord.AccidentalFlag;
+                       entry.accidentalFlag == chord.AccidentalFlag &&
+                       entry.strings == chord.Strings;
     if (!shown) {
+        chord.Strings = entry.strings;
         chord.CurrentRoot = entry.root;
         chord.CurrentFormula = entry.formula;
         chord.CurrentAlternative = entry.alternative;

@@ -1,5 +1,6 @@
 #include "ui/windows/ChordMenu.h"
 
+#include "core/music/ChordSymbol.h"
 #include "core/music/Formulas.h"
 #include "render/SystemColors.h"
 #include "render/Twips.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace fbs {
 
@@ -23,6 +25,13 @@ namespace {
 
 constexpr int FormWidth = 9180;
 constexpr int FormHeight = 2055;
+// The second group: the formulas after the seven, in two columns below the first window.
+constexpr int FormulaWidth = 4575;
+constexpr int FormulaHeight = 255;
+constexpr int MoreFormulasTop = FormHeight + 60;
+constexpr int MoreFormulasRows = (kVocabularyFormulaCount - kFormulaCount + 1) / 2;
+constexpr int MoreFormulasColumnLeft = FormWidth - FormulaWidth;
+constexpr int LargerFormHeight = MoreFormulasTop + FormulaHeight * MoreFormulasRows + 60;
 const std::array<const char*, kRootCount> RootCaptions{
     "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab"};
 
@@ -67,16 +76,24 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
             makeLabel(QString::fromLatin1(RootCaptions[k]), twipsRect(765 * column, 15, 765, 240));
         rootLabels[k]->setAlignment(Qt::AlignCenter);
     }
-    for (std::size_t k = 0; k < formulaLabels.size(); ++k) {
+    for (std::size_t k = 0; k < kFormulaCount; ++k) {
         const int row = static_cast<int>(k);
         formulaLabels[k] = makeLabel(QString::fromStdString(MenuCaption(row + 1)),
                                      twipsRect(15, 270 + 255 * row, 4575, 255));
     }
+    for (std::size_t k = kFormulaCount; k < formulaLabels.size(); ++k) {
+        const int place = static_cast<int>(k) - kFormulaCount;
+        const int left = place < MoreFormulasRows ? 15 : MoreFormulasColumnLeft;
+        const int top = MoreFormulasTop + FormulaHeight * (place % MoreFormulasRows);
+        formulaLabels[k] = makeLabel(QString::fromStdString(MenuCaption(static_cast<int>(k) + 1)),
+                                     twipsRect(left, top, FormulaWidth, FormulaHeight));
+    }
+    moreFormulasLine = separator(this, twipsRect(0, FormHeight, FormWidth, 30), QFrame::HLine);
     for (std::size_t k = 0; k < kRootCount; ++k) {
         connect(static_cast<MenuChoice*>(rootLabels[k]), &MenuChoice::chooseRequested, this,
                 [this, k] { choose(rootLabels, root_, static_cast<int>(k) + 1); });
     }
-    for (std::size_t k = 0; k < kFormulaCount; ++k) {
+    for (std::size_t k = 0; k < formulaLabels.size(); ++k) {
         connect(static_cast<MenuChoice*>(formulaLabels[k]), &MenuChoice::chooseRequested, this,
                 [this, k] { choose(formulaLabels, formula_, static_cast<int>(k) + 1); });
     }
@@ -98,7 +115,22 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
 
     paintChoices(rootLabels, root_);
     paintChoices(formulaLabels, formula_);
+    ShowChordTypes();
     CenterWindow(nullptr, this);
+}
+
+void ChordMenu::ShowChordTypes() {
+    const bool more = context_.settings.MoreChordTypes == 1;
+    for (std::size_t k = kFormulaCount; k < formulaLabels.size(); ++k)
+        formulaLabels[k]->setVisible(more);
+    moreFormulasLine->setVisible(more);
+    setFixedSize(pixels(FormWidth), pixels(more ? LargerFormHeight : FormHeight));
+    if (formula_ > shownFormulaCount())
+        choose(formulaLabels, formula_, 1);
+}
+
+int ChordMenu::shownFormulaCount() const {
+    return context_.settings.MoreChordTypes == 1 ? kVocabularyFormulaCount : kFormulaCount;
 }
 
 void ChordMenu::paintChoice(QLabel* label, bool chosen) {
@@ -135,7 +167,9 @@ bool ChordMenu::handleLabelKey(const std::array<QLabel*, N>& labels, int& chosen
                                QKeyEvent* event) {
     if (labelOf(labels, chosen) != watched || event->modifiers() != Qt::NoModifier)
         return false;
-    const int count = static_cast<int>(N);
+    // The labels on show come first: the second group of formulas may be hidden.
+    const int count = static_cast<int>(std::count_if(
+        labels.begin(), labels.end(), [](QLabel* label) { return !label->isHidden(); }));
     int number = 0;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -201,7 +235,10 @@ void ChordMenu::confirm() {
     chord.CurrentRoot = root_;
     chord.CurrentFormula = formula_;
     chord.CurrentAlternative = 1;
-    chord.AccidentalFlag = 0;
+    // Always flat, unless songs write this chord's root sharp and the user asked for that.
+    chord.AccidentalFlag =
+        context_.settings.GuitaristNames == 1 ? GuitaristAccidentalFlag(root_, formula_) : 0;
+    chord.Strings = ChosenStrings(context_.settings);
     emit chordChosen();
     accept();
 }

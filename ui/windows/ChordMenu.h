@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -15,7 +16,8 @@ namespace fbs {
 struct ProgramContext;
 
 // "Select root and formula...": a menu of labels, one chosen root and one chosen formula,
-// kept between openings because OK and Cancel only hide the window.
+// kept between openings because OK and Cancel only hide the window. With "More chord types" on,
+// the formulas after the seven stand in a second group below them, in two columns.
 class ChordMenu : public QDialog {
     Q_OBJECT
 public:
@@ -24,9 +26,16 @@ public:
     int chosenRoot() const { return root_; }
     int chosenFormula() const { return formula_; }
 
+    // Shows or hides the second group of formulas as the setting asks; the window grows to
+    // hold it. A formula of the hidden group gives its choice back to major.
+    void ShowChordTypes();
+    // The formulas offered: the seven, or the whole vocabulary.
+    int shownFormulaCount() const;
+
     // A label for each root and formula, from root 1 (A) and formula 1 (major) at [0].
     std::array<QLabel*, kRootCount> rootLabels{};
-    std::array<QLabel*, kFormulaCount> formulaLabels{};
+    std::array<QLabel*, kVocabularyFormulaCount> formulaLabels{};
+    QFrame* moreFormulasLine = nullptr; // above the second group
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
@@ -53,7 +62,7 @@ private:
     void confirm();
 
     ProgramContext& context_;
-    // The chosen root (1-12) and formula (1-7), counted as the chord state counts them.
+    // The chosen root (1-12) and formula (1-29), counted as the chord state counts them.
     int root_ = 1;
     int formula_ = 1;
 };

@@ -2,6 +2,7 @@
 
 #include "core/fingering/ChordDescription.h"
 #include "core/fingering/ChordLibrary.h"
+#include "core/music/ChordSymbol.h"
 #include "core/sound/Playback.h"
 #include "platform/Program.h"
 #include "render/BevelPainter.h"
@@ -72,6 +73,8 @@ const std::array<const char*, ChordViewer::ButtonCount> ToolTips{
 };
 
 const QColor Rosewood(64, 0, 0);
+const QColor CapoRubber(48, 48, 48);
+constexpr int CapoBarHeight = 150;
 const QColor LightGrey(192, 192, 192);
 const QColor DarkGrey(128, 128, 128);
 
@@ -115,6 +118,19 @@ void clearFingering(ChordViewer& viewer, const QImage& blankDegree) {
         mark->clear();
     for (QLabel* degree : viewer.degreePictures)
         showPicture(degree, blankDegree);
+    for (QLabel* note : viewer.openStringLabels)
+        note->hide();
+    viewer.capoBar->hide();
+    viewer.capoLabel->hide();
+}
+
+// The chord the fretting hand holds under a capo: its root as many semitones below the sounding
+// one as the capo is high.
+QString shapeName(const ChordState& chord) {
+    const int root = (chord.CurrentRoot - 1 - chord.Strings.capo + 2 * kRootCount) % kRootCount + 1;
+    return QString::fromStdString(
+               WriteChordSymbol({root, chord.AccidentalFlag, chord.CurrentFormula})) +
+           QStringLiteral(" shape");
 }
 
 } // namespace
@@ -171,6 +187,15 @@ void ChordViewer::createBoard() {
     }
     positionLabel = caption(this, 975, 735, 600, 255);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    capoBar = caption(board, 0, 0, BoardWidth, CapoBarHeight);
+    setColors(capoBar, CapoRubber, Qt::white);
+    capoLabel = caption(this, 720, BoardTop - 45, 840, 255);
+    capoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (std::size_t column = 0; column < kStringCount; ++column) {
+        openStringLabels[column] =
+            caption(this, 1620 + StringPitch * static_cast<int>(column), 5130, 240, 240);
+        openStringLabels[column]->setAlignment(Qt::AlignCenter);
+    }
 
     degreeStrip = new QWidget(this);
     degreeStrip->setGeometry(twipsRect(1590, 4860, 1515, 225));
@@ -185,6 +210,8 @@ void ChordViewer::createCaptions() {
     namePanel->setFrameShape(QFrame::StyledPanel);
     namePanel->setGeometry(twipsRect(3945, 660, 2250, 1095));
     caption(namePanel, 120, 90, 900, 255, QStringLiteral("Name:"));
+    shapeLabel = caption(namePanel, 1020, 90, 1170, 255);
+    shapeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nameLabel = caption(namePanel, 60, 375, 2130, 285);
     inversionLabel = caption(namePanel, 60, 720, 2130, 285);
 
@@ -268,6 +295,9 @@ void ChordViewer::ApplyColors() {
     for (QLabel* counter : counterLabels())
         setTextColor(counter, text);
     setTextColor(positionLabel, text);
+    setTextColor(capoLabel, text);
+    for (QLabel* note : openStringLabels)
+        setTextColor(note, text);
     // The name and formula panels and the scale strip stand open on the background: every
     // caption in them takes the text colour too.
     for (QWidget* holder :
@@ -322,6 +352,7 @@ void ChordViewer::ClearViewer() {
         note->clear();
     nameLabel->clear();
     inversionLabel->clear();
+    shapeLabel->clear();
     for (std::size_t i = 0; i < FormulaRows; ++i) {
         formulaDegreeLabels[i]->clear();
         formulaNoteLabels[i]->clear();
@@ -339,6 +370,7 @@ void ChordViewer::ClearViewer() {
     context_.chord.CurrentFormula = 0;
     context_.chord.CurrentInversion = 0;
     context_.chord.CurrentRoot = 0;
+    context_.chord.Strings = {};
     describeChord();
 }
 
@@ -383,10 +415,20 @@ void ChordViewer::ShowChord() {
     showScale();
 }
 
+void ChordViewer::ShowChordOnChosenStrings() {
+    if (context_.chord.CurrentRoot == 0)
+        return;
+    context_.chord.Strings = ChosenStrings(context_.settings);
+    context_.chord.CurrentAlternative = 1;
+    ShowChord();
+}
+
+// The name is the chord that sounds; under a capo the shape the hand holds is named beside it.
 void ChordViewer::showNameAndNotes() {
     const ChordState& chord = context_.chord;
     nameLabel->setText(
         fromStd(ViewerName(chord.CurrentRoot, chord.AccidentalFlag, chord.CurrentFormula)));
+    shapeLabel->setText(chord.Strings.capo > 0 ? shapeName(chord) : QString());
     showCounter();
     const std::vector<std::string> degrees = DegreeTexts(chord.CurrentFormula);
     const std::vector<std::string> notes =
@@ -422,11 +464,16 @@ void ChordViewer::showCounter() {
 
 void ChordViewer::ShowAlternative() {
     SilenceNotes(context_.playback);
-    if (const Fingering* shown = ShownFingering(context_.chord))
+    const Fingering* shown = ShownFingering(context_.chord);
+    if (shown)
         showFingering(*shown);
+    else
+        clearFingering(*this, context_.pictures.intervalPicture(10));
     showCounter();
     UpdateInversion(context_.chord);
-    inversionLabel->setText(fromStd(InversionNames(context_.chord.CurrentInversion)));
+    // Only a few chords in open tunings have no grip one hand can hold.
+    inversionLabel->setText(shown ? fromStd(InversionNames(context_.chord.CurrentInversion))
+                                  : QStringLiteral("No fingering"));
     setStepButtons();
     describeChord();
 }
@@ -446,6 +493,22 @@ void ChordViewer::showFingering(const Fingering& fingering) {
             finger->setText(QString::number(digit));
             finger->setVisible(digit != kNoFinger);
         }
+    }
+    showStrings(fingering, layout);
+}
+
+// Frets count from the capo, so a diagram that starts at the nut starts at the capo's bar.
+void ChordViewer::showStrings(const Fingering& fingering, const DiagramLayout& layout) {
+    const TuningAndCapo& strings = context_.chord.Strings;
+    capoLabel->setText(QStringLiteral("Capo %1").arg(strings.capo));
+    capoLabel->setVisible(strings.capo > 0);
+    capoBar->setVisible(strings.capo > 0 && fingering.baseFret() == 1);
+    const bool retuned = !strings.tuning.isStandard();
+    for (std::size_t column = 0; column < kStringCount; ++column) {
+        const std::size_t string = static_cast<std::size_t>(layout.strings[column]);
+        openStringLabels[column]->setText(
+            QString::fromStdString(strings.tuning.noteNames()[string]));
+        openStringLabels[column]->setVisible(retuned);
     }
 }
 

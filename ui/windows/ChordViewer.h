@@ -13,6 +13,7 @@ class QLabel;
 namespace fbs {
 
 class Fingering;
+struct DiagramLayout;
 struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
@@ -46,6 +47,9 @@ public:
 
     // A new chord was chosen: load its alternatives and show the current one with all texts.
     void ShowChord();
+    // The tuning or capo of the options changed: the shown chord is found again on the new
+    // strings, from its first alternative.
+    void ShowChordOnChosenStrings();
     // Draws the current alternative, its counter and inversion; sets the stepping buttons.
     void ShowAlternative();
     void DrawFingerboard();
@@ -74,6 +78,13 @@ public:
     std::array<QLabel*, kStringCount> degreePictures{}; // in degreeStrip, by column
     QLabel* nameLabel = nullptr;
     QLabel* inversionLabel = nullptr;
+    // With a capo: the shape the hand holds ("G shape" for an A with the capo at 2), a bar across
+    // the top of the board when the diagram starts at the capo, and the capo's fret beside it.
+    QLabel* shapeLabel = nullptr;
+    QLabel* capoBar = nullptr;
+    QLabel* capoLabel = nullptr;
+    // In another tuning: each string's open note under its column.
+    std::array<QLabel*, kStringCount> openStringLabels{};
     // The counter: "N of M".
     QLabel* alternativeLabel = nullptr;
     QLabel* ofLabel = nullptr;
@@ -114,6 +125,7 @@ private:
                     const QString& text = {});
 
     void showFingering(const Fingering& fingering);
+    void showStrings(const Fingering& fingering, const DiagramLayout& layout);
     void showNameAndNotes();
     void showCounter();
     // Gives assistive technology the shown chord in words, and announces it.

@@ -1,19 +1,26 @@
 #include "ui/windows/OptionsWindow.h"
 
+#include "core/music/Tuning.h"
+#include "platform/Program.h"
 #include "render/PictureStore.h"
 #include "render/Twips.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
 #include "ui/widgets/HelpContext.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Pointer.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/windows/PaletteWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 namespace fbs {
 
@@ -21,10 +28,12 @@ namespace {
 
 // Window and control geometry, in twips.
 constexpr int FormWidth = 5160;
-constexpr int FormHeight = 3075;
+constexpr int FormHeight = 4530;
 constexpr int FrameTop = 1200;
 constexpr int FrameHeight = 1035;
-constexpr int ButtonTop = 2460;
+constexpr int ChordsTop = 2340;
+constexpr int ChordsHeight = 1455;
+constexpr int ButtonTop = 3915;
 constexpr int ButtonWidth = 1560;
 constexpr int ButtonHeight = 435;
 
@@ -52,6 +61,7 @@ OptionsWindow::OptionsWindow(ProgramContext& context, QWidget* parent)
     fingeringGroup = createOptionPair(fingeringChoices, QStringLiteral("Fingering"),
                                       QStringLiteral("Right-handed"), QStringLiteral("Left-handed"),
                                       3120, 1920, &OptionsWindow::fingeringClicked);
+    createChordChoices();
     createButtons();
     PlaceAtTopRight(this);
     showSettings();
@@ -88,6 +98,44 @@ QGroupBox* OptionsWindow::createOptionPair(std::array<QRadioButton*, 2>& pair, c
     return frame;
 }
 
+void OptionsWindow::createChordChoices() {
+    chordsGroup = new QGroupBox(QStringLiteral("Chords"), this);
+    chordsGroup->setGeometry(twipsRect(120, ChordsTop, FormWidth - 240, ChordsHeight));
+    moreChordTypesBox = new QCheckBox(QStringLiteral("More chord types"), chordsGroup);
+    moreChordTypesBox->setGeometry(twipsRect(120, 300, 4680, 300));
+    guitaristNamesBox = new QCheckBox(QStringLiteral("Name chords as guitarists do"), chordsGroup);
+    guitaristNamesBox->setGeometry(twipsRect(120, 630, 4680, 300));
+    connect(moreChordTypesBox, &QCheckBox::clicked, this, [this](bool on) {
+        context_.settings.MoreChordTypes = on ? 1 : 0;
+        emit chordTypesChanged();
+    });
+    connect(guitaristNamesBox, &QCheckBox::clicked, this,
+            [this](bool on) { context_.settings.GuitaristNames = on ? 1 : 0; });
+
+    auto* tuningCaption = new QLabel(QStringLiteral("Tuning:"), chordsGroup);
+    tuningCaption->setGeometry(twipsRect(120, 1005, 720, 300));
+    tuningBox = new QComboBox(chordsGroup);
+    tuningBox->setGeometry(twipsRect(840, 960, 2520, 345));
+    tuningBox->setEditable(true);
+    tuningBox->setInsertPolicy(QComboBox::NoInsert);
+    tuningBox->setToolTip(QStringLiteral("A named tuning, or six note names from the lowest "
+                                         "string to the highest, such as D A D G A D"));
+    for (const Tuning& tuning : NamedTunings())
+        tuningBox->addItem(QString::fromStdString(tuning.name()));
+    tuningCaption->setBuddy(tuningBox);
+    connect(tuningBox, &QComboBox::textActivated, this, &OptionsWindow::tuningChosen);
+    connect(tuningBox->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { tuningChosen(tuningBox->currentText()); });
+
+    auto* capoCaption = new QLabel(QStringLiteral("Capo:"), chordsGroup);
+    capoCaption->setGeometry(twipsRect(3480, 1005, 600, 300));
+    capoBox = new QSpinBox(chordsGroup);
+    capoBox->setGeometry(twipsRect(4080, 960, 720, 345));
+    capoBox->setRange(0, kHighestCapo);
+    capoCaption->setBuddy(capoBox);
+    connect(capoBox, &QSpinBox::valueChanged, this, &OptionsWindow::capoChosen);
+}
+
 void OptionsWindow::createButtons() {
     colorsButton = new QPushButton(QStringLiteral("&Colors..."), this);
     closeButton = new QPushButton(QStringLiteral("&Close"), this);
@@ -114,6 +162,44 @@ void OptionsWindow::showSettings() {
     fingerboardChoices[static_cast<std::size_t>(optionFor(settings.Wood))]->setChecked(true);
     stringsChoices[static_cast<std::size_t>(optionFor(settings.Strings))]->setChecked(true);
     fingeringChoices[static_cast<std::size_t>(optionFor(settings.Fingering))]->setChecked(true);
+    moreChordTypesBox->setChecked(settings.MoreChordTypes == 1);
+    guitaristNamesBox->setChecked(settings.GuitaristNames == 1);
+    showTuning();
+    const QSignalBlocker quiet(capoBox);
+    capoBox->setValue(settings.clampedCapo());
+}
+
+// A named tuning shows as its entry in the list, a typed one as its six note names.
+void OptionsWindow::showTuning() {
+    const Tuning& tuning = ChosenStrings(context_.settings).tuning;
+    const QString name = QString::fromStdString(tuning.name());
+    const int named = tuningBox->findText(name);
+    if (named >= 0)
+        tuningBox->setCurrentIndex(named);
+    tuningBox->setEditText(name);
+}
+
+void OptionsWindow::tuningChosen(const QString& text) {
+    std::string problem;
+    const std::optional<Tuning> tuning = ReadTuning(text.toStdString(), &problem);
+    if (!tuning) {
+        ShowMessage(QStringLiteral("The tuning stays as it was:") + QStringLiteral("\n\n") +
+                        QString::fromStdString(problem) + QLatin1Char('.'),
+                    msg::Exclamation, ProgramTitle);
+        showTuning();
+        return;
+    }
+    const std::string stored = TuningSettingText(*tuning);
+    const bool changed = stored != context_.settings.Tuning;
+    context_.settings.Tuning = stored;
+    showTuning();
+    if (changed)
+        emit stringsChanged();
+}
+
+void OptionsWindow::capoChosen(int capo) {
+    context_.settings.Capo = capo;
+    emit stringsChanged();
 }
 
 // A click always turns the box over, so each one is a real change of the toolbar.

@@ -4,16 +4,20 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace fbs {
 
 struct ProgramContext;
 
-// "Options": the toolbar, tool tips, the opening help reminder, and how the viewer draws the
-// board (wood, strings, hand). Every click takes effect at once; there is nothing to cancel.
+// "Options": the toolbar, tool tips, the opening help reminder, how the viewer draws the board
+// (wood, strings, hand), and which chords are offered and on what strings (more chord types, the
+// names songs use, the tuning and the capo). Every change takes effect at once; there is nothing
+// to cancel.
 class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +34,13 @@ public:
     std::array<QRadioButton*, 2> stringsChoices{};
     QGroupBox* fingeringGroup = nullptr;
     std::array<QRadioButton*, 2> fingeringChoices{};
+    // The chords: more chord types, names as guitarists write them, the tuning (a named one
+    // chosen, or six note names typed) and the capo.
+    QGroupBox* chordsGroup = nullptr;
+    QCheckBox* moreChordTypesBox = nullptr;
+    QCheckBox* guitaristNamesBox = nullptr;
+    QComboBox* tuningBox = nullptr;
+    QSpinBox* capoBox = nullptr;
     // Colors opens the palette.
     QPushButton* colorsButton = nullptr;
     QPushButton* closeButton = nullptr;
@@ -44,6 +55,10 @@ signals:
     void handChanged();
     // The palette changed a colour setting.
     void colorsChanged();
+    // "More chord types" was turned on or off: the chord menu shows or hides its second group.
+    void chordTypesChanged();
+    // The tuning or the capo changed: the viewer shows the chord on the new strings.
+    void stringsChanged();
 
 private:
     void createCheckBoxes();
@@ -51,6 +66,7 @@ private:
     QGroupBox* createOptionPair(std::array<QRadioButton*, 2>& pair, const QString& title,
                                 const QString& first, const QString& second, int left, int width,
                                 OptionHandler clicked);
+    void createChordChoices();
     void createButtons();
     void showSettings();
     void toolbarClicked(bool shown);
@@ -58,6 +74,9 @@ private:
     void stringsClicked(int index);
     void fingeringClicked(int index);
     void openPalette();
+    void showTuning();
+    void tuningChosen(const QString& text);
+    void capoChosen(int capo);
 
     ProgramContext& context_;
 };

@@ -77,7 +77,7 @@ std::size_t SlotOf(int index) {
 
 // A string button: the string's number over its note name; pressed it lights up and sinks by
 // a pixel.
-QPixmap StringPicture(int string, bool down) {
+QPixmap StringPicture(int string, const std::string& name, bool down) {
     QPixmap picture(pixels(ButtonSize), pixels(ButtonSize));
     picture.fill(down ? Shadow : Face);
     QPainter painter(&picture);
@@ -89,8 +89,7 @@ QPixmap StringPicture(int string, bool down) {
     painter.drawText(face.adjusted(0, 2, 0, -face.height() / 2), Qt::AlignCenter,
                      QString::number(string));
     painter.drawText(face.adjusted(0, face.height() / 2, 0, -2), Qt::AlignCenter,
-                     QString::fromLatin1(OpenStringNames(string).data(),
-                                         static_cast<qsizetype>(OpenStringNames(string).size())));
+                     QString::fromStdString(name));
     return picture;
 }
 
@@ -124,7 +123,8 @@ QPoint ButtonPosition(int index) {
 
 TunerWindow::TunerWindow(ProgramContext& context, QWidget* parent)
     : SilencingDialog(context.playback, parent)
-    , context_(context) {
+    , context_(context)
+    , tuning_(ChosenStrings(context.settings).tuning) {
     setWindowTitle(QStringLiteral("Tuner"));
     SetHelpContext(*this, 170);
     setMouseTracking(true);
@@ -168,10 +168,12 @@ void TunerWindow::createPanel(bool hasVolume) {
 void TunerWindow::createButtons() {
     for (int index = 1; index <= StopButton; ++index) {
         const std::size_t slot = SlotOf(index);
-        upPicture_[slot] =
-            IsString(index) ? StringPicture(index, false) : StartStopPicture(index, false);
-        downPicture_[slot] =
-            IsString(index) ? StringPicture(index, true) : StartStopPicture(index, true);
+        const auto picture = [&](bool down) {
+            return IsString(index) ? StringPicture(index, TunedStringName(index, tuning_), down)
+                                   : StartStopPicture(index, down);
+        };
+        upPicture_[slot] = picture(false);
+        downPicture_[slot] = picture(true);
         auto* button = new ToolbarButton(panel);
         const QPoint at = ButtonPosition(index);
         button->setGeometry(twipsRect(at.x(), at.y(), ButtonSize, ButtonSize));
@@ -274,11 +276,11 @@ void TunerWindow::drawBorders() {
 void TunerWindow::PlayTunerTone(int string) {
     SilenceNotes(context_.playback);
     context_.playback.send(ProgramChangeWord(context_.settings.clampedTunerPatch()));
-    context_.playback.send(NoteOnWord(OpenStringNote(string), kNoteVelocity));
+    context_.playback.send(NoteOnWord(TunedStringNote(string, tuning_), kNoteVelocity));
 }
 
 void TunerWindow::ShowStringFrequency() {
-    readOut->setText(QString::fromStdString(StringFrequencyText(selectedString_)));
+    readOut->setText(QString::fromStdString(StringFrequencyText(selectedString_, tuning_)));
     readOut->repaint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/music/MusicTables.h"
+#include "core/music/Tuning.h"
 #include "ui/windows/SilencingDialog.h"
 
 #include <QPixmap>
@@ -18,9 +19,10 @@ class ToolbarButton;
 class ToolTipBox;
 class VolumeSlider;
 
-// "Tuner": a reference tone for each open string in standard tuning, on the instrument the
-// user picks, with the string's name and frequency. Choosing a string sounds it; start sounds
-// the chosen string again and stop silences it, both as soon as they are pressed.
+// "Tuner": a reference tone for each open string in the chosen tuning (no capo: strings are
+// tuned without one), on the instrument the user picks, with the string's name and frequency.
+// Choosing a string sounds it; start sounds the chosen string again and stop silences it, both as
+// soon as they are pressed.
 class TunerWindow : public SilencingDialog {
     Q_OBJECT
 public:
@@ -81,6 +83,7 @@ private:
     ToolbarButton* buttonWidget(int index) const;
 
     ProgramContext& context_;
+    const Tuning tuning_;
     int selectedString_ = 1;
     int lastToolTip_ = -1;
     // By button number less one.
