@@ -39,6 +39,7 @@ constexpr int BoardTop = 405;
 constexpr int BoardWidth = 1485;
 constexpr int BoardHeight = 4365;
 constexpr int FingerSize = 255;
+constexpr int CapoBarHeight = 150;
 constexpr int StringPitch = 240; // between the strings, and so the columns
 constexpr int FretPitch = 840;   // between the frets, and so the rows
 constexpr int StripWidth = 750;
@@ -74,7 +75,6 @@ const std::array<const char*, ChordViewer::ButtonCount> ToolTips{
 
 const QColor Rosewood(64, 0, 0);
 const QColor CapoRubber(48, 48, 48);
-constexpr int CapoBarHeight = 150;
 const QColor LightGrey(192, 192, 192);
 const QColor DarkGrey(128, 128, 128);
 
@@ -465,10 +465,12 @@ void ChordViewer::showCounter() {
 void ChordViewer::ShowAlternative() {
     SilenceNotes(context_.playback);
     const Fingering* shown = ShownFingering(context_.chord);
-    if (shown)
+    if (shown) {
         showFingering(*shown);
-    else
+    } else {
+        positionLabel->hide();
         clearFingering(*this, context_.pictures.intervalPicture(10));
+    }
     showCounter();
     UpdateInversion(context_.chord);
     // Only a few chords in open tunings have no grip one hand can hold.
