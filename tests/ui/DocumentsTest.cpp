@@ -228,14 +228,20 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
     struct Case {
         std::string bytes;
         QString error;
+        QString detail; // what the reader could say of the damage
     };
     std::string badRoot = good;
     badRoot[kChartRecordSize + 1] = 'D';
     std::string badShape = good;
     badShape.replace(2 * kChartRecordSize + 34, 4, 4, '\xFF');
+    // The capo of a chord on other strings, past the twelfth fret.
+    std::string badCapo = good;
+    badCapo.replace(2 * kChartRecordSize + 4, 16, " E2A2D3G3B3E4:13");
     const Case cases[] = {
         {badRoot, QStringLiteral("321 - Invalid file format")},
         {badShape, QStringLiteral("321 - Invalid file format")},
+        {badCapo, QStringLiteral("321 - Invalid file format"),
+         QStringLiteral("\n\nRecord 3: the tuning and capo \"E2A2D3G3B3E4:13\" are damaged.")},
         {good.substr(0, 2 * kChartRecordSize + 30), QStringLiteral("62 - Input past end of file")},
     };
     for (const Case& c : cases) {
@@ -249,7 +255,7 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
 
         ASSERT_EQ(responder.shown.size(), 2);
         EXPECT_EQ(responder.shown[1].text, QStringLiteral("Error reading:\n\n") + qPath(file) +
-                                               QStringLiteral("\n\nError : ") + c.error);
+                                               c.detail + QStringLiteral("\n\nError : ") + c.error);
         EXPECT_EQ(responder.shown[1].style, msg::Critical);
         EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
         EXPECT_EQ(caption(), QStringLiteral("Untitled - Fretboardsmith"));
