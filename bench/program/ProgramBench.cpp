@@ -36,17 +36,17 @@ struct ViewerBench {
     ChordViewer viewer{context};
 };
 
-// Chord menu OK to the viewer drawn: the alternatives read from CHORDS.DAT, the fingering,
-// names, formula and scale set, and what changed painted, as the event loop paints it. Each pass
-// picks another root and formula, as a user would, before OK.
-void BM_ShowChord(benchmark::State& state) {
-    ViewerBench bench;
+// Chord menu OK to the viewer drawn: the alternatives loaded, the fingering, names, formula and
+// scale set, and what changed painted, as the event loop paints it. Each pass picks another root
+// and one of the first `formulas`, as a user would, before OK.
+void timeChordChoices(benchmark::State& state, ViewerBench& bench, std::size_t formulas) {
     ChordMenu* menu = bench.viewer.chordMenu();
+    menu->ShowChordTypes();
     std::size_t pick = 0;
     const auto chooseNext = [&] {
         ++pick;
         QTest::mousePress(menu->rootLabels[pick % 12], Qt::LeftButton);
-        QTest::mousePress(menu->formulaLabels[pick % 7], Qt::LeftButton);
+        QTest::mousePress(menu->formulaLabels[pick % formulas], Qt::LeftButton);
         QApplication::processEvents();
     };
     chooseNext();
@@ -60,7 +60,24 @@ void BM_ShowChord(benchmark::State& state) {
     if (bench.viewer.nameLabel->text().isEmpty())
         state.SkipWithError("no chord was shown");
 }
+
+// The seven formulas in standard tuning: the alternatives read from CHORDS.DAT.
+void BM_ShowChord(benchmark::State& state) {
+    ViewerBench bench;
+    timeChordChoices(state, bench, kFormulaCount);
+}
 BENCHMARK(BM_ShowChord)->Unit(benchmark::kMicrosecond);
+
+// Every formula of the vocabulary in DADGAD with the capo at 3: the alternatives found by the
+// fingering search.
+void BM_ShowSearchedChord(benchmark::State& state) {
+    ViewerBench bench;
+    bench.context.settings.MoreChordTypes = 1;
+    bench.context.settings.Tuning = "dadgad";
+    bench.context.settings.Capo = 3;
+    timeChordChoices(state, bench, kVocabularyFormulaCount);
+}
+BENCHMARK(BM_ShowSearchedChord)->Unit(benchmark::kMicrosecond);
 
 // One step up the neck (back to the first alternative from the last), and its paint.
 void BM_StepAlternative(benchmark::State& state) {
