@@ -1,3 +1,4 @@
+#include "cli/ChordNamesCommand.h"
 #include "cli/FingeringsCommand.h"
 #include "cli/PdfExport.h"
 #include "core/sound/SoundEffects.h"
@@ -46,6 +47,7 @@ void declareOptions(QCommandLineParser& parser) {
     });
     fbs::AddExportOptions(parser);
     fbs::AddFingeringsOptions(parser);
+    fbs::AddNameChordOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("FILE.gcc"),
         QStringLiteral("The chord-chart document to open, or to print with --export-pdf."),
@@ -131,8 +133,11 @@ int main(int argc, char* argv[]) {
         print(stdout, fbs::TitleAndVersion() + QLatin1Char('\n'));
         return 0;
     }
-    // The fingerings are listed, or refused, before there is any application object: they
-    // need neither a display nor sound.
+    // Shapes are named and fingerings listed, or refused, before there is any application
+    // object: they need neither a display nor sound. A shape first, as it takes the tuning and
+    // capo of the fingerings.
+    if (fbs::IsNameChordRequest(parser))
+        return understood ? fbs::RunNameChord(parser) : refuseCommandLine(parser.errorText());
     if (fbs::IsFingeringsRequest(parser))
         return understood ? fbs::RunFingerings(parser) : refuseCommandLine(parser.errorText());
     const bool exportPdf = fbs::PreparePdfExport(parser);

@@ -1,5 +1,6 @@
 #include "cli/FingeringsCommand.h"
 
+#include "cli/CommandOutput.h"
 #include "core/fingering/ComputedFingerings.h"
 #include "core/fingering/ShapeText.h"
 
@@ -17,10 +18,6 @@ constexpr int Listed = 0;
 constexpr int NoFingering = 1;
 constexpr int BadCommandLine = 2;
 
-void writeLine(std::FILE* stream, const QString& text) {
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
-}
-
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -35,9 +32,30 @@ std::string joined(const std::string& first, const std::string& next) {
 }
 
 // Throws FingeringsUsageError at the first value that is wrong.
+TuningAndCapo readStrings(const QCommandLineParser& parser) {
+    std::string problem;
+    TuningAndCapo strings;
+    if (parser.isSet(TuningOption)) {
+        const std::optional<Tuning> tuning =
+            ReadTuning(parser.value(TuningOption).toStdString(), &problem);
+        if (!tuning)
+            throw FingeringsUsageError{fromStd(problem)};
+        strings.tuning = *tuning;
+    }
+    if (parser.isSet(CapoOption)) {
+        const std::optional<int> capo = ReadCapo(parser.value(CapoOption).toStdString(), &problem);
+        if (!capo)
+            throw FingeringsUsageError{fromStd(problem)};
+        strings.capo = *capo;
+    }
+    return strings;
+}
+
+// Throws FingeringsUsageError at the first value that is wrong.
 FingeringsRequest readRequest(const QCommandLineParser& parser) {
     if (!parser.isSet(FingeringsOption))
-        throw FingeringsUsageError{QStringLiteral("--tuning and --capo go with --fingerings")};
+        throw FingeringsUsageError{
+            QStringLiteral("--tuning and --capo go with --fingerings or --name-chord")};
     if (!parser.positionalArguments().isEmpty() || parser.isSet(QStringLiteral("export-pdf"))) {
         throw FingeringsUsageError{
             QStringLiteral("--fingerings lists one chord and takes no document or export")};
@@ -49,19 +67,7 @@ FingeringsRequest readRequest(const QCommandLineParser& parser) {
     if (!chord)
         throw FingeringsUsageError{fromStd(problem)};
     request.chord = *chord;
-    if (parser.isSet(TuningOption)) {
-        const std::optional<Tuning> tuning =
-            ReadTuning(parser.value(TuningOption).toStdString(), &problem);
-        if (!tuning)
-            throw FingeringsUsageError{fromStd(problem)};
-        request.strings.tuning = *tuning;
-    }
-    if (parser.isSet(CapoOption)) {
-        const std::optional<int> capo = ReadCapo(parser.value(CapoOption).toStdString(), &problem);
-        if (!capo)
-            throw FingeringsUsageError{fromStd(problem)};
-        request.strings.capo = *capo;
-    }
+    request.strings = readStrings(parser);
     return request;
 }
 
@@ -74,17 +80,26 @@ void AddFingeringsOptions(QCommandLineParser& parser) {
                         "first, one a line, and exit."),
          QStringLiteral("CHORD")},
         {TuningOption,
-         QStringLiteral("The tuning for --fingerings: standard, drop-d, dadgad, open-g, open-d, "
-                        "open-e, half-step-down, whole-step-down, drop-c, or six note names "
-                        "from the lowest string."),
+         QStringLiteral("The tuning for --fingerings and --name-chord: standard, drop-d, "
+                        "dadgad, open-g, open-d, open-e, half-step-down, whole-step-down, "
+                        "drop-c, or six note names from the lowest string."),
          QStringLiteral("TUNING")},
-        {CapoOption, QStringLiteral("The capo's fret for --fingerings, 0 to 12."),
+        {CapoOption, QStringLiteral("The capo's fret for --fingerings and --name-chord, 0 to 12."),
          QStringLiteral("N")},
     });
 }
 
 bool IsFingeringsRequest(const QCommandLineParser& parser) {
     return parser.isSet(FingeringsOption) || parser.isSet(TuningOption) || parser.isSet(CapoOption);
+}
+
+std::variant<TuningAndCapo, FingeringsUsageError>
+ReadStringsOptions(const QCommandLineParser& parser) {
+    try {
+        return readStrings(parser);
+    } catch (const FingeringsUsageError& error) {
+        return error;
+    }
 }
 
 std::variant<FingeringsRequest, FingeringsUsageError>

@@ -37,10 +37,15 @@ struct FingeringsUsageError {
 
 void AddFingeringsOptions(QCommandLineParser& parser);
 
-// True when the parsed command line asks for fingerings or names a tuning or capo, which only
-// the fingerings take. Asked before the application object exists: the listing needs no
-// display.
+// True when the parsed command line asks for fingerings or names a tuning or capo. Asked
+// before the application object exists, and after a shape to name (ChordNamesCommand.h), which
+// takes the tuning and capo too: the listing needs no display.
 bool IsFingeringsRequest(const QCommandLineParser& parser);
+
+// The --tuning and --capo of a parsed command line, checked: the strings the fingerings are
+// listed on and a shape is named on. Standard tuning without a capo when neither is given.
+std::variant<TuningAndCapo, FingeringsUsageError>
+ReadStringsOptions(const QCommandLineParser& parser);
 
 // The chord, tuning and capo of a parsed command line, checked.
 std::variant<FingeringsRequest, FingeringsUsageError>

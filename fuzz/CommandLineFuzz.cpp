@@ -1,8 +1,13 @@
 // The command line over any arguments (the input split at NUL bytes): the program's options
-// as the export declares them and the MIDI output's, the export's checks of their values, the
-// MIDI choice, and the document named on the command line as start-up opens it.
+// as the export, the fingerings, the chord namer and the MIDI output declare them, the checks
+// of their values, the names of a shape that passes them, the MIDI choice, and the document
+// named on the command line as start-up opens it.
 
+#include "cli/ChordNamesCommand.h"
+#include "cli/FingeringsCommand.h"
 #include "cli/PdfExport.h"
+#include "core/fingering/FretsText.h"
+#include "core/music/ChordNamer.h"
 #include "fuzz/OpenProgram.h"
 #include "platform/MidiOutChoice.h"
 
@@ -39,6 +44,31 @@ void checkExportRequest(const std::variant<fbs::ExportRequest, fbs::ExportUsageE
         std::abort();
 }
 
+// A shape the checks let through holds frets a guitar has, on strings tuned within reach with a
+// capo on the neck; every name found for it is written, and names what sounds.
+void checkNameChordRequest(
+    const std::variant<fbs::NameChordRequest, fbs::NameChordUsageError>& read) {
+    const auto* request = std::get_if<fbs::NameChordRequest>(&read);
+    if (request == nullptr)
+        return;
+    for (int fret : request->frets) {
+        if (fret < fbs::fingerings::kMuted || fret > fbs::fingerings::kHighestTypedFret)
+            std::abort();
+    }
+    if (request->strings.capo < 0 || request->strings.capo > fbs::kHighestCapo)
+        std::abort();
+    const fbs::SoundingNotes notes =
+        fbs::fingerings::NotesOfFrets(request->frets, request->strings);
+    for (const fbs::ChordReading& reading : fbs::NameChord(notes)) {
+        if (fbs::WriteReadingSymbol(reading).empty())
+            std::abort();
+        for (std::size_t string = 0; string < notes.size(); ++string) {
+            if ((notes[string] > 0) != (reading.codes[string] != fbs::kFirstIntervalCode))
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -52,9 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parser.addOptions({{QStringLiteral("soundfont"), {}, QStringLiteral("FILE")},
                        {QStringLiteral("midi-port"), {}, QStringLiteral("CLIENT:PORT")}});
     fbs::AddExportOptions(parser);
+    fbs::AddFingeringsOptions(parser);
+    fbs::AddNameChordOptions(parser);
     if (!parser.parse(argumentsOf(data, size)))
         return 0;
     checkExportRequest(fbs::ReadExportRequest(parser));
+    if (fbs::IsNameChordRequest(parser)) {
+        checkNameChordRequest(fbs::ReadNameChordRequest(parser));
+        return 0;
+    }
     fbs::ChosenMidiOut(parser.value(QStringLiteral("soundfont")).toStdString(),
                        parser.value(QStringLiteral("midi-port")).toStdString(), nullptr);
     if (parser.positionalArguments().isEmpty())

@@ -83,7 +83,8 @@ TEST(CommandLine, HelpListsEveryOptionWithoutADisplay) {
         for (const char* expected :
              {"Usage: fretboardsmith [options] [FILE.gcc]", "--version", "--soundfont <FILE>",
               "--midi-port <CLIENT:PORT>", "--export-pdf <OUT>", "--blank-chart", "--title <TEXT>",
-              "--fingerings <CHORD>", "--tuning <TUNING>", "--capo <N>", "FILE.gcc"}) {
+              "--fingerings <CHORD>", "--tuning <TUNING>", "--capo <N>",
+              "--name-chord <F6,F5,F4,F3,F2,F1>", "FILE.gcc"}) {
             EXPECT_TRUE(answer.out.contains(QLatin1String(expected))) << expected;
         }
     }

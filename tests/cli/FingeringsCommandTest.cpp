@@ -3,7 +3,6 @@
 
 #include "tests/support/ProcessOutcome.h"
 
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -11,12 +10,7 @@ namespace fbs::test {
 namespace {
 
 Outcome runProgram(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    return RunToEnd(process, QStringLiteral(FBS_PROGRAM), arguments, 60000);
+    return RunWithoutDisplayOrSound(QStringLiteral(FBS_PROGRAM), arguments);
 }
 
 QStringList linesOf(const QString& text) {

@@ -3,6 +3,7 @@
 // Running a program as a user would, for the tests of the installed program and its package.
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,16 @@ inline Outcome RunToEnd(QProcess& process, const QString& program, const QString
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
+}
+
+// Runs `program` as a script runs a headless command: with neither a display nor a sound server.
+inline Outcome RunWithoutDisplayOrSound(const QString& program, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    return RunToEnd(process, program, arguments, 60000);
 }
 
 } // namespace fbs::test
