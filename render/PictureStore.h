@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/music/MusicTables.h"
+
 #include <QImage>
 #include <QPalette>
 #include <array>
@@ -43,7 +45,7 @@ public:
     PictureHolders<0, 1> chordMenuPictures;
     PictureHolders<0, 1> playPictures;
     // The degree label under each string of the viewer, by interval code; 10 is blank.
-    PictureHolders<10, 30> intervalPictures;
+    PictureHolders<kFirstIntervalCode, kLastIntervalCode> intervalPictures;
 
     // What the viewer's chord-menu button shows for a "Fingering" setting (1 = left-handed,
     // anything else right-handed).

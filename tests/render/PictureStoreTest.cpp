@@ -213,7 +213,7 @@ TEST(IntervalPicturesTest, DistinctMonochromeLabelsAndABlankTen) {
     const PictureStore store;
     const QSet<QRgb> blackAndWhite = {QColor(Qt::black).rgb(), QColor(Qt::white).rgb()};
     QSet<QByteArray> seen;
-    for (int code = 10; code <= 30; ++code) {
+    for (int code = kFirstIntervalCode; code <= kLastIntervalCode; ++code) {
         const QImage& picture = store.intervalPictures[code];
         ASSERT_EQ(picture.size(), QSize(14, 9)) << code;
         const QSet<QRgb> colors = colorsIn(picture);
@@ -228,7 +228,7 @@ TEST(IntervalPicturesTest, DistinctMonochromeLabelsAndABlankTen) {
         seen.insert(bits);
     }
     // A code from a damaged fingering shows nothing rather than a wrong degree.
-    EXPECT_EQ(store.intervalPicture(31), store.intervalPictures[10]);
+    EXPECT_EQ(store.intervalPicture(kLastIntervalCode + 1), store.intervalPictures[10]);
     EXPECT_EQ(store.intervalPicture(0), store.intervalPictures[10]);
     EXPECT_EQ(store.intervalPicture(14), store.intervalPictures[14]);
 }
