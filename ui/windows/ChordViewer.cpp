@@ -8,6 +8,7 @@
 #include "render/BevelPainter.h"
 #include "render/ColorPalette.h"
 #include "render/DiagramLayout.h"
+#include "render/Fingerboard.h"
 #include "render/Twips.h"
 #include "ui/shell/ErrorReport.h"
 #include "ui/shell/ProgramContext.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
 #include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/WidgetColors.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui/windows/ChordMenu.h"
 
@@ -36,12 +38,7 @@ constexpr int FormWidth = 7455;
 constexpr int FormHeight = 5610;
 constexpr int BoardLeft = 1605;
 constexpr int BoardTop = 405;
-constexpr int BoardWidth = 1485;
-constexpr int BoardHeight = 4365;
-constexpr int FingerSize = 255;
 constexpr int CapoBarHeight = 150;
-constexpr int StringPitch = 240; // between the strings, and so the columns
-constexpr int FretPitch = 840;   // between the frets, and so the rows
 constexpr int StripWidth = 750;
 constexpr int StripHeight = 5610;
 constexpr int RightHandStripLeft = 6750;
@@ -73,27 +70,11 @@ const std::array<const char*, ChordViewer::ButtonCount> ToolTips{
     " Displays the Volume Control ",
 };
 
-const QColor Rosewood(64, 0, 0);
 const QColor CapoRubber(48, 48, 48);
-const QColor LightGrey(192, 192, 192);
 const QColor DarkGrey(128, 128, 128);
 
 QString fromStd(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-void setColors(QWidget* widget, const QColor& background, const QColor& text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // QLabel repaints on every setPixmap, even of the same picture, and a new chord leaves most
@@ -167,13 +148,13 @@ QLabel* ChordViewer::caption(QWidget* parent, int left, int top, int width, int 
 void ChordViewer::createBoard() {
     board = new PictureBox(this);
     SetAccessibleRole(*board, QAccessible::Graphic);
-    board->setGeometry(twipsRect(BoardLeft, BoardTop, BoardWidth, BoardHeight));
+    board->setGeometry(twipsRect(BoardLeft, BoardTop, fingerboard::Width, fingerboard::Height));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (std::size_t row = 0; row < kGridRows; ++row) {
         for (std::size_t column = 0; column < kStringCount; ++column) {
-            QLabel* finger =
-                caption(board, 15 + StringPitch * static_cast<int>(column),
-                        480 + FretPitch * static_cast<int>(row), FingerSize, FingerSize);
+            QLabel* finger = caption(board, fingerboard::spotLeft(static_cast<int>(column)),
+                                     fingerboard::spotTop(static_cast<int>(row)),
+                                     fingerboard::SpotSize, fingerboard::SpotSize);
             finger->setFont(fixed);
             finger->setAlignment(Qt::AlignCenter);
             finger->setAutoFillBackground(true);
@@ -181,28 +162,33 @@ void ChordViewer::createBoard() {
         }
     }
     for (std::size_t column = 0; column < kStringCount; ++column) {
-        QLabel* mark = caption(this, 1635 + StringPitch * static_cast<int>(column), 135, 240, 240);
+        QLabel* mark =
+            caption(this, BoardLeft + fingerboard::markLeft(static_cast<int>(column)),
+                    BoardTop + fingerboard::MarkTop, fingerboard::MarkSize, fingerboard::MarkSize);
         mark->setAlignment(Qt::AlignCenter);
         stringMarkLabels[column] = mark;
     }
     positionLabel = caption(this, 975, 735, 600, 255);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    capoBar = caption(board, 0, 0, BoardWidth, CapoBarHeight);
+    capoBar = caption(board, 0, 0, fingerboard::Width, CapoBarHeight);
     setColors(capoBar, CapoRubber, Qt::white);
     capoLabel = caption(this, 720, BoardTop - 45, 840, 255);
     capoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t column = 0; column < kStringCount; ++column) {
-        openStringLabels[column] =
-            caption(this, 1620 + StringPitch * static_cast<int>(column), 5130, 240, 240);
+        openStringLabels[column] = caption(
+            this, 1620 + fingerboard::StringPitch * static_cast<int>(column), 5130, 240, 240);
         openStringLabels[column]->setAlignment(Qt::AlignCenter);
     }
 
     degreeStrip = new QWidget(this);
-    degreeStrip->setGeometry(twipsRect(1590, 4860, 1515, 225));
+    degreeStrip->setGeometry(twipsRect(BoardLeft + fingerboard::StripLeft,
+                                       BoardTop + fingerboard::StripTop, fingerboard::StripWidth,
+                                       fingerboard::StripHeight));
     setColors(degreeStrip, Qt::white, Qt::black);
     for (std::size_t column = 0; column < kStringCount; ++column)
         degreePictures[column] =
-            caption(degreeStrip, 30 + StringPitch * static_cast<int>(column), 30, 210, 135);
+            caption(degreeStrip, fingerboard::degreeLeft(static_cast<int>(column)),
+                    fingerboard::DegreeTop, fingerboard::DegreeWidth, fingerboard::DegreeHeight);
 }
 
 void ChordViewer::createCaptions() {
@@ -308,27 +294,7 @@ void ChordViewer::ApplyColors() {
 void ChordViewer::DrawFingerboard() {
     const bool rosewood = context_.settings.Wood == 1;
     const bool twelveStrings = context_.settings.Strings == 1;
-    board->draw([&](Surface& wood) {
-        wood.Cls();
-        wood.SetDrawWidth(1);
-        wood.Box(45, -15, 1425, BoardHeight, rosewood ? Rosewood : QColor(Qt::black), true);
-        for (int x : {0, 15, 30, 1440, 1455, 1470})
-            wood.Line(x, 0, x, BoardHeight, Qt::white);
-        for (int y = 840; y <= 4200; y += 840) {
-            wood.Line(0, y, 1490, y, Qt::white);
-            wood.Line(0, y + 15, 1485, y + 15, LightGrey);
-            wood.Line(0, y + 30, 1485, y + 30, DarkGrey);
-            wood.Line(0, y + 45, 1485, y + 45, Qt::black);
-        }
-        for (int k = 0; k < 6; ++k) {
-            if (twelveStrings) {
-                wood.Line(105 + 240 * k, 0, 105 + 240 * k, BoardHeight, DarkGrey);
-                wood.Line(165 + 240 * k, 0, 165 + 240 * k, BoardHeight, DarkGrey);
-            } else {
-                wood.Line(135 + 240 * k, 0, 135 + 240 * k, BoardHeight, DarkGrey);
-            }
-        }
-    });
+    board->draw([&](Surface& wood) { drawFingerboard(wood, rosewood, twelveStrings); });
 }
 
 void ChordViewer::MirrorViewer() {

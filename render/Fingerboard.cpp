@@ -1,0 +1,38 @@
+#include "render/Fingerboard.h"
+
+#include "render/Surface.h"
+
+namespace fbs {
+
+namespace {
+
+const QColor Rosewood(64, 0, 0);
+const QColor LightGrey(192, 192, 192);
+const QColor DarkGrey(128, 128, 128);
+
+} // namespace
+
+void drawFingerboard(Surface& wood, bool rosewood, bool twelveStrings) {
+    using namespace fingerboard;
+    wood.Cls();
+    wood.SetDrawWidth(1);
+    wood.Box(45, -15, 1425, Height, rosewood ? Rosewood : QColor(Qt::black), true);
+    for (int x : {0, 15, 30, 1440, 1455, 1470})
+        wood.Line(x, 0, x, Height, Qt::white);
+    for (int y = FretPitch; y <= kGridRows * FretPitch; y += FretPitch) {
+        wood.Line(0, y, 1490, y, Qt::white);
+        wood.Line(0, y + 15, Width, y + 15, LightGrey);
+        wood.Line(0, y + 30, Width, y + 30, DarkGrey);
+        wood.Line(0, y + 45, Width, y + 45, Qt::black);
+    }
+    for (int k = 0; k < kStringCount; ++k) {
+        if (twelveStrings) {
+            wood.Line(105 + StringPitch * k, 0, 105 + StringPitch * k, Height, DarkGrey);
+            wood.Line(165 + StringPitch * k, 0, 165 + StringPitch * k, Height, DarkGrey);
+        } else {
+            wood.Line(135 + StringPitch * k, 0, 135 + StringPitch * k, Height, DarkGrey);
+        }
+    }
+}
+
+} // namespace fbs
