@@ -54,7 +54,7 @@ public:
     // current hand), or the enabled picture for that hand.
     const QImage& playPicture(int fingering, bool enabled) const;
 
-    // Degree picture of an interval code, blank for a code outside 10-30 (from a damaged
+    // Degree picture of an interval code, blank for a code outside 10-31 (from a damaged
     // fingering), so the viewer never shows a stale label.
     const QImage& intervalPicture(int code) const;
 };

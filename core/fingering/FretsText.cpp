@@ -1,5 +1,7 @@
 #include "core/fingering/FretsText.h"
 
+#include "core/fingering/ShapeText.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -88,6 +90,15 @@ std::array<int, kColumns> NotesOfFrets(const Frets& frets, const TuningAndCapo& 
             fret == kMuted ? 0 : strings.openNote(column) + fret;
     }
     return notes;
+}
+
+int AlternativeOfFrets(const ChordState& chord, const Frets& frets) {
+    for (int alternative = 1; alternative <= chord.AlternativeCount(); ++alternative) {
+        if (FretsOfShape(chord.Alternatives[static_cast<std::size_t>(alternative - 1)]) == frets) {
+            return alternative;
+        }
+    }
+    return 0;
 }
 
 } // namespace fbs::fingerings

@@ -5,6 +5,7 @@
 // "8,10,10,9,8,8"), or run together when every fret is one digit ("x32010"). Frets count from
 // the capo, as the fingering listing writes them.
 
+#include "core/fingering/ChordState.h"
 #include "core/fingering/Fretboard.h"
 
 #include <optional>
@@ -21,5 +22,8 @@ std::optional<Frets> ReadFrets(std::string_view text, std::string* problem = nul
 
 // MIDI note of each string (string 6 first) on strings tuned and capoed so; 0 when not played.
 std::array<int, kColumns> NotesOfFrets(const Frets& frets, const TuningAndCapo& strings);
+
+// The alternative (1-based) of the loaded chord whose frets these are; 0 when none is.
+int AlternativeOfFrets(const ChordState& chord, const Frets& frets);
 
 } // namespace fbs::fingerings

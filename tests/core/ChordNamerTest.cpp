@@ -1,5 +1,6 @@
 #include "core/music/ChordNamer.h"
 
+#include "core/fingering/ChordLibrary.h"
 #include "core/fingering/FretsText.h"
 #include "core/music/Formulas.h"
 #include "core/music/Tuning.h"
@@ -272,6 +273,20 @@ TEST(FretsText, SoundsTheTunedStringsWithTheCapo) {
               (std::array<int, kStringCount>{0, 48, 52, 55, 60, 64}));
     EXPECT_EQ(fingerings::NotesOfFrets({0, 0, 0, 0, 0, 2}, {dadgad, 3}),
               (std::array<int, kStringCount>{41, 48, 53, 58, 60, 67}));
+}
+
+// The alternative the viewer shows for a named shape is the library's own fingering of it.
+TEST(FretsText, FindsTheLibrarysAlternativeOfAShape) {
+    using fingerings::kMuted;
+    const std::filesystem::path library = FBS_DATA_DIR;
+    ChordState chord;
+    chord.ChordIndex = LoadChordIndex(library).index;
+    chord.CurrentRoot = 4; // C major
+    chord.CurrentFormula = 1;
+    ASSERT_EQ(LoadAlternatives(chord, library).status, AlternativesStatus::Loaded);
+    EXPECT_EQ(fingerings::AlternativeOfFrets(chord, {kMuted, 3, 2, 0, 1, 0}), 1);
+    EXPECT_EQ(fingerings::AlternativeOfFrets(chord, {kMuted, 3, 5, 5, 5, 3}), 2);
+    EXPECT_EQ(fingerings::AlternativeOfFrets(chord, {kMuted, 3, 2, 0, 1, 3}), 0);
 }
 
 } // namespace

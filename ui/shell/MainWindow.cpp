@@ -24,6 +24,7 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/ChordList.h"
+#include "ui/windows/ChordNamerWindow.h"
 #include "ui/windows/ChordPropertiesWindow.h"
 #include "ui/windows/ChordViewer.h"
 #include "ui/windows/DiagnosticsWindow.h"
@@ -138,6 +139,8 @@ void MainWindow::buildFileMenu() {
     fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->addAction(QStringLiteral("&Name a Chord..."), this, &MainWindow::ToolsNameChord)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     toolsMenu->addAction(QStringLiteral("&Volume Control"), this, &MainWindow::ToolsVolumeControl);
     toolsMenu->addSeparator();
     toolsMenu->addAction(QStringLiteral("&Options..."), this, &MainWindow::ToolsOptions);
@@ -440,6 +443,18 @@ void MainWindow::FilePrint() {
                        {chordList_->chart().Entries(), documents_->documentTitle()}, this);
     context_.runModal(window);
     restoreChordWindowFocus();
+}
+
+void MainWindow::ToolsNameChord() {
+    ClearToolbarHighlight();
+    SilenceNotes(context_.playback);
+    overChordWindows([this] {
+        // Standard tuning without a capo, until the options choose other strings.
+        ChordNamerWindow namer(context_, TuningAndCapo{}, this);
+        connect(&namer, &ChordNamerWindow::showChordRequested, viewer_, &ChordViewer::ShowChord);
+        connect(&namer, &ChordNamerWindow::addChordRequested, chordList_, &ChordList::AddEntry);
+        context_.runModal(namer);
+    });
 }
 
 void MainWindow::ToolsVolumeControl() {

@@ -61,6 +61,7 @@ public:
     void FileSaveAs();
     void FilePrint();
     // The Tools and Help commands.
+    void ToolsNameChord();
     void ToolsVolumeControl();
     void ToolsOptions();
     void HelpTopics();

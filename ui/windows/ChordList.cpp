@@ -97,12 +97,16 @@ void ChordList::PlaceInCorner() {
 }
 
 void ChordList::AddChordToList() {
-    const ChordChart::AddResult result = chart_.Add(BuildChordEntry(context_.chord));
+    AddEntry(BuildChordEntry(context_.chord));
+}
+
+void ChordList::AddEntry(const std::string& entry) {
+    const ChordChart::AddResult result = chart_.Add(entry);
     switch (result.outcome) {
     case ChordChart::AddOutcome::Full:
         showExclamation(QStringLiteral("Sorry, the chord list is full."));
         return;
-    case ChordChart::AddOutcome::NotStorable: // the viewer shows no chord
+    case ChordChart::AddOutcome::NotStorable: // no chord is shown
         return;
     case ChordChart::AddOutcome::AlreadyListed:
         chordNames->setCurrentRow(result.line);

@@ -42,6 +42,8 @@ public:
 public slots:
     // Adds the chord the viewer shows.
     void AddChordToList();
+    // Adds a chord from its chord-chart entry (BuildChordEntry), as AddChordToList does.
+    void AddEntry(const std::string& entry);
     // Empties the list for a new document.
     void ResetList();
     // Shows the chords of a document just read.
