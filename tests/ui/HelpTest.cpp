@@ -3,6 +3,7 @@
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/ChordMenu.h"
+#include "ui/windows/ChordNamerWindow.h"
 #include "ui/windows/ChordPropertiesWindow.h"
 #include "ui/windows/ChordViewer.h"
 #include "ui/windows/DiagnosticsWindow.h"
@@ -87,6 +88,8 @@ TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
         {"options", [&] { return new OptionsWindow(context, &main); }, "topic210.html"},
         {"palette", [&] { return new PaletteWindow(context, &main); }, "topic220.html"},
         {"about", [&] { return new AboutWindow(context, &main); }, "topic230.html"},
+        {"name a chord", [&] { return new ChordNamerWindow(context, TuningAndCapo{}, &main); },
+         "topic240.html"},
         {"a window without a topic of its own", [&] { return new QDialog(&main); }, "index.html"},
     };
     for (const WindowTopic& each : cases) {
@@ -126,6 +129,9 @@ TEST_F(HelpTest, F1InARunningModalWindowOpensItsTopicAndHelpTakesClicks) {
          "topic190.html"},
         {"options", [&] { test::MenuItem(*window, QStringLiteral("&Options..."))->trigger(); },
          "topic210.html"},
+        {"name a chord",
+         [&] { test::MenuItem(*window, QStringLiteral("&Name a Chord..."))->trigger(); },
+         "topic240.html"},
     };
     for (const ModalTopic& each : cases) {
         SCOPED_TRACE(each.window);

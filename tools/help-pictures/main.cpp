@@ -17,6 +17,7 @@
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/ChordMenu.h"
+#include "ui/windows/ChordNamerWindow.h"
 #include "ui/windows/ChordPropertiesWindow.h"
 #include "ui/windows/ChordViewer.h"
 #include "ui/windows/DiagnosticsWindow.h"
@@ -72,6 +73,15 @@ void showSampleChord(ProgramContext& context, MainWindow& main) {
     context.chord.CurrentAlternative = 1;
     main.viewer()->ShowChord();
     main.chordList()->AddChordToList();
+}
+
+// The Name a Chord window with A minor 7 fretted, which it also reads as C6 over A.
+std::unique_ptr<QWidget> sampleNamer(ProgramContext& context, QWidget* parent) {
+    auto namer = std::make_unique<ChordNamerWindow>(context, TuningAndCapo{}, parent);
+    const fingerings::Frets shape{fingerings::kMuted, 0, 2, 0, 1, 0};
+    for (int string = 0; string < kStringCount; ++string)
+        namer->setFret(string, shape[static_cast<std::size_t>(string)]);
+    return namer;
 }
 
 bool save(QWidget& window, const QString& file) {
@@ -156,6 +166,7 @@ int makePictures(const QString& folder) {
         {"major-scales", std::make_unique<MajorScalesWindow>(main.get())},
         {"chord-properties", std::make_unique<ChordPropertiesWindow>(context, main.get())},
         {"tuner", std::make_unique<TunerWindow>(context, main.get())},
+        {"name-a-chord", sampleNamer(context, main.get())},
         {"diagnostics", std::make_unique<DiagnosticsWindow>(context, main.get())},
         {"print", std::make_unique<PrintWindow>(context, session,
                                                 PrintDocument{main->chordList()->chart().Entries(),
