@@ -35,4 +35,10 @@ void drawFingerboard(Surface& wood, bool rosewood, bool twelveStrings) {
     }
 }
 
+SpotColors spotColors(bool leftHanded) {
+    if (leftHanded)
+        return {DarkGrey, Qt::white};
+    return {Qt::white, Qt::black};
+}
+
 } // namespace fbs

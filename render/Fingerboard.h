@@ -6,6 +6,8 @@
 
 #include "core/fingering/ChordDiagram.h"
 
+#include <QColor>
+
 namespace fbs {
 
 class Surface;
@@ -49,5 +51,12 @@ inline constexpr int DegreeHeight = 135;
 
 // Draws the board on a surface the size of fingerboard::Width by Height.
 void drawFingerboard(Surface& wood, bool rosewood, bool twelveStrings);
+
+// The colours of a spot: black on white, or white on dark grey on a left-handed board.
+struct SpotColors {
+    QColor background;
+    QColor text;
+};
+SpotColors spotColors(bool leftHanded);
 
 } // namespace fbs

@@ -50,7 +50,6 @@ constexpr int InversionWidth = 16;
 constexpr int DegreeWidth = 3;
 
 const QString SpotText = QStringLiteral("\u25CF");
-const QColor DarkGrey(128, 128, 128);
 
 QString fromStd(std::string_view text) {
     return QString::fromStdString(std::string(text));
@@ -99,13 +98,11 @@ ChordNamerWindow::ChordNamerWindow(ProgramContext& context, const TuningAndCapo&
     createBoard();
     createNames();
     createButtons();
-    const QColor text = palette().color(QPalette::WindowText);
+    const SpotColors colors = spotColors(leftHanded());
     for (const auto& row : spotLabels) {
         for (QLabel* spot : row)
-            setColors(spot, leftHanded() ? DarkGrey : QColor(Qt::white),
-                      leftHanded() ? QColor(Qt::white) : QColor(Qt::black));
+            setColors(spot, colors.background, colors.text);
     }
-    setTextColor(positionLabel, text);
     board->draw([&](Surface& wood) {
         drawFingerboard(wood, context_.settings.Wood == 1, context_.settings.Strings == 1);
     });

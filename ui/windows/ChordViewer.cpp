@@ -71,7 +71,6 @@ const std::array<const char*, ChordViewer::ButtonCount> ToolTips{
 };
 
 const QColor CapoRubber(48, 48, 48);
-const QColor DarkGrey(128, 128, 128);
 
 QString fromStd(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -301,10 +300,10 @@ void ChordViewer::MirrorViewer() {
     const bool leftHanded = context_.settings.Fingering == 1;
     toolbar->move(pixels(leftHanded ? LeftHandStripLeft : RightHandStripLeft), toolbar->y());
     scaleStrip->move(pixels(leftHanded ? RightHandStripLeft : LeftHandStripLeft), scaleStrip->y());
+    const SpotColors colors = spotColors(leftHanded);
     for (const auto& row : fingerLabels) {
         for (QLabel* finger : row)
-            setColors(finger, leftHanded ? DarkGrey : QColor(Qt::white),
-                      leftHanded ? QColor(Qt::white) : QColor(Qt::black));
+            setColors(finger, colors.background, colors.text);
     }
     clearFingering(*this, context_.pictures.intervalPicture(10));
     refreshButtonPicture(ChordMenu);
