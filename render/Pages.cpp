@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include "render/Twips.h"
 
 namespace fbs {
 
@@ -12,8 +13,6 @@ namespace {
 
 const QColor Ink = Qt::black;
 
-constexpr int CharWidth = 144;
-constexpr int TextLine = 240;
 constexpr int PageWidth = 10800; // 75 characters: the widest any page content runs
 
 // One chord diagram: six strings 144 twips apart, six fret lines 345 apart, and strings that

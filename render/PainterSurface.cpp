@@ -52,21 +52,42 @@ void PainterSurface::PSet(int x, int y, const QColor& color) {
     painter_.fillRect(QRect(x, y, TwipsPerPixel, TwipsPerPixel), color);
 }
 
+void PainterSurface::Circle(int x, int y, int radius, const QColor& color, bool filled) {
+    painter_.setPen(filled ? QPen(Qt::NoPen) : penOf(color));
+    painter_.setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
+    painter_.drawEllipse(QPoint(x, y), radius, radius);
+    painter_.setBrush(Qt::NoBrush);
+}
+
 void PainterSurface::SetDrawWidth(int width) {
     drawWidth_ = width < 1 ? 1 : width;
 }
 
-void PainterSurface::Print(int x, int y, const QString& text, const QColor& color) {
-    painter_.setPen(color);
-    if (cellWidth_ > 0) {
-        printInCells(x, y, text);
-        return;
-    }
-    const QFontMetrics metrics(painter_.font());
-    painter_.drawText(x, y + metrics.ascent(), text);
+void PainterSurface::SetFontSize(int height) {
+    fontSize_ = height < 0 ? 0 : height;
 }
 
-void PainterSurface::printInCells(int x, int y, const QString& text) {
+void PainterSurface::Print(int x, int y, const QString& text, const QColor& color) {
+    painter_.setPen(color);
+    const QFont font = painter_.font();
+    double cellWidth = cellWidth_;
+    if (fontSize_ > 0 && font.pixelSize() > 0) {
+        // The pitch scales with the font.
+        cellWidth = cellWidth_ * static_cast<double>(fontSize_) / font.pixelSize();
+        QFont sized = font;
+        sized.setPixelSize(fontSize_);
+        painter_.setFont(sized);
+    }
+    if (cellWidth > 0) {
+        printInCells(x, y, text, cellWidth);
+    } else {
+        const QFontMetrics metrics(painter_.font());
+        painter_.drawText(x, y + metrics.ascent(), text);
+    }
+    painter_.setFont(font);
+}
+
+void PainterSurface::printInCells(int x, int y, const QString& text, double cellWidth) {
     const QFontMetricsF metrics(painter_.font());
     const double baseline = y + metrics.ascent();
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -75,8 +96,8 @@ void PainterSurface::printInCells(int x, int y, const QString& text) {
             continue;
         // Centred in its cell, so a font a little wider or narrower than the pitch never
         // drifts along the line.
-        const double cell = x + static_cast<double>(cellWidth_) * static_cast<double>(i);
-        const double left = cell + (cellWidth_ - metrics.horizontalAdvance(character)) / 2;
+        const double cell = x + cellWidth * static_cast<double>(i);
+        const double left = cell + (cellWidth - metrics.horizontalAdvance(character)) / 2;
         painter_.drawText(QPointF(left, baseline), QString(character));
     }
 }

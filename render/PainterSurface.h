@@ -22,18 +22,21 @@ public:
     void LineF(QPointF from, QPointF to, const QColor& color) override;
     void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override;
     void PSet(int x, int y, const QColor& color) override;
+    void Circle(int x, int y, int radius, const QColor& color, bool filled) override;
     void SetDrawWidth(int width) override;
+    void SetFontSize(int height) override;
     void Print(int x, int y, const QString& text, const QColor& color) override;
 
 private:
     QPen penOf(const QColor& color) const;
-    void printInCells(int x, int y, const QString& text);
+    void printInCells(int x, int y, const QString& text, double cellWidth);
 
     QPainter& painter_;
     QColor background_;
     double twipsPerDot_ = TwipsPerPixel;
     int cellWidth_ = 0; // 0: the font's own advance
     int drawWidth_ = 1;
+    int fontSize_ = 0; // 0: the painter's own font
 };
 
 } // namespace fbs

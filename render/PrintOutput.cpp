@@ -11,8 +11,6 @@ namespace fbs {
 namespace {
 
 constexpr double TwipsPerInch = 1440;
-constexpr int CharWidth = 144;
-constexpr int FontHeight = 240; // 12 points
 // What a typical printer cannot reach at the paper's edges; PDF files keep the same border.
 constexpr double PdfBorderPoints = 18;
 
@@ -23,7 +21,7 @@ void PrepareTwipsPainter(QPainter& painter, int resolution) {
     const double scale = resolution / TwipsPerInch;
     painter.scale(scale, scale);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(FontHeight);
+    font.setPixelSize(TextLine);
     painter.setFont(font);
 }
 

@@ -21,8 +21,13 @@ public:
     // A rectangle with corners (x1, y1) and (x2, y2), both inside it; filled or outlined.
     virtual void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) = 0;
     virtual void PSet(int x, int y, const QColor& color) = 0;
+    // A circle around (x, y); filled, or outlined at the pen width.
+    virtual void Circle(int x, int y, int radius, const QColor& color, bool filled) = 0;
     // Pen width in pixels (screen) or printer dots.
     virtual void SetDrawWidth(int width) = 0;
+    // Text from now on in a font `height` twips high, a fixed pitch scaled alike; 0 for the
+    // surface's own font.
+    virtual void SetFontSize(int height) = 0;
     // Text with its top-left corner at (x, y).
     virtual void Print(int x, int y, const QString& text, const QColor& color) = 0;
 };

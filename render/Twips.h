@@ -6,6 +6,11 @@ namespace fbs {
 // 15 twips per pixel, so every designed size maps to whole pixels.
 inline constexpr int TwipsPerPixel = 15;
 
+// Text on paper and in chord diagrams is set at a fixed pitch, so that no layout measures its
+// font: 144 twips a character (ten to the inch) and 240 twips a line (12 points).
+inline constexpr int CharWidth = 144;
+inline constexpr int TextLine = 240;
+
 constexpr int twips(int pixels) {
     return pixels * TwipsPerPixel;
 }

@@ -39,7 +39,12 @@ public:
     void PSet(int x, int y, const QColor& color) override {
         record(QStringLiteral("PSet"), x, y, x, y, color);
     }
+    // "Circle": the centre in x1, y1 and the radius in x2.
+    void Circle(int x, int y, int radius, const QColor& color, bool filled) override {
+        record(QStringLiteral("Circle"), x, y, radius, 0, color, filled);
+    }
     void SetDrawWidth(int width) override { record(QStringLiteral("DrawWidth"), width); }
+    void SetFontSize(int height) override { record(QStringLiteral("FontSize"), height); }
     void Print(int x, int y, const QString& text, const QColor& color) override {
         record(QStringLiteral("Print"), x, y, x, y, color, false, text);
     }
