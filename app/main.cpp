@@ -1,4 +1,5 @@
 #include "cli/ChordNamesCommand.h"
+#include "cli/DiagramCommand.h"
 #include "cli/FingeringsCommand.h"
 #include "cli/PdfExport.h"
 #include "core/sound/SoundEffects.h"
@@ -48,9 +49,11 @@ void declareOptions(QCommandLineParser& parser) {
     fbs::AddExportOptions(parser);
     fbs::AddFingeringsOptions(parser);
     fbs::AddNameChordOptions(parser);
+    fbs::AddDiagramOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("FILE.gcc"),
-        QStringLiteral("The chord-chart document to open, or to print with --export-pdf."),
+        QStringLiteral("The chord-chart document to open, or to print with --export-pdf; the "
+                       "chord with --diagram."),
         QStringLiteral("[FILE.gcc]"));
 }
 
@@ -138,13 +141,15 @@ int main(int argc, char* argv[]) {
     // capo of the fingerings.
     if (fbs::IsNameChordRequest(parser))
         return understood ? fbs::RunNameChord(parser) : refuseCommandLine(parser.errorText());
-    if (fbs::IsFingeringsRequest(parser))
+    // A diagram takes the tuning and capo too, but draws with Qt's fonts.
+    const bool diagram = fbs::PrepareDiagram(parser);
+    if (!diagram && fbs::IsFingeringsRequest(parser))
         return understood ? fbs::RunFingerings(parser) : refuseCommandLine(parser.errorText());
-    const bool exportPdf = fbs::PreparePdfExport(parser);
+    const bool exportPdf = !diagram && fbs::PreparePdfExport(parser);
     // Before the application object when the options are already understood: the soundfont
     // then loads while Qt starts too.
     std::unique_ptr<fbs::MidiOut> prepared =
-        understood && !exportPdf && parser.positionalArguments().size() <= 1
+        understood && !exportPdf && !diagram && parser.positionalArguments().size() <= 1
             ? preparedMidiOut(parser)
             : nullptr;
 
@@ -153,6 +158,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(fbs::ProgramTitle);
     if (!understood && !parser.parse(QApplication::arguments()))
         return refuseCommandLine(parser.errorText());
+    if (diagram)
+        return fbs::RunDiagram(parser);
     if (exportPdf)
         return fbs::RunPdfExport(parser);
     if (parser.positionalArguments().size() > 1)

@@ -1,6 +1,6 @@
 #include "cli/PdfExport.h"
 
-#include "core/chart/ChordChart.h"
+#include "cli/CommandLineChart.h"
 #include "platform/ChartOpening.h"
 #include "platform/ErrorReportText.h"
 #include "platform/PathNames.h"
@@ -9,7 +9,6 @@
 
 #include <QCommandLineParser>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +21,6 @@ const QString ExportOption = QStringLiteral("export-pdf");
 constexpr int Written = 0;
 constexpr int NotPrinted = 1;
 constexpr int BadCommandLine = 2;
-
-void writeError(const QString& text) {
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-}
 
 struct NumberOption {
     QString name;
@@ -42,7 +37,8 @@ void AddExportOptions(QCommandLineParser& parser) {
         {QStringLiteral("blank-chart"), QStringLiteral("A page of blank chord diagrams.")},
         {QStringLiteral("manuscript"), QStringLiteral("A page of manuscript staves.")},
         {QStringLiteral("tablature"), QStringLiteral("A page of tablature staves.")},
-        {QStringLiteral("left-handed"), QStringLiteral("Chords fingered for the left hand.")},
+        {QStringLiteral("left-handed"),
+         QStringLiteral("Chords fingered for the left hand (--export-pdf, --diagram).")},
         {QStringLiteral("right-margin"),
          QStringLiteral("The spare width on the right instead of the left.")},
         {QStringLiteral("copies"), QStringLiteral("Copies, 1 to 10."), QStringLiteral("N")},
@@ -124,36 +120,11 @@ ExportRequest readRequest(const QCommandLineParser& parser) {
     return request;
 }
 
-// The chords of the document at the path the command line names, in list order; nothing when it
-// cannot be printed, and then its messages have gone to standard error.
-std::optional<std::vector<std::string>> readChart(const QString& path) {
-    if (path.isEmpty()) {
-        // The command line names no file: the document is empty.
-        writeError(NoChordsToPrint);
-        return std::nullopt;
-    }
-    if (const std::optional<ChartMessage> refusal = checkCommandLineChart(path)) {
-        writeError(refusal->text());
-        return std::nullopt;
-    }
-    ChartReading reading = readChartFile(path);
-    if (reading.message)
-        writeError(reading.message->text());
-    if (reading.failed())
-        return std::nullopt;
-    if (reading.entries.empty()) {
-        writeError(NoChordsToPrint);
-        return std::nullopt;
-    }
-    ChordChart chart;
-    chart.Load(std::move(reading.entries));
-    return chart.Entries();
-}
-
 int exportPdf(const ExportRequest& request) {
     std::vector<std::string> entries;
     if (request.choice.document == CurrentDocument) {
-        std::optional<std::vector<std::string>> chart = readChart(request.chartFile);
+        std::optional<std::vector<std::string>> chart =
+            ReadCommandLineChart(request.chartFile, NoChordsToPrint);
         if (!chart)
             return NotPrinted;
         entries = std::move(*chart);
@@ -166,7 +137,7 @@ int exportPdf(const ExportRequest& request) {
             break;
     }
     if (const std::optional<RuntimeError> failure = output.Finish()) {
-        writeError(ErrorReportText(PrintFailureMessage(output), *failure));
+        WriteCommandError(ErrorReportText(PrintFailureMessage(output), *failure));
         return NotPrinted;
     }
     return Written;
@@ -193,12 +164,14 @@ std::variant<ExportRequest, ExportUsageError> ReadExportRequest(const QCommandLi
 int RunPdfExport(const QCommandLineParser& parser) {
     const std::variant<ExportRequest, ExportUsageError> read = ReadExportRequest(parser);
     if (const auto* error = std::get_if<ExportUsageError>(&read)) {
-        writeError(QStringLiteral("fretboardsmith: ") + error->text);
-        writeError(QStringLiteral("usage: fretboardsmith --export-pdf OUT.pdf FILE.gcc "
-                                  "[--left-handed] [--right-margin] [--copies N] [--intensity N]"));
-        writeError(QStringLiteral("       fretboardsmith --export-pdf OUT.pdf --blank-chart | "
-                                  "--manuscript | --tablature [--measures N] [--first-staff N] "
-                                  "[--title TEXT] [--right-margin] [--copies N] [--intensity N]"));
+        WriteCommandError(QStringLiteral("fretboardsmith: ") + error->text);
+        WriteCommandError(QStringLiteral("usage: fretboardsmith --export-pdf OUT.pdf FILE.gcc "
+                                         "[--left-handed] [--right-margin] [--copies N] "
+                                         "[--intensity N]"));
+        WriteCommandError(
+            QStringLiteral("       fretboardsmith --export-pdf OUT.pdf --blank-chart | "
+                           "--manuscript | --tablature [--measures N] [--first-staff N] "
+                           "[--title TEXT] [--right-margin] [--copies N] [--intensity N]"));
         return BadCommandLine;
     }
     return exportPdf(std::get<ExportRequest>(read));

@@ -16,7 +16,7 @@ constexpr double PdfBorderPoints = 18;
 
 } // namespace
 
-void PrepareTwipsPainter(QPainter& painter, int resolution) {
+void PrepareTwipsPainter(QPainter& painter, double resolution) {
     painter.resetTransform();
     const double scale = resolution / TwipsPerInch;
     painter.scale(scale, scale);

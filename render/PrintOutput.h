@@ -45,7 +45,7 @@ QString PrintFailureMessage(const PrintOutput& output);
 
 // Makes one unit of the painter one twip from the top-left corner of the printable area (where
 // a painter on a printer starts) and gives it the page font.
-void PrepareTwipsPainter(QPainter& painter, int resolution);
+void PrepareTwipsPainter(QPainter& painter, double resolution);
 // The surface a page is drawn on: white paper, lines counted in printer dots.
 PainterSurface PaperSurface(QPainter& painter);
 

@@ -34,6 +34,36 @@ public:
     virtual bool ShowSave() = 0;
 };
 
+// The program's file dialog serves the chord-chart documents; a choice of another kind of file
+// (a PDF file, a song, a picture) borrows it and leaves it as it found it.
+class BorrowedFileDialog {
+public:
+    explicit BorrowedFileDialog(FileDialog& dialog)
+        : dialog_(dialog)
+        , filter_(dialog.Filter)
+        , defaultExt_(dialog.DefaultExt)
+        , fileName_(dialog.FileName)
+        , initDir_(dialog.InitDir)
+        , flags_(dialog.Flags) {}
+    ~BorrowedFileDialog() {
+        dialog_.Filter = filter_;
+        dialog_.DefaultExt = defaultExt_;
+        dialog_.FileName = fileName_;
+        dialog_.InitDir = initDir_;
+        dialog_.Flags = flags_;
+    }
+    BorrowedFileDialog(const BorrowedFileDialog&) = delete;
+    BorrowedFileDialog& operator=(const BorrowedFileDialog&) = delete;
+
+private:
+    FileDialog& dialog_;
+    QString filter_;
+    QString defaultExt_;
+    QString fileName_;
+    QString initDir_;
+    int flags_;
+};
+
 // The toolkit's file dialog.
 class QtFileDialog final : public FileDialog {
 public:

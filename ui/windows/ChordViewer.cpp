@@ -21,6 +21,7 @@
 #include "ui/widgets/WidgetColors.h"
 #include "ui/widgets/WindowPlacement.h"
 #include "ui/windows/ChordMenu.h"
+#include "ui/windows/ViewerDiagramCommands.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -132,6 +133,7 @@ ChordViewer::ChordViewer(ProgramContext& context, QWidget* parent)
     DrawFingerboard();
     MirrorViewer();
     ClearViewer();
+    new ViewerDiagramCommands(context_, *this);
 }
 
 ChordViewer::~ChordViewer() = default;
