@@ -18,6 +18,7 @@ namespace fbs {
 namespace {
 
 const QString ExportOption = QStringLiteral("export-pdf");
+const QString ChartStyleOption = QStringLiteral("chart-style");
 constexpr int Written = 0;
 constexpr int NotPrinted = 1;
 constexpr int BadCommandLine = 2;
@@ -51,6 +52,10 @@ void AddExportOptions(QCommandLineParser& parser) {
          QStringLiteral("N")},
         {QStringLiteral("title"), QStringLiteral("Heading of a staff page."),
          QStringLiteral("TEXT")},
+        {ChartStyleOption,
+         QStringLiteral("How a document's chords are printed: classic (finger digits, the "
+                        "default) or diagrams (chord-book diagrams)."),
+         QStringLiteral("STYLE")},
     });
 }
 
@@ -92,6 +97,19 @@ int chosenDocument(const QCommandLineParser& parser) {
     return chosen;
 }
 
+int chartStyle(const QCommandLineParser& parser, int document) {
+    if (!parser.isSet(ChartStyleOption))
+        return ClassicChart;
+    if (document != CurrentDocument)
+        throw ExportUsageError{QStringLiteral("--chart-style goes with a chord-chart document")};
+    const QString style = parser.value(ChartStyleOption);
+    if (style == QLatin1String("classic"))
+        return ClassicChart;
+    if (style == QLatin1String("diagrams"))
+        return ChordBookChart;
+    throw ExportUsageError{QStringLiteral("--chart-style takes classic or diagrams")};
+}
+
 // Throws ExportUsageError at the first value that is wrong.
 ExportRequest readRequest(const QCommandLineParser& parser) {
     ExportRequest request;
@@ -104,6 +122,7 @@ ExportRequest readRequest(const QCommandLineParser& parser) {
         request.chartFile = commandLinePath(parser.positionalArguments().constFirst());
         choice.fileTitle = FileTitle(request.chartFile);
     }
+    choice.chartStyle = chartStyle(parser, choice.document);
     choice.fingering = parser.isSet(QStringLiteral("left-handed")) ? 1 : 0;
     choice.margin = parser.isSet(QStringLiteral("right-margin")) ? kMarginRight : kMarginLeft;
     readNumber(parser, {QStringLiteral("copies"), 1, 10, &request.copies});
@@ -166,8 +185,8 @@ int RunPdfExport(const QCommandLineParser& parser) {
     if (const auto* error = std::get_if<ExportUsageError>(&read)) {
         WriteCommandError(QStringLiteral("fretboardsmith: ") + error->text);
         WriteCommandError(QStringLiteral("usage: fretboardsmith --export-pdf OUT.pdf FILE.gcc "
-                                         "[--left-handed] [--right-margin] [--copies N] "
-                                         "[--intensity N]"));
+                                         "[--chart-style classic|diagrams] [--left-handed] "
+                                         "[--right-margin] [--copies N] [--intensity N]"));
         WriteCommandError(
             QStringLiteral("       fretboardsmith --export-pdf OUT.pdf --blank-chart | "
                            "--manuscript | --tablature [--measures N] [--first-staff N] "

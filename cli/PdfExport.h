@@ -2,8 +2,8 @@
 
 // Printing to a PDF file from the command line, without any window, for handouts and scripts:
 //
-//   fretboardsmith --export-pdf OUT.pdf FILE.gcc [--left-handed] [--right-margin]
-//                  [--copies N] [--intensity N]
+//   fretboardsmith --export-pdf OUT.pdf FILE.gcc [--chart-style classic|diagrams]
+//                  [--left-handed] [--right-margin] [--copies N] [--intensity N]
 //   fretboardsmith --export-pdf OUT.pdf --blank-chart|--manuscript|--tablature
 //                  [--measures N] [--first-staff N] [--title TEXT] [--right-margin]
 //                  [--copies N] [--intensity N]

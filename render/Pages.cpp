@@ -1,11 +1,14 @@
 #include "render/Pages.h"
 
+#include "core/chart/ChordChart.h"
 #include "core/fingering/ChordState.h"
+#include "core/music/ChordSymbol.h"
+#include "render/ChordBookDiagram.h"
 #include "render/DiagramLayout.h"
+#include "render/Twips.h"
 
 #include <algorithm>
 #include <string_view>
-#include "render/Twips.h"
 
 namespace fbs {
 
@@ -83,12 +86,6 @@ QString blanks(qsizetype count) {
     return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
 }
 
-// The shape fields an entry keeps from character 22 on: base fret, marks and finger grid.
-ChordDiagram entryDiagram(const std::string& entry) {
-    constexpr std::size_t ShapeStart = 21;
-    return EntryShapeDiagram(std::string_view(entry).substr(std::min(entry.size(), ShapeStart)));
-}
-
 QString marksRow(const DiagramLayout& layout) {
     QString row;
     for (const QString& mark : layout.marks)
@@ -125,7 +122,7 @@ void printChord(Surface& page, const Slot& slot, int margin, const std::string& 
     page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(name) / 2, NameY + slot.dy,
                name, Ink);
 
-    const DiagramLayout layout = layOutDiagram(entryDiagram(entry), leftHanded);
+    const DiagramLayout layout = layOutDiagram(EntryDiagram(entry), leftHanded);
     page.Print(margin + slot.dx, FirstFretSpaceY + slot.dy, layout.numeral, Ink);
 
     // Each character is centred on its string line.
@@ -139,6 +136,27 @@ void printChord(Surface& page, const Slot& slot, int margin, const std::string& 
     if (!strings.isEmpty())
         page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(strings) / 2,
                    StringsY + slot.dy, strings, Ink);
+}
+
+// The chord's symbol, as chord books name it ("Abm7"); the printed list name when the entry
+// names no chord of the tables.
+QString chordBookName(const std::string& entry) {
+    const ChordEntryFields fields = ReadChordEntry(entry);
+    const std::string symbol =
+        WriteChordSymbol({fields.root, fields.accidentalFlag, fields.formula});
+    return symbol.empty() ? PrintedChordName(entry) : QString::fromStdString(symbol);
+}
+
+// A chord drawn as a chord book draws it, centred in its slot below the name's line; an empty
+// slot gets the empty grid to fill in by hand.
+void drawChordBookSlot(Surface& page, const Slot& slot, int margin, const std::string* entry,
+                       bool leftHanded) {
+    ChordBookChord chord;
+    if (entry != nullptr)
+        chord = {chordBookName(*entry), EntryDiagram(*entry), {}};
+    const int centre = margin + slot.dx + ChartGrid.columnPitch / 2;
+    const QPoint topLeft(centre - ChordBookDiagramSize(chord).width() / 2, NameY + slot.dy);
+    DrawChordBookDiagram(page, topLeft, chord, leftHanded);
 }
 
 QString printedFileTitle(const QString& title) {
@@ -181,9 +199,14 @@ bool PrintChordChart(PagePrinter& printer, const std::vector<std::string>& entri
         for (int row = 0; row < ChartGrid.rows; ++row) {
             for (int column = 0; column < ChartGrid.columns; ++column) {
                 const Slot slot = slotAt(ChartGrid, setup.margin, row, column);
+                const std::string* entry = next < entries.size() ? &entries[next++] : nullptr;
+                if (setup.style == ChordBookChart) {
+                    drawChordBookSlot(*page, slot, setup.margin, entry, setup.fingering == 1);
+                    continue;
+                }
                 drawDiagramGrid(*page, slot);
-                if (next < entries.size())
-                    printChord(*page, slot, setup.margin, entries[next++], setup.fingering == 1);
+                if (entry != nullptr)
+                    printChord(*page, slot, setup.margin, *entry, setup.fingering == 1);
                 else
                     drawNameLine(*page, slot);
             }
@@ -268,7 +291,8 @@ bool PrintCopy(PagePrinter& printer, const PrintChoice& choice,
                                {.margin = choice.margin,
                                 .fingering = choice.fingering,
                                 .intensity = choice.chordIntensity,
-                                .fileTitle = choice.fileTitle});
+                                .fileTitle = choice.fileTitle,
+                                .style = choice.chartStyle});
     case BlankChordChart:
         return PrintBlankChordChart(printer, choice.margin, choice.chordIntensity);
     default:

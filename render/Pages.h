@@ -32,11 +32,20 @@ inline constexpr int kManuscriptLines = 5;
 inline constexpr int kTablatureLines = 6;
 inline constexpr int kLongestPrintTitle = 75;
 
+// How a chord-chart document's chords are printed: finger digits and marks set in character
+// cells over a ruled grid, or drawn as chord books draw them (ChordBookDiagram.h). Both print
+// 25 chords a page under the same heading.
+enum ChartStyle : int {
+    ClassicChart = 0,
+    ChordBookChart = 1,
+};
+
 struct ChartPageSetup {
     int margin = kMarginLeft; // added to every horizontal position
     int fingering = 0;        // 0 right-handed, 1 left-handed (marks and fingers mirrored)
     int intensity = 1;        // pen width in printer dots
     QString fileTitle;        // shown after "File: "; empty for a document never saved
+    int style = ClassicChart;
 };
 
 struct StaffPageSetup {
@@ -62,10 +71,11 @@ struct PrintChoice {
     int fingering = 0;
     int measuresPerStaff = 1;
     int measuresOnFirstStaff = 1;
-    int chordIntensity = 1;      // chord charts, blank or not
-    int manuscriptIntensity = 1; // staff pages
-    QString title;               // staff pages' heading
-    QString fileTitle;           // chord charts: empty for a document never saved
+    int chordIntensity = 1;        // chord charts, blank or not
+    int manuscriptIntensity = 1;   // staff pages
+    QString title;                 // staff pages' heading
+    QString fileTitle;             // chord charts: empty for a document never saved
+    int chartStyle = ClassicChart; // the open document's chords
 };
 
 // The name of a print job (and a PDF file's title): the document's file title, or the kind of

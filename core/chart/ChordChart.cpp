@@ -39,6 +39,11 @@ std::string EntryListName(std::string_view entry) {
     return std::string(entry.substr(first, entry.find_last_not_of(' ') - first + 1));
 }
 
+ChordDiagram EntryDiagram(std::string_view entry) {
+    constexpr std::size_t ShapeStart = 21;
+    return EntryShapeDiagram(entry.substr(std::min(entry.size(), ShapeStart)));
+}
+
 ChordChart::AddResult ChordChart::Add(const std::string& entry) {
     if (Count() >= kMaxDocumentChords)
         return {AddOutcome::Full};

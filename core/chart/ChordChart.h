@@ -6,6 +6,7 @@
 // chord list shows. Saving writes the entries in this order; printing prints them so.
 
 #include "core/chart/ChartPaging.h"
+#include "core/fingering/ChordDiagram.h"
 
 #include <string>
 #include <string_view>
@@ -49,5 +50,7 @@ private:
 
 // The list name an entry starts with, trimmed.
 std::string EntryListName(std::string_view entry);
+// The diagram an entry keeps from character 22 on: base fret, marks and finger grid.
+ChordDiagram EntryDiagram(std::string_view entry);
 
 } // namespace fbs

@@ -49,6 +49,14 @@ protected:
     const QString songs = pathOf(folder / "songs.gcc");
 };
 
+// True when the page holds the word at (x, y) twips.
+bool at(const PdfPage& page, const QString& text, double x, double y) {
+    return std::any_of(page.begin(), page.end(), [&](const PdfWord& word) {
+        return word.text == text && std::abs(word.xMin - points(x)) < 0.25 &&
+               std::abs(word.yMin - points(y)) < 0.25;
+    });
+}
+
 TEST_F(Export, PrintsEveryCopyOfTheChartIntoOneFile) {
     const ExportRun run = runExport(
         {QStringLiteral("--export-pdf"), out, songs, QStringLiteral("--copies"),
@@ -57,17 +65,30 @@ TEST_F(Export, PrintsEveryCopyOfTheChartIntoOneFile) {
     EXPECT_EQ(run.errors, "");
     const std::vector<PdfPage> pages = PdfWords(out);
     ASSERT_EQ(pages.size(), 4U);
-    const auto at = [](const PdfPage& page, const QString& text, double x, double y) {
-        return std::any_of(page.begin(), page.end(), [&](const PdfWord& word) {
-            return word.text == text && std::abs(word.xMin - points(x)) < 0.25 &&
-                   std::abs(word.yMin - points(y)) < 0.25;
-        });
-    };
     for (const PdfPage& page : pages) {
         EXPECT_TRUE(at(page, QStringLiteral("(Left-handed"), 0, 240));
         EXPECT_TRUE(at(page, QStringLiteral("songs.gcc"), 6 * 144, 720));
     }
     EXPECT_TRUE(at(pages[2], QStringLiteral("1"), 8640 + 9 * 144, 240)); // the second copy
+}
+
+// Chord-book diagrams: the same pages and heading, each name centred over its column, and
+// every diagram drawn in lines and shapes, with no picture that would blur on a fine printer.
+TEST_F(Export, PrintsChordBookDiagramsWhenAsked) {
+    const ExportRun run = runExport({QStringLiteral("--export-pdf"), out, songs,
+                                     QStringLiteral("--chart-style"), QStringLiteral("diagrams")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    const std::vector<PdfPage> pages = PdfWords(out);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_TRUE(at(pages[0], QStringLiteral("songs.gcc"), 720 + 6 * 144, 720));
+    // The first chord, A, centred in the first column: 720 + 1080 - 72.
+    EXPECT_TRUE(at(pages[0], QStringLiteral("A"), 1728, 1440));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), out});
+    ASSERT_TRUE(images.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).count(QLatin1Char('\n')), 2)
+        << "only the heading lines of the listing";
 }
 
 // Each message the program shows on opening the document is one line of standard error, in the
@@ -261,7 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Copies},
         OptionRefusal{exporting({QStringLiteral("--manuscript"), QStringLiteral("--title"),
                                  QString(76, QLatin1Char('T'))}),
-                      QStringLiteral("--title takes at most 75 characters")}));
+                      QStringLiteral("--title takes at most 75 characters")},
+        OptionRefusal{exporting({QStringLiteral("a.gcc"), QStringLiteral("--chart-style=book")}),
+                      QStringLiteral("--chart-style takes classic or diagrams")},
+        OptionRefusal{
+            exporting({QStringLiteral("--blank-chart"), QStringLiteral("--chart-style=diagrams")}),
+            QStringLiteral("--chart-style goes with a chord-chart document")}));
 
 TEST(ExportOptions, AcceptTheirLimitsAndFillWhatTheyLeaveOut) {
     QCommandLineParser staves;

@@ -253,6 +253,39 @@ TEST_F(PrintWindow, SavedDocumentPrintsItsFileNameWithTheWindowsChoices) {
     EXPECT_TRUE(printedAt(8640, 240, QStringLiteral("    Page 1 of 2")));
 }
 
+// The classic chart is the default; chord-book diagrams, once chosen, print the same heading
+// and stay chosen for the next opening. The choice is for the document only.
+TEST_F(PrintWindow, ChartStyleChoosesChordBookDiagramsForTheDocument) {
+    context.document.fileName = QStringLiteral("/home/player/songs.gcc");
+    const auto countOf = [](const RecordingSurface& page, const QString& op) {
+        return std::count_if(page.calls.begin(), page.calls.end(),
+                             [&](const RecordingSurface::Call& call) { return call.op == op; });
+    };
+    auto window = open(ChartEntries(3), QStringLiteral("songs.gcc"));
+    EXPECT_TRUE(window->chartStyleChoices[ClassicChart]->isChecked());
+    window->printButton->click();
+    ASSERT_EQ(printer->record.pages.size(), 1U);
+    EXPECT_EQ(countOf(printer->record.pages[0], QStringLiteral("Circle")), 0);
+
+    window->chartStyleChoices[ChordBookChart]->click();
+    window->printButton->click();
+    ASSERT_EQ(printer->record.pages.size(), 2U);
+    const RecordingSurface& page = printer->record.pages[1];
+    // Three open C shapes: three fingers and two open strings each.
+    EXPECT_EQ(countOf(page, QStringLiteral("Circle")), 15);
+    const auto printed = [&](const QString& text) {
+        return std::any_of(page.calls.begin(), page.calls.end(),
+                           [&](const RecordingSurface::Call& call) { return call.text == text; });
+    };
+    EXPECT_TRUE(printed(QStringLiteral("File: songs.gcc")));
+    EXPECT_TRUE(printed(QStringLiteral("    Page 1 of 1")));
+
+    window = open();
+    EXPECT_TRUE(window->chartStyleChoices[ChordBookChart]->isChecked());
+    window->documentChoices[BlankChordChart]->click();
+    EXPECT_FALSE(window->chartStyleGroup->isEnabled());
+}
+
 TEST_F(PrintWindow, LandscapePrinterGetsTheMessageThenTheSetupDialogAndNothingPrints) {
     printer->orientation = 2;
     const auto window = open();

@@ -102,6 +102,23 @@ void PrintWindow::createDocumentFrame() {
     fileNameLabel = new QLabel(QStringLiteral("Filename"), documentGroup);
     fileNameLabel->move(pixels(2640), pixels(270));
     showFileName();
+    createChartStyleFrame();
+}
+
+void PrintWindow::createChartStyleFrame() {
+    chartStyleGroup = new QGroupBox(QStringLiteral("Chart Style"), documentGroup);
+    chartStyleGroup->setGeometry(twipsRect(2760, 555, 3600, 855));
+    const std::array<QString, 2> captions{QStringLiteral("Classic"),
+                                          QStringLiteral("Chord-book diagrams")};
+    for (int style = 0; style < 2; ++style) {
+        QRadioButton*& option = chartStyleChoices[static_cast<std::size_t>(style)];
+        option = new QRadioButton(captions[static_cast<std::size_t>(style)], chartStyleGroup);
+        option->setGeometry(twipsRect(120, 240 + 285 * style, 3360, 285));
+        connect(option, &QRadioButton::clicked, this,
+                [this, style] { session_.chartStyle = style; });
+    }
+    chartStyleChoices[static_cast<std::size_t>(session_.chartStyle == ChordBookChart)]->setChecked(
+        true);
 }
 
 void PrintWindow::showFileName() {
@@ -211,6 +228,7 @@ void PrintWindow::documentClicked(int index) {
     document_ = index;
     // Fingering matters only for the chords of the open document.
     const bool chords = index == CurrentDocument;
+    chartStyleGroup->setEnabled(chords);
     fingeringGroup->setEnabled(chords);
     for (QRadioButton* option : fingeringChoices)
         option->setEnabled(chords);
@@ -292,7 +310,8 @@ PrintChoice PrintWindow::choice() const {
             .chordIntensity = settings.clampedChordPrintIntensity(),
             .manuscriptIntensity = settings.clampedManuscriptPrintIntensity(),
             .title = session_.PrintTitle,
-            .fileTitle = untitled() ? QString() : printed_.fileTitle};
+            .fileTitle = untitled() ? QString() : printed_.fileTitle,
+            .chartStyle = session_.chartStyle};
 }
 
 bool PrintWindow::PrintManuscript(int Lines, PagePrinter& printer) {

@@ -26,6 +26,8 @@ struct PrintSession {
     // The system's printer, with what its set-up dialog changed. Made when first needed;
     // tests put a scripted one in first.
     std::unique_ptr<SystemPrinter> printer;
+    // How the open document's chords print: the classic chart until the user chooses.
+    int chartStyle = ClassicChart;
 
     SystemPrinter& Printer();
 };
@@ -61,6 +63,9 @@ public:
     // By document: CurrentDocument, BlankChordChart, ManuscriptPaper, TablaturePaper.
     std::array<QRadioButton*, 4> documentChoices{};
     QLabel* fileNameLabel = nullptr;
+    // By ChartStyle: classic, chord-book diagrams; for the open document only.
+    QGroupBox* chartStyleGroup = nullptr;
+    std::array<QRadioButton*, 2> chartStyleChoices{};
     QGroupBox* fingeringGroup = nullptr;
     std::array<QRadioButton*, 2> fingeringChoices{}; // right-handed, left-handed
     QGroupBox* sideMarginGroup = nullptr;
@@ -75,6 +80,7 @@ public:
 
 private:
     void createDocumentFrame();
+    void createChartStyleFrame();
     void createOptionFrames();
     void createScrollBars();
     void createButtons();
