@@ -1,4 +1,5 @@
 #include "cli/ChordNamesCommand.h"
+#include "cli/ChordProCommands.h"
 #include "cli/DiagramCommand.h"
 #include "cli/FingeringsCommand.h"
 #include "cli/PdfExport.h"
@@ -50,10 +51,12 @@ void declareOptions(QCommandLineParser& parser) {
     fbs::AddFingeringsOptions(parser);
     fbs::AddNameChordOptions(parser);
     fbs::AddDiagramOptions(parser);
+    fbs::AddChordProOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("FILE.gcc"),
-        QStringLiteral("The chord-chart document to open, or to print with --export-pdf; the "
-                       "chord with --diagram."),
+        QStringLiteral("The chord-chart document to open, to print with --export-pdf, to write "
+                       "with --export-chordpro or to make with --chart-from-chordpro; the chord "
+                       "with --diagram."),
         QStringLiteral("[FILE.gcc]"));
 }
 
@@ -136,11 +139,13 @@ int main(int argc, char* argv[]) {
         print(stdout, fbs::TitleAndVersion() + QLatin1Char('\n'));
         return 0;
     }
-    // Shapes are named and fingerings listed, or refused, before there is any application
-    // object: they need neither a display nor sound. A shape first, as it takes the tuning and
-    // capo of the fingerings.
+    // Shapes are named, fingerings listed and ChordPro songs made, or refused, before there is
+    // any application object: they need neither a display nor sound. A shape first, as it
+    // takes the tuning and capo of the fingerings.
     if (fbs::IsNameChordRequest(parser))
         return understood ? fbs::RunNameChord(parser) : refuseCommandLine(parser.errorText());
+    if (fbs::IsChordProRequest(parser))
+        return understood ? fbs::RunChordProCommand(parser) : refuseCommandLine(parser.errorText());
     // A diagram takes the tuning and capo too, but draws with Qt's fonts.
     const bool diagram = fbs::PrepareDiagram(parser);
     if (!diagram && fbs::IsFingeringsRequest(parser))

@@ -14,11 +14,12 @@ build_packages="qt6-base-dev qt6-svg-dev cmake make g++ pkg-config fonts-dejavu-
 # tools/test-services.sh drives cupsd, lpadmin/lpstat and pactl directly, and its
 # unprivileged PDF printer converts with ghostscript; name them rather than rely on
 # what the bigger packages happen to pull in. A full test run also builds the benchmarks
-# (Google Benchmark) and the fuzz targets (clang with its libFuzzer runtime).
+# (Google Benchmark) and the fuzz targets (clang with its libFuzzer runtime). chordii renders
+# the ChordPro songs the program writes; xmllint checks its SVG diagrams.
 test_packages="$build_packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     pulseaudio-utils cups cups-daemon cups-client printer-driver-cups-pdf ghostscript
     xvfb xauth x11-apps imagemagick poppler-utils sox time
-    desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl libxml2-utils"
+    desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl libxml2-utils chordii"
 # The package test makes the .deb with cpack, which needs dpkg-shlibdeps (dpkg-dev) and file,
 # and judges it with lintian.
 test_packages="$test_packages dpkg-dev file lintian"

@@ -583,11 +583,12 @@ TEST_F(ProgramWithDocument, TheFileMenuOffersTheDocumentCommands) {
         items.append(item->isSeparator()
                          ? QStringLiteral("-")
                          : item->text() + QLatin1Char(' ') + item->shortcut().toString());
-    EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
-                                  "Save &As... Ctrl+A", "-", "&Print... Ctrl+P", "-", "E&xit "}));
+    EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "New from C&hordPro Song... ", "&Open... Ctrl+O",
+                                  "&Save Ctrl+S", "Save &As... Ctrl+A", "-", "&Export ", "-",
+                                  "&Print... Ctrl+P", "-", "E&xit "}));
 
     // Save As asks for a name; cancelled, it leaves the chord windows usable.
-    menus[0]->menu()->actions()[3]->trigger();
+    test::MenuItem(*window, QStringLiteral("Save &As..."))->trigger();
     ASSERT_EQ(dialog->shown.size(), 1);
     EXPECT_TRUE(dialog->shown[0].save);
     EXPECT_TRUE(window->chordList()->parentWidget()->isEnabled());

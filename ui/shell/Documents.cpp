@@ -3,6 +3,7 @@
 #include "core/chart/ChartFile.h"
 #include "core/settings/FileIo.h"
 #include "platform/ChartOpening.h"
+#include "platform/ChordProFiles.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
 #include "ui/shell/ErrorReport.h"
@@ -13,6 +14,7 @@
 #include "ui/windows/ChordList.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace fbs {
@@ -31,6 +33,16 @@ void showChartMessage(const ChartMessage& message) {
     }
     const int icon = message.kind == ChartMessage::Kind::Notice ? msg::Information : msg::Critical;
     ShowMessage(message.lines, icon, ProgramTitle);
+}
+
+// The lines a message lists at most; a song full of oddities is summed up after them.
+constexpr qsizetype LongestList = 20;
+
+QString listed(const QStringList& lines) {
+    QString text = lines.mid(0, LongestList).join(QLatin1Char('\n'));
+    if (lines.size() > LongestList)
+        text += QStringLiteral("\n... and %1 more.").arg(lines.size() - LongestList);
+    return text;
 }
 
 } // namespace
@@ -203,6 +215,67 @@ void Documents::Save() {
 void Documents::SaveAs() {
     if (ChooseSaveFile())
         WriteDocument();
+}
+
+std::optional<QString> Documents::chooseSongFile(bool save) {
+    FileDialog& dialog = *context_.fileDialog;
+    const BorrowedFileDialog borrowed(dialog);
+    dialog.Filter = QStringLiteral("ChordPro songs (*.cho *.chordpro *.chopro *.crd *.pro)");
+    dialog.DefaultExt = QStringLiteral("cho");
+    dialog.InitDir = recentFolder();
+    if (save) {
+        dialog.Flags =
+            FileDialog::HideReadOnly | FileDialog::OverwritePrompt | FileDialog::PathMustExist;
+        dialog.FileName = QFileInfo(documentTitle()).completeBaseName() + QStringLiteral(".cho");
+    } else {
+        dialog.Flags =
+            FileDialog::HideReadOnly | FileDialog::FileMustExist | FileDialog::PathMustExist;
+        dialog.FileName.clear();
+    }
+    if (!(save ? dialog.ShowSave() : dialog.ShowOpen()))
+        return std::nullopt;
+    rememberFolderOf(dialog.FileName);
+    return dialog.FileName;
+}
+
+void Documents::NewFromChordProSong() {
+    if (!AskSaveChanges())
+        return;
+    const std::optional<QString> path = chooseSongFile(false);
+    if (!path)
+        return;
+    ShowHourglass();
+    SongReading reading = readSongForChart(*path);
+    RestoreDefaultPointer();
+    if (reading.refusal) {
+        if (!reading.warnings.isEmpty())
+            reading.refusal->lines += TwoBreaks + listed(reading.warnings);
+        showChartMessage(*reading.refusal);
+        return;
+    }
+    NewDocument(Untitled);
+    chordList_.LoadEntries(reading.entries);
+    context_.document.changed = true;
+    if (!reading.warnings.isEmpty()) {
+        ShowMessage(FileTitle(*path) + QStringLiteral(": what could not be kept in the chart") +
+                        TwoBreaks + listed(reading.warnings),
+                    msg::Information, ProgramTitle);
+    }
+}
+
+void Documents::ExportChordProSong() {
+    const std::vector<std::string>& entries = chordList_.chart().Entries();
+    if (entries.empty()) {
+        ShowMessage(QStringLiteral("This document contains no chords - nothing to export."),
+                    msg::Exclamation, ProgramTitle);
+        return;
+    }
+    const std::optional<QString> path = chooseSongFile(true);
+    if (!path)
+        return;
+    if (const std::optional<ChartMessage> refusal =
+            writeChartAsSong(*path, documentTitle(), entries))
+        showChartMessage(*refusal);
 }
 
 void Documents::OpenCommandLineFile() {

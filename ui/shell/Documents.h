@@ -51,6 +51,11 @@ public:
     void Open();
     void Save();
     void SaveAs();
+    // After the save-changes question, a new untitled chart of the chords a ChordPro song
+    // uses; what the song holds that could not be kept is listed, with its line numbers.
+    void NewFromChordProSong();
+    // The chart written as a ChordPro song, titled with the document's file title.
+    void ExportChordProSong();
 
 signals:
     // What a new document asks of the viewer and the chord menu, in this order, with the chord
@@ -68,6 +73,8 @@ private:
     // The folder the file dialogs start in: the most recent one while it exists.
     QString recentFolder();
     void rememberFolderOf(const QString& path);
+    // The song to read or write; nothing when the user cancelled.
+    std::optional<QString> chooseSongFile(bool save);
 
     ProgramContext& context_;
     QWidget& mainWindow_;

@@ -125,11 +125,17 @@ void MainWindow::buildFileMenu() {
         documentCommands_->addAction(action);
     };
     addCommand(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::FileNew);
+    addCommand(QStringLiteral("New from C&hordPro Song..."), {},
+               &MainWindow::FileNewFromChordProSong);
     addCommand(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                &MainWindow::FileOpen);
     addCommand(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::FileSave);
     addCommand(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A),
                &MainWindow::FileSaveAs);
+    fileMenu->addSeparator();
+    QMenu* exportMenu = fileMenu->addMenu(QStringLiteral("&Export"));
+    documentCommands_->addAction(exportMenu->addAction(QStringLiteral("&ChordPro Song..."), this,
+                                                       &MainWindow::FileExportChordProSong));
     // Until the first activation has made the document there is nothing to run them on.
     documentCommands_->setEnabled(false);
     fileMenu->addSeparator();
@@ -432,6 +438,21 @@ void MainWindow::FileSaveAs() {
     SilenceNotes(context_.playback);
     DisableChordWindows();
     documents_->SaveAs();
+    refocusChordWindows();
+}
+
+void MainWindow::FileNewFromChordProSong() {
+    ClearToolbarHighlight();
+    SilenceNotes(context_.playback);
+    DisableChordWindows();
+    documents_->NewFromChordProSong();
+    refocusChordWindows();
+}
+
+void MainWindow::FileExportChordProSong() {
+    ClearToolbarHighlight();
+    DisableChordWindows();
+    documents_->ExportChordProSong();
     refocusChordWindows();
 }
 

@@ -59,6 +59,8 @@ public:
     void FileOpen();
     void FileSave();
     void FileSaveAs();
+    void FileNewFromChordProSong();
+    void FileExportChordProSong();
     void FilePrint();
     // The Tools and Help commands.
     void ToolsNameChord();
