@@ -84,7 +84,9 @@ TEST(CommandLine, HelpListsEveryOptionWithoutADisplay) {
              {"Usage: fretboardsmith [options] [FILE.gcc]", "--version", "--soundfont <FILE>",
               "--midi-port <CLIENT:PORT>", "--export-pdf <OUT>", "--blank-chart", "--title <TEXT>",
               "--fingerings <CHORD>", "--tuning <TUNING>", "--capo <N>",
-              "--name-chord <F6,F5,F4,F3,F2,F1>", "FILE.gcc"}) {
+              "--name-chord <F6,F5,F4,F3,F2,F1>", "--diagram <OUT>", "--alternative <N>",
+              "--size <PIXELS>", "--left-handed", "--chart-style <STYLE>",
+              "--export-chordpro <OUT>", "--chart-from-chordpro <SONG>", "FILE.gcc"}) {
             EXPECT_TRUE(answer.out.contains(QLatin1String(expected))) << expected;
         }
     }
