@@ -20,6 +20,8 @@ constexpr int GridHeight = FretGap * kGridRows;
 // Beside the grid on each side: room for a two-digit base fret clear of the dots.
 constexpr int SideRoom = 450;
 constexpr int GridBoxWidth = GridWidth + 2 * SideRoom;
+// The strings named under the grid take at most the grid's room where they can.
+constexpr std::size_t StringsCharacters = GridBoxWidth / CharWidth + 1;
 
 // From the top of the diagram: the name's line, the marks centred under it, the nut, the grid.
 constexpr int MarksY = 420;
@@ -27,7 +29,7 @@ constexpr int MarkRadius = 75;
 constexpr int NutHeight = 60;
 constexpr int GridTop = 600;
 constexpr int GridBottom = GridTop + GridHeight;
-constexpr int StringsLinesTop = GridBottom + 60;
+constexpr int StringsLineTop = GridBottom + 60;
 constexpr int BottomRoom = 90; // below the last dot, and below the last line of text
 constexpr int DotRadius = 105;
 constexpr int NumberGap = 135; // between the base fret's number and the outer dots
@@ -51,6 +53,10 @@ void printInDot(Surface& surface, int x, int y, int finger) {
     surface.Print(x - FingerCharWidth / 2, y - FingerTextHeight / 2, QString::number(finger),
                   Paper);
     surface.SetFontSize(0);
+}
+
+QString stringsLine(const TuningAndCapo& strings) {
+    return StringsUnderDiagram(strings, StringsCharacters);
 }
 
 struct Grid {
@@ -119,23 +125,24 @@ void drawRow(Surface& surface, const Grid& grid, const DiagramLayout& layout, in
 
 } // namespace
 
-QStringList ChordBookStringsLines(const TuningAndCapo& strings) {
-    QStringList lines;
-    if (!strings.tuning.isStandard())
-        lines.append(QString::fromStdString(strings.tuning.name()));
-    if (strings.capo > 0)
-        lines.append(QStringLiteral("Capo %1").arg(strings.capo));
-    return lines;
+QString StringsUnderDiagram(const TuningAndCapo& strings, std::size_t characters) {
+    std::string label = StringsLabel(strings);
+    if (label.size() > characters) {
+        label.clear();
+        for (const std::string& note : strings.tuning.noteNames())
+            label += note;
+        if (strings.capo > 0)
+            label += " capo " + std::to_string(strings.capo);
+    }
+    return QString::fromStdString(label);
 }
 
 QSize ChordBookDiagramSize(const ChordBookChord& chord) {
-    const QStringList lines = ChordBookStringsLines(chord.strings);
-    int width = std::max(GridBoxWidth, textWidth(chord.name) + CharWidth);
-    for (const QString& line : lines)
-        width = std::max(width, textWidth(line) + CharWidth);
+    const QString strings = stringsLine(chord.strings);
+    const int width =
+        std::max({GridBoxWidth, textWidth(chord.name) + CharWidth, textWidth(strings) + CharWidth});
     const int height =
-        lines.isEmpty() ? GridBottom + BottomRoom
-                        : StringsLinesTop + TextLine * static_cast<int>(lines.size()) + BottomRoom;
+        strings.isEmpty() ? GridBottom + BottomRoom : StringsLineTop + TextLine + BottomRoom;
     return {width, height};
 }
 
@@ -154,11 +161,9 @@ void DrawChordBookDiagram(Surface& surface, QPoint topLeft, const ChordBookChord
     drawPosition(surface, grid, chord.diagram.baseFret, leftHanded);
     for (int row = 0; row < kGridRows; ++row)
         drawRow(surface, grid, layout, row);
-    int y = topLeft.y() + StringsLinesTop;
-    for (const QString& line : ChordBookStringsLines(chord.strings)) {
-        printCentred(surface, centre, y, line, Ink);
-        y += TextLine;
-    }
+    const QString strings = stringsLine(chord.strings);
+    if (!strings.isEmpty())
+        printCentred(surface, centre, topLeft.y() + StringsLineTop, strings, Ink);
 }
 
 } // namespace fbs

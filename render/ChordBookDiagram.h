@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 namespace fbs {
 
@@ -25,11 +24,14 @@ struct ChordBookChord {
     TuningAndCapo strings; // under the grid when not standard
 };
 
-// The lines under the grid: the tuning's name when it is not standard, then the capo.
-QStringList ChordBookStringsLines(const TuningAndCapo& strings);
+// The tuning and capo as a diagram names them under its grid, within `characters` characters
+// where it can be: the strings' caption ("DADGAD", "Capo 3", "Drop D, capo 2"), or the tuning's
+// notes run together when its name leaves no room for the capo ("DGCFAD capo 3"); empty for
+// standard tuning without a capo.
+QString StringsUnderDiagram(const TuningAndCapo& strings, std::size_t characters);
 
 // The room the diagram takes, in twips: the grid with room for the base fret's number on
-// both sides, or the widest text, whichever is wider; as high as its lines under the grid ask.
+// both sides, or the widest text, whichever is wider; a line higher when it names its strings.
 QSize ChordBookDiagramSize(const ChordBookChord& chord);
 
 // Draws the diagram with its top-left corner at `topLeft`, in the surface's drawing width,

@@ -101,19 +101,10 @@ QString fingerRow(const DiagramLayout& layout, int fretRow) {
     return row;
 }
 
-// A chord's tuning and capo as printed under its diagram: within the column's width where it
-// can be, the tuning's notes run together when its name leaves no room for the capo.
+// A chord's tuning and capo as printed under its diagram, within the column's width where it
+// can be.
 QString printedStrings(const TuningAndCapo& strings) {
-    constexpr std::size_t ColumnCharacters = ChartGrid.columnPitch / CharWidth;
-    std::string label = StringsLabel(strings);
-    if (label.size() > ColumnCharacters) {
-        label.clear();
-        for (const std::string& note : strings.tuning.noteNames())
-            label += note;
-        if (strings.capo > 0)
-            label += " capo " + std::to_string(strings.capo);
-    }
-    return QString::fromStdString(label);
+    return StringsUnderDiagram(strings, ChartGrid.columnPitch / CharWidth);
 }
 
 void printChord(Surface& page, const Slot& slot, int margin, const std::string& entry,
@@ -140,8 +131,7 @@ void printChord(Surface& page, const Slot& slot, int margin, const std::string& 
 
 // The chord's symbol, as chord books name it ("Abm7"); the printed list name when the entry
 // names no chord of the tables.
-QString chordBookName(const std::string& entry) {
-    const ChordEntryFields fields = ReadChordEntry(entry);
+QString chordBookName(const std::string& entry, const ChordEntryFields& fields) {
     const std::string symbol =
         WriteChordSymbol({fields.root, fields.accidentalFlag, fields.formula});
     return symbol.empty() ? PrintedChordName(entry) : QString::fromStdString(symbol);
@@ -152,8 +142,10 @@ QString chordBookName(const std::string& entry) {
 void drawChordBookSlot(Surface& page, const Slot& slot, int margin, const std::string* entry,
                        bool leftHanded) {
     ChordBookChord chord;
-    if (entry != nullptr)
-        chord = {chordBookName(*entry), EntryDiagram(*entry), {}};
+    if (entry != nullptr) {
+        const ChordEntryFields fields = ReadChordEntry(*entry);
+        chord = {chordBookName(*entry, fields), EntryDiagram(*entry), fields.strings};
+    }
     const int centre = margin + slot.dx + ChartGrid.columnPitch / 2;
     const QPoint topLeft(centre - ChordBookDiagramSize(chord).width() / 2, NameY + slot.dy);
     DrawChordBookDiagram(page, topLeft, chord, leftHanded);

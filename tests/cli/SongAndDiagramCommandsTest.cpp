@@ -59,8 +59,8 @@ TEST_F(Commands, DiagramWritesValidSvgAndPngOfTheAskedHeight) {
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     EXPECT_NE(ReadWholeFile(folder / "C.svg").find("<svg"), std::string::npos);
 
-    // A diagram is 2100 twips wide and 2190 high; a line for the tuning and one for the capo
-    // add 300 and 240 to its height.
+    // A diagram is 2100 twips wide and 2190 high; the line naming other strings adds 300 to
+    // its height, and "DADGAD, capo 2" widens it to 2160.
     struct Case {
         QStringList options;
         QSize size;
@@ -72,7 +72,7 @@ TEST_F(Commands, DiagramWritesValidSvgAndPngOfTheAskedHeight) {
           QStringLiteral("--capo"), QStringLiteral("2"), QStringLiteral("--left-handed"),
           QStringLiteral("--alternative"), QStringLiteral("2"), QStringLiteral("--size"),
           QStringLiteral("1000")},
-         {769, 1000}},
+         {867, 1000}},
     };
     for (const Case& c : cases) {
         const QString png = pathOf(folder / "chord.png");

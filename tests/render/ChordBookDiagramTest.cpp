@@ -115,32 +115,32 @@ TEST(ChordBookDiagram, BarreIsOneBarAndTheBaseFretStandsBesideTheFirstRow) {
     }
 }
 
-// Other strings are named under the grid, one line each, and the diagram grows to hold them.
+// Other strings are named under the grid on one line, their notes run together when the
+// tuning's name leaves no room for the capo, and the diagram grows to hold it.
 TEST(ChordBookDiagram, TuningAndCapoStandUnderTheGrid) {
     struct Case {
         const char* tuning;
         int capo;
-        QStringList lines;
-        int height;
+        QString line;
     };
     const Case cases[] = {
-        {"standard", 0, {}, 2190},
-        {"standard", 3, {"Capo 3"}, 2190 + 60 + 240},
-        {"dadgad", 0, {"DADGAD"}, 2190 + 60 + 240},
-        {"drop-d", 2, {"Drop D", "Capo 2"}, 2190 + 60 + 480},
+        {"standard", 0, ""},
+        {"standard", 3, "Capo 3"},
+        {"dadgad", 0, "DADGAD"},
+        {"drop-d", 2, "Drop D, capo 2"},
+        {"whole-step-down", 3, "DGCFAD capo 3"},
     };
     for (const Case& c : cases) {
-        const TuningAndCapo strings{*ReadTuning(c.tuning), c.capo};
-        const ChordBookChord chord = chordOf("C", test::kOpenC, strings);
-        EXPECT_EQ(ChordBookStringsLines(strings), c.lines) << c.tuning << c.capo;
-        EXPECT_EQ(ChordBookDiagramSize(chord), QSize(2100, c.height)) << c.tuning << c.capo;
-        const Drawn d = drawn(chord, false);
-        for (qsizetype i = 0; i < c.lines.size(); ++i) {
-            const QString& line = c.lines[i];
-            EXPECT_TRUE(d.texts.contains({1050 - 72 * static_cast<int>(line.size()),
-                                          2160 + 240 * static_cast<int>(i), line}))
-                << line.toStdString();
-        }
+        const ChordBookChord chord = chordOf("C", test::kOpenC, {*ReadTuning(c.tuning), c.capo});
+        // A character's room on either side of the line, and no narrower than the grid's box.
+        const int lineWidth = 144 * static_cast<int>(c.line.size());
+        const int width = std::max(2100, lineWidth + 144);
+        const int height = c.line.isEmpty() ? 2190 : 2190 + 60 + 240;
+        EXPECT_EQ(ChordBookDiagramSize(chord), QSize(width, height)) << c.tuning << c.capo;
+        std::set<std::tuple<int, int, QString>> texts{{width / 2 - 72, 0, "C"}};
+        if (!c.line.isEmpty())
+            texts.insert({width / 2 - lineWidth / 2, 2160, c.line});
+        EXPECT_EQ(drawn(chord, false).texts, texts) << c.tuning << c.capo;
     }
 }
 
