@@ -253,8 +253,9 @@ TEST_F(PrintWindow, SavedDocumentPrintsItsFileNameWithTheWindowsChoices) {
     EXPECT_TRUE(printedAt(8640, 240, QStringLiteral("    Page 1 of 2")));
 }
 
-// The classic chart is the default; chord-book diagrams, once chosen, print the same heading
-// and stay chosen for the next opening. The choice is for the document only.
+// Charts print as digits in character cells unless asked otherwise; chord-book diagrams, once
+// chosen, print the same heading and stay chosen for the next opening. The choice is for the
+// document only.
 TEST_F(PrintWindow, ChartStyleChoosesChordBookDiagramsForTheDocument) {
     context.document.fileName = QStringLiteral("/home/player/songs.gcc");
     const auto countOf = [](const RecordingSurface& page, const QString& op) {

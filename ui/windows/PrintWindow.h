@@ -26,7 +26,8 @@ struct PrintSession {
     // The system's printer, with what its set-up dialog changed. Made when first needed;
     // tests put a scripted one in first.
     std::unique_ptr<SystemPrinter> printer;
-    // How the open document's chords print: the classic chart until the user chooses.
+    // How the open document's chords print: digits in character cells, as every chart has
+    // printed, until the user chooses the drawn chord-book diagrams.
     int chartStyle = ClassicChart;
 
     SystemPrinter& Printer();
