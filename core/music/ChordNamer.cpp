@@ -116,7 +116,7 @@ std::optional<ChordReading> ReadAs(const fingerings::ChordSpec& chord, const Sou
         return std::nullopt;
     }
     ChordReading reading;
-    reading.chord = {chord.root, UsualAccidentalFlag(chord.root, chord.formula), chord.formula};
+    reading.chord = {chord.root, GuitaristAccidentalFlag(chord.root, chord.formula), chord.formula};
     for (const fingerings::ChordTone& tone : chord.tones) {
         const auto pitchClass = WrapPitchClass(chord.rootPitchClass + tone.semitones);
         if (heard[static_cast<std::size_t>(pitchClass)]) {
@@ -156,7 +156,7 @@ bool HasDoubleAccidental(std::string_view note) {
 
 std::string UsualNoteName(int pitchClass) {
     const int root = RootOfPitchClass(pitchClass);
-    return Trimmed(NoteNames(root, UsualAccidentalFlag(root, 1)));
+    return Trimmed(NoteNames(root, GuitaristAccidentalFlag(root, 1)));
 }
 
 } // namespace
@@ -221,18 +221,6 @@ ChordReading SwapEnharmonic(ChordReading reading) {
         reading.chord.accidentalFlag = 1 - reading.chord.accidentalFlag;
     }
     return reading;
-}
-
-int UsualAccidentalFlag(int root, int formula) {
-    constexpr int kSharpKeyOfMajor = 10;                          // F#
-    constexpr std::array<int, 3> kSharpKeysOfMinor = {5, 10, 12}; // C#m, F#m, G#m
-    if (HasDegree(formula, kMinorThirdLabel)) {
-        return std::find(kSharpKeysOfMinor.begin(), kSharpKeysOfMinor.end(), root) !=
-                       kSharpKeysOfMinor.end()
-                   ? 1
-                   : 0;
-    }
-    return root == kSharpKeyOfMajor ? 1 : 0;
 }
 
 } // namespace fbs

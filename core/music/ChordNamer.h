@@ -22,7 +22,7 @@
 //  4. the simpler formula (fewer tones, then the vocabulary's order), the lower inversion, and
 //     the lower root.
 //
-// Roots are written as the usual key writes them (UsualAccidentalFlag); every other note of a
+// Roots are written as songs write them (GuitaristAccidentalFlag); every other note of a
 // reading is spelled from its written root, as the viewer spells it, except that a bass the
 // table spells with a double sharp or flat takes the usual name of its pitch (Ebdim7/C).
 
@@ -61,9 +61,5 @@ std::string BassNoteName(const ChordReading& reading);
 std::string OmissionText(const ChordReading& reading);
 // The same reading with its root written the other way, for a root with two names.
 ChordReading SwapEnharmonic(ChordReading reading);
-
-// Flag 0 (flat) or 1 (sharp) for the root of a chord as keys and songs usually write it:
-// Bb, Db, Eb, F#, Ab for major chords; Bbm, C#m, Ebm, F#m, G#m for chords with a minor third.
-int UsualAccidentalFlag(int root, int formula);
 
 } // namespace fbs

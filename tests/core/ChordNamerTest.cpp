@@ -224,18 +224,6 @@ TEST(ChordNamer, SpellsTheBassFromTheWrittenRootAndSwapsTheRoot) {
     EXPECT_EQ(WriteReadingSymbol(SwapEnharmonic(dOverFSharp)), "D/F#");
 }
 
-TEST(ChordNamer, WritesRootsAsTheUsualKeys) {
-    const std::pair<ChordSymbol, const char*> cases[] = {
-        {{2, 0, 1}, "Bb"},    {{5, 0, 1}, "Db"},       {{7, 0, 1}, "Eb"},  {{10, 1, 1}, "F#"},
-        {{12, 0, 1}, "Ab"},   {{2, 0, 3}, "Bbm"},      {{5, 1, 3}, "C#m"}, {{7, 0, 3}, "Ebm"},
-        {{10, 1, 4}, "F#m7"}, {{12, 1, 18}, "G#m7b5"}, {{5, 0, 5}, "Db7"}, {{10, 1, 8}, "F#5"},
-    };
-    for (const auto& [chord, symbol] : cases) {
-        EXPECT_EQ(UsualAccidentalFlag(chord.root, chord.formula), chord.accidentalFlag) << symbol;
-        EXPECT_EQ(WriteChordSymbol(chord), symbol);
-    }
-}
-
 TEST(FretsText, ReadsBothWaysOfWritingAShape) {
     using fingerings::Frets;
     using fingerings::kMuted;

@@ -73,5 +73,21 @@ TEST(ChordSymbol, WritesThePlainSymbolThatReadsBack) {
     }
 }
 
+// Songs write a root with two names as its key is usually written: the chord namer names every
+// shape so.
+TEST(ChordSymbol, GuitaristsWriteEachRootAsItsKey) {
+    const std::pair<ChordSymbol, const char*> cases[] = {
+        {{2, 0, 1}, "Bb"},    {{5, 0, 1}, "Db"},       {{7, 0, 1}, "Eb"},  {{10, 1, 1}, "F#"},
+        {{12, 0, 1}, "Ab"},   {{2, 0, 3}, "Bbm"},      {{5, 1, 3}, "C#m"}, {{7, 0, 3}, "Ebm"},
+        {{10, 1, 4}, "F#m7"}, {{12, 1, 18}, "G#m7b5"}, {{5, 0, 5}, "Db7"}, {{10, 1, 8}, "F#5"},
+        {{4, 0, 1}, "C"},
+    };
+    for (const auto& [chord, symbol] : cases) {
+        EXPECT_EQ(GuitaristAccidentalFlag(chord.root, chord.formula), chord.accidentalFlag)
+            << symbol;
+        EXPECT_EQ(WriteChordSymbol(chord), symbol);
+    }
+}
+
 } // namespace
 } // namespace fbs
