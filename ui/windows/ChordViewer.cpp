@@ -16,6 +16,7 @@
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/StringsCaptions.h"
 #include "ui/widgets/ToolTipBox.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WidgetColors.h"
@@ -39,7 +40,6 @@ constexpr int FormWidth = 7455;
 constexpr int FormHeight = 5610;
 constexpr int BoardLeft = 1605;
 constexpr int BoardTop = 405;
-constexpr int CapoBarHeight = 150;
 constexpr int StripWidth = 750;
 constexpr int StripHeight = 5610;
 constexpr int RightHandStripLeft = 6750;
@@ -71,8 +71,6 @@ const std::array<const char*, ChordViewer::ButtonCount> ToolTips{
     " Displays the Volume Control ",
 };
 
-const QColor CapoRubber(48, 48, 48);
-
 QString fromStd(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -99,10 +97,7 @@ void clearFingering(ChordViewer& viewer, const QImage& blankDegree) {
         mark->clear();
     for (QLabel* degree : viewer.degreePictures)
         showPicture(degree, blankDegree);
-    for (QLabel* note : viewer.openStringLabels)
-        note->hide();
-    viewer.capoBar->hide();
-    viewer.capoLabel->hide();
+    HideStringsCaptions({viewer.capoBar, viewer.capoLabel, viewer.openStringLabels});
 }
 
 // The chord the fretting hand holds under a capo: its root as many semitones below the sounding
@@ -171,15 +166,10 @@ void ChordViewer::createBoard() {
     }
     positionLabel = caption(this, 975, 735, 600, 255);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    capoBar = caption(board, 0, 0, fingerboard::Width, CapoBarHeight);
-    setColors(capoBar, CapoRubber, Qt::white);
-    capoLabel = caption(this, 720, BoardTop - 45, 840, 255);
-    capoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (std::size_t column = 0; column < kStringCount; ++column) {
-        openStringLabels[column] = caption(
-            this, 1620 + fingerboard::StringPitch * static_cast<int>(column), 5130, 240, 240);
-        openStringLabels[column]->setAlignment(Qt::AlignCenter);
-    }
+    const StringsCaptions strings = CreateStringsCaptions(*this, *board, BoardLeft, BoardTop);
+    capoBar = strings.capoBar;
+    capoLabel = strings.capoLabel;
+    openStringLabels = strings.openNotes;
 
     degreeStrip = new QWidget(this);
     degreeStrip->setGeometry(twipsRect(BoardLeft + fingerboard::StripLeft,
@@ -463,22 +453,8 @@ void ChordViewer::showFingering(const Fingering& fingering) {
             finger->setVisible(digit != kNoFinger);
         }
     }
-    showStrings(fingering, layout);
-}
-
-// Frets count from the capo, so a diagram that starts at the nut starts at the capo's bar.
-void ChordViewer::showStrings(const Fingering& fingering, const DiagramLayout& layout) {
-    const TuningAndCapo& strings = context_.chord.Strings;
-    capoLabel->setText(QStringLiteral("Capo %1").arg(strings.capo));
-    capoLabel->setVisible(strings.capo > 0);
-    capoBar->setVisible(strings.capo > 0 && fingering.baseFret() == 1);
-    const bool retuned = !strings.tuning.isStandard();
-    for (std::size_t column = 0; column < kStringCount; ++column) {
-        const std::size_t string = static_cast<std::size_t>(layout.strings[column]);
-        openStringLabels[column]->setText(
-            QString::fromStdString(strings.tuning.noteNames()[string]));
-        openStringLabels[column]->setVisible(retuned);
-    }
+    ShowStringsCaptions({capoBar, capoLabel, openStringLabels}, context_.chord.Strings,
+                        layout.strings, fingering.baseFret());
 }
 
 void ChordViewer::setStepButtons() {

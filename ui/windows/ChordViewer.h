@@ -13,7 +13,6 @@ class QLabel;
 namespace fbs {
 
 class Fingering;
-struct DiagramLayout;
 struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
@@ -125,7 +124,6 @@ private:
                     const QString& text = {});
 
     void showFingering(const Fingering& fingering);
-    void showStrings(const Fingering& fingering, const DiagramLayout& layout);
     void showNameAndNotes();
     void showCounter();
     // Gives assistive technology the shown chord in words, and announces it.
