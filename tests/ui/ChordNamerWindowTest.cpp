@@ -208,7 +208,7 @@ TEST_F(Namer, PlaySoundsTheShapeWithThePatchAndCascadeAsSetOnTheStringsGiven) {
     context.settings.PublicPatch = 25;
     context.settings.ChordCascade = 8;
     open({Tuning::Standard(), 2});
-    EXPECT_EQ(namer->stringsLabel->text(), QStringLiteral("Standard tuning, capo at fret 2"));
+    EXPECT_EQ(namer->stringsLabel->text(), QStringLiteral("Capo 2"));
     type("x32010");
     EXPECT_EQ(names().value(0), QStringLiteral("D"));
     midi->sent.clear();
@@ -247,8 +247,8 @@ TEST_F(Namer, ShowInViewerMakesTheBestNameTheViewersChordAtTheAlternativeOfTheSh
               (Frets{kMuted, 3, 5, 5, 5, 3}));
     EXPECT_GT(context.chord.CurrentAlternative, 1);
 
-    // A shape the library does not hold shows the chord's first alternative; the name's
-    // spelling goes with it.
+    // A shape none of the chord's alternatives holds shows its first; the name's spelling goes
+    // with it.
     open();
     QObject::connect(namer.get(), &ChordNamerWindow::showChordRequested, viewer.get(),
                      &ChordViewer::ShowChord);
@@ -259,18 +259,57 @@ TEST_F(Namer, ShowInViewerMakesTheBestNameTheViewersChordAtTheAlternativeOfTheSh
     EXPECT_EQ(context.chord.CurrentAlternative, 1);
 }
 
-TEST_F(Namer, OnlyNamesTheViewerKnowsCanBeShownOrAdded) {
+TEST_F(Namer, NamesBeyondTheSevenFormulasGoToTheViewerOnceMoreChordTypesIsChosen) {
     open();
-    type("x32030"); // Cadd9: a chord of the wider vocabulary, which the library does not hold
+    type("x32030");
     ASSERT_EQ(names().value(0), QStringLiteral("Cadd9"));
     EXPECT_FALSE(namer->showInViewerButton->isEnabled());
     EXPECT_FALSE(namer->addToListButton->isEnabled());
 
-    open({*ReadTuning("dadgad"), 0});
-    type("000000");
-    ASSERT_EQ(names().value(0), QStringLiteral("Dsus4"));
-    EXPECT_FALSE(namer->showInViewerButton->isEnabled());
-    EXPECT_EQ(namer->stringsLabel->text(), QStringLiteral("Tuning: DADGAD"));
+    context.settings.MoreChordTypes = 1;
+    open();
+    QObject::connect(namer.get(), &ChordNamerWindow::showChordRequested, viewer.get(),
+                     &ChordViewer::ShowChord);
+    type("85555x");
+    ASSERT_EQ(names().value(0), QStringLiteral("Cadd9"));
+    ASSERT_TRUE(namer->showInViewerButton->isEnabled());
+    namer->showInViewerButton->click();
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" C added 9 "));
+    ASSERT_NE(ShownFingering(context.chord), nullptr);
+    EXPECT_EQ(fingerings::FretsOfShape(*ShownFingering(context.chord)),
+              (Frets{8, 5, 5, 5, 5, kMuted}));
+}
+
+// The board shows the strings it is tuned and capoed for as the viewer does, and the viewer
+// takes a name on those strings.
+TEST_F(Namer, OtherStringsShowOnTheBoardAndGoWithTheNameToTheViewer) {
+    open({*ReadTuning("dadgad"), 2});
+    QObject::connect(namer.get(), &ChordNamerWindow::showChordRequested, viewer.get(),
+                     &ChordViewer::ShowChord);
+    EXPECT_EQ(namer->stringsLabel->text(), QStringLiteral("DADGAD, capo 2"));
+    QStringList openNotes;
+    for (const QLabel* note : namer->stringsCaptions.openNotes) {
+        EXPECT_TRUE(note->isVisible());
+        openNotes.append(note->text());
+    }
+    EXPECT_EQ(openNotes, (QStringList{"D", "A", "D", "G", "A", "D"}));
+    EXPECT_TRUE(namer->stringsCaptions.capoBar->isVisible());
+    EXPECT_EQ(namer->stringsCaptions.capoLabel->text(), QStringLiteral("Capo 2"));
+
+    type("000000"); // D A D G A D two frets up: Esus4
+    ASSERT_EQ(names().value(0), QStringLiteral("Esus4"));
+    namer->showInViewerButton->click();
+    EXPECT_EQ(context.chord.Strings, (TuningAndCapo{*ReadTuning("dadgad"), 2}));
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" E suspended 4 "));
+    ASSERT_NE(ShownFingering(context.chord), nullptr);
+    EXPECT_EQ(fingerings::FretsOfShape(*ShownFingering(context.chord)), (Frets{0, 0, 0, 0, 0, 0}));
+
+    // The capo's bar stands at the nut: a board up the neck has none.
+    open({Tuning::Standard(), 2});
+    EXPECT_FALSE(namer->stringsCaptions.openNotes[0]->isVisible());
+    QTest::keyClick(namer->board, Qt::Key_PageDown);
+    EXPECT_FALSE(namer->stringsCaptions.capoBar->isVisible());
+    EXPECT_TRUE(namer->stringsCaptions.capoLabel->isVisible());
 }
 
 TEST_F(Namer, AddToListAddsTheChordAtTheAlternativeOfTheShape) {
@@ -308,11 +347,12 @@ TEST_F(Namer, TheEnharmonicSwapWritesTheOtherName) {
 }
 
 // From the main window: Tools, Name a Chord... (Ctrl+M) opens the window over the disabled
-// chord windows; what it shows goes to the main window's viewer and list.
+// chord windows, on the tuning and capo chosen in Options; what it shows goes to the main
+// window's viewer and list.
 class NamerFromTheMenu : public ProgramFixture {
 protected:
     NamerFromTheMenu() {
-        writeSettings("Skip Opening Help Reminder=1\n");
+        writeSettings("Skip Opening Help Reminder=1\nCapo=2\n");
         for (const char* name : {"CHORDS.DAT", "Index.dat"}) {
             std::filesystem::copy_file(std::filesystem::path(FBS_LIBRARY_DIR) / name, folder / name,
                                        std::filesystem::copy_options::overwrite_existing);
@@ -339,9 +379,10 @@ TEST_F(NamerFromTheMenu, ShowsAndAddsTheNamedChordInTheMainWindowsViewerAndList)
     item->trigger();
     EXPECT_FALSE(chordWindowsEnabled);
     EXPECT_TRUE(window->viewer()->parentWidget()->isEnabled());
-    EXPECT_EQ(window->viewer()->nameLabel->text(), QStringLiteral(" A minor "));
+    // The A minor shape two frets up sounds B minor.
+    EXPECT_EQ(window->viewer()->nameLabel->text(), QStringLiteral(" B minor "));
     ASSERT_EQ(window->chordList()->chordNames->count(), 1);
-    EXPECT_EQ(window->chordList()->chordNames->item(0)->text(), QStringLiteral("A m (1)"));
+    EXPECT_EQ(window->chordList()->chordNames->item(0)->text(), QStringLiteral("B m (1)  Capo 2"));
     EXPECT_TRUE(context.document.changed);
 }
 

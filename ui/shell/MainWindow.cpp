@@ -470,8 +470,7 @@ void MainWindow::ToolsNameChord() {
     ClearToolbarHighlight();
     SilenceNotes(context_.playback);
     overChordWindows([this] {
-        // Standard tuning without a capo, until the options choose other strings.
-        ChordNamerWindow namer(context_, TuningAndCapo{}, this);
+        ChordNamerWindow namer(context_, ChosenStrings(context_.settings), this);
         connect(&namer, &ChordNamerWindow::showChordRequested, viewer_, &ChordViewer::ShowChord);
         connect(&namer, &ChordNamerWindow::addChordRequested, chordList_, &ChordList::AddEntry);
         context_.runModal(namer);

@@ -76,12 +76,8 @@ QString longName(const ChordReading& reading) {
 }
 
 QString stringsText(const TuningAndCapo& strings) {
-    QString text = strings.tuning.isStandard()
-                       ? QStringLiteral("Standard tuning")
-                       : QStringLiteral("Tuning: ") + fromStd(strings.tuning.name());
-    if (strings.capo > 0)
-        text += QStringLiteral(", capo at fret %1").arg(strings.capo);
-    return text;
+    const std::string label = StringsLabel(strings);
+    return label.empty() ? QStringLiteral("Standard tuning") : fromStd(label);
 }
 
 } // namespace
@@ -152,6 +148,8 @@ void ChordNamerWindow::createBoard() {
         degreePictures[column] =
             caption(degreeStrip, fingerboard::degreeLeft(static_cast<int>(column)),
                     fingerboard::DegreeTop, fingerboard::DegreeWidth, fingerboard::DegreeHeight);
+
+    stringsCaptions = CreateStringsCaptions(*this, *board, BoardLeft, BoardTop);
 
     keyCursor = new QFrame(this);
     keyCursor->setFrameShape(QFrame::Box);
@@ -226,10 +224,10 @@ std::optional<ChordReading> ChordNamerWindow::chosenReading() const {
     return shown[static_cast<std::size_t>(row)];
 }
 
-// The viewer shows the library's chords, which are those of the seven formulas in standard
-// tuning without a capo.
+// The viewer shows the chords the chord menu offers, on any strings: the seven formulas, and
+// the rest of the vocabulary once More Chord Types is chosen in Options.
 bool ChordNamerWindow::knownToViewer(const ChordReading& reading) const {
-    return reading.chord.formula <= kFormulaCount && strings_.isStandard();
+    return reading.chord.formula <= kFormulaCount || context_.settings.MoreChordTypes == 1;
 }
 
 int ChordNamerWindow::selectedColumn() const {
@@ -317,6 +315,7 @@ void ChordNamerWindow::showShape() {
         for (std::size_t row = 0; row < kGridRows; ++row)
             spotLabels[row][column]->setVisible(layout.fingers[row][column] != kNoFinger);
     }
+    ShowStringsCaptions(stringsCaptions, strings_, layout.strings, baseFret_);
     placeKeyCursor();
 }
 
@@ -471,6 +470,7 @@ std::optional<ChordState> ChordNamerWindow::viewerChord() const {
     chord.CurrentRoot = reading->chord.root;
     chord.CurrentFormula = reading->chord.formula;
     chord.AccidentalFlag = reading->chord.accidentalFlag;
+    chord.Strings = strings_;
     const AlternativesLoad load =
         LoadAlternatives(chord, context_.folders.dataFolder.toStdString());
     if (load.status != AlternativesStatus::Loaded || chord.Alternatives.empty())
@@ -496,6 +496,7 @@ void ChordNamerWindow::showInViewer() {
     current.AccidentalFlag = chord->AccidentalFlag;
     current.CurrentAlternative = chord->CurrentAlternative;
     current.CurrentInversion = chord->CurrentInversion;
+    current.Strings = chord->Strings;
     emit showChordRequested();
     accept();
 }

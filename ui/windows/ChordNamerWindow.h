@@ -5,6 +5,7 @@
 #include "core/fingering/Fretboard.h"
 #include "core/music/ChordNamer.h"
 #include "core/music/Tuning.h"
+#include "ui/widgets/StringsCaptions.h"
 #include "ui/windows/SilencingDialog.h"
 
 #include <array>
@@ -51,6 +52,7 @@ public:
     QLabel* positionLabel = nullptr;
     QWidget* degreeStrip = nullptr;
     std::array<QLabel*, kStringCount> degreePictures{}; // in degreeStrip, by column
+    StringsCaptions stringsCaptions; // the capo and the open notes of a tuning not standard
     // Frames the place the keys act on: the selected string's spot, or its mark.
     QFrame* keyCursor = nullptr;
     QListWidget* namesList = nullptr;
