@@ -6,8 +6,8 @@
 //
 // A reading accounts for every sounding note: each is a tone of its chord, except that the
 // lowest note may be a note outside it, a whole chord written over it ("C/F#"), when no chord
-// on that root takes the note in. The root always sounds. Tones that do not sound are omitted; only
-// those a chord book leaves out may be:
+// on that root takes the note in. The root always sounds. Tones that do not sound are omitted;
+// only those a chord book leaves out may be:
 //  - the fifth of a chord of four tones or more, the third of an 11, the eleventh and ninth of
 //    a 13 and the ninth of a minor 11, without saying so (C7 is C7 without its fifth too);
 //  - the fifth of a major or minor triad, and the name says so: "C(no5)".
@@ -53,7 +53,7 @@ struct ChordReading {
 // no chord of the vocabulary accounts for them.
 std::vector<ChordReading> NameChord(const SoundingNotes& notes);
 
-// The chord symbol of a reading: "C", "Am7", "C/E", "C(no5)", "G/A".
+// The chord symbol of a reading: "C", "Am7", "C/E", "C(no5)", "C/F#".
 std::string WriteReadingSymbol(const ChordReading& reading);
 // The lowest note, spelled from the written root ("E" of C/E, "F#" of D/F#).
 std::string BassNoteName(const ChordReading& reading);
