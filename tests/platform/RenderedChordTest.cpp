@@ -1,3 +1,5 @@
+#include "core/fingering/ComputedFingerings.h"
+#include "core/music/Tuning.h"
 #include "core/sound/Playback.h"
 #include "platform/FluidSynthEngine.h"
 #include "tests/support/OpenE.h"
@@ -10,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-// The open E chord as the synthesiser really plays it: the recorded words are rendered
-// offline, each string on its own MIDI channel and audio output, so that every string's
-// onset and pitch can be measured on its own.
+// Chords as the synthesiser really plays them: the recorded words are rendered offline, each string
+// on its own MIDI channel and audio output, so that every string's onset and pitch can be measured
+// on its own.
 
 namespace fbs::test {
 namespace {
@@ -96,37 +98,67 @@ double Cents(double hz, int note) {
     return 1200 * std::log2(hz / (440 * std::pow(2.0, (note - 69) / 12.0)));
 }
 
-TEST(RenderedChord, OpenEStrikesSixStringsInOrderAtTheirPitches) {
+struct StrummedCase {
+    const char* what;
+    ChordNotes notes; // string 6 first, 0 for a string not played
+};
+
+// The open E of the Test button, and chords on other strings: the tuned strings and the capo
+// have to reach the synthesiser as the pitches they sound, not as standard tuning's.
+TEST(RenderedChord, EveryStruckStringSoundsInOrderAtItsPitch) {
     FBS_REQUIRE_SOUNDFONT();
-    FluidSynthConfig config;
-    config.sampleRate = kSampleRate;
-    config.audioGroups = kStringCount;
-    if (std::filesystem::exists(kInstalledSoundFont)) {
-        config.soundFont = kInstalledSoundFont;
-    }
-    FluidSynthEngine engine(config);
-    ASSERT_TRUE(engine.ready()) << engine.failure();
-    ManualClock clock;
-    auto output = std::make_unique<RecordingMidiOut>(clock);
-    RecordingMidiOut& recorder = *output;
-    recorder.open();
-    Playback playback{std::move(output), [&clock](double s) { WaitSeconds(s, clock); }};
-    Settings settings;
-    // The nylon-string guitar: its samples in the GM soundfont are tuned within two cents,
-    // while the piano's low notes sit up to ten cents sharp.
-    settings.PublicPatch = 24;
-    settings.ChordCascade = 8;
+    constexpr int C = 4, D = 6;
+    constexpr int Major = 1, Sus4 = 7;
+    const TuningAndCapo dadgad{*ReadTuning("dadgad"), 0};
+    const TuningAndCapo capo3{Tuning::Standard(), 3};
+    const StrummedCase cases[] = {
+        {"open E", kOpenENotes},
+        {"D suspended 4 in DADGAD, the open strings",
+         ComputeFingerings(D, Sus4, dadgad).front().soundingNotes(dadgad)},
+        {"C major held as an A behind the capo at the third fret",
+         ComputeFingerings(C, Major, capo3).front().soundingNotes(capo3)},
+    };
+    EXPECT_EQ(cases[1].notes, (ChordNotes{38, 45, 50, 55, 57, 62}));
+    EXPECT_EQ(cases[2].notes, (ChordNotes{0, 48, 55, 60, 64, 67}));
+    for (const StrummedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FluidSynthConfig config;
+        config.sampleRate = kSampleRate;
+        config.audioGroups = kStringCount;
+        if (std::filesystem::exists(kInstalledSoundFont)) {
+            config.soundFont = kInstalledSoundFont;
+        }
+        FluidSynthEngine engine(config);
+        ASSERT_TRUE(engine.ready()) << engine.failure();
+        ManualClock clock;
+        auto output = std::make_unique<RecordingMidiOut>(clock);
+        RecordingMidiOut& recorder = *output;
+        recorder.open();
+        Playback playback{std::move(output), [&clock](double s) { WaitSeconds(s, clock); }};
+        Settings settings;
+        // The nylon-string guitar: its samples in the GM soundfont are tuned within two cents,
+        // while the piano's low notes sit up to ten cents sharp.
+        settings.PublicPatch = 24;
+        settings.ChordCascade = 8;
 
-    PlayChordNotes(playback, settings, kOpenENotes);
-    const auto strings = RenderStringByString(engine, recorder.sent, clock.seconds() + 1.0);
+        PlayChordNotes(playback, settings, c.notes);
+        const auto channels = RenderStringByString(engine, recorder.sent, clock.seconds() + 1.0);
 
-    for (int string = 0; string < kStringCount; ++string) {
-        SCOPED_TRACE("string " + std::to_string(6 - string));
-        const std::optional<double> onset = OnsetSeconds(strings[string]);
-        ASSERT_TRUE(onset.has_value()) << "the string never sounded";
-        EXPECT_NEAR(*onset, 0.08 * string, 0.005);
-        const auto settled = static_cast<std::size_t>((*onset + 0.2) * kSampleRate);
-        EXPECT_NEAR(Cents(PitchHz(strings[string], settled), kOpenENotes[string]), 0, 5);
+        // The n-th struck string sounds on channel n, 80 ms after the one before it.
+        int struck = 0;
+        for (int string = 0; string < kStringCount; ++string) {
+            const int note = c.notes[static_cast<std::size_t>(string)];
+            if (note == 0)
+                continue;
+            SCOPED_TRACE("string " + std::to_string(6 - string));
+            const auto& samples = channels[static_cast<std::size_t>(struck)];
+            const std::optional<double> onset = OnsetSeconds(samples);
+            ASSERT_TRUE(onset.has_value()) << "the string never sounded";
+            EXPECT_NEAR(*onset, 0.08 * struck, 0.005);
+            const auto settled = static_cast<std::size_t>((*onset + 0.2) * kSampleRate);
+            EXPECT_NEAR(Cents(PitchHz(samples, settled), note), 0, 5);
+            ++struck;
+        }
     }
 }
 
