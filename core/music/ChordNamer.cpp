@@ -138,9 +138,19 @@ std::optional<ChordReading> ReadAs(const fingerings::ChordSpec& chord, const Sou
     return reading;
 }
 
+// The tones a reading lacks that its chord would keep in a book: the third of an 11 and the
+// eleventh of a 13 are left out of every book's grip, so their absence is no gap.
+std::size_t GapCount(const ChordReading& reading) {
+    const fingerings::ChordSpec chord =
+        fingerings::ChordSpecFor(reading.chord.root, reading.chord.formula);
+    return static_cast<std::size_t>(
+        std::count_if(reading.omittedCodes.begin(), reading.omittedCodes.end(),
+                      [&](int code) { return !fingerings::IsOmitted(chord, code); }));
+}
+
 auto RankOf(const ChordReading& reading) {
     const int formula = reading.chord.formula;
-    return std::make_tuple(!reading.inversion.has_value(), reading.omittedCodes.size(),
+    return std::make_tuple(!reading.inversion.has_value(), GapCount(reading),
                            reading.inversion != 0, DegreeCount(formula), formula,
                            reading.inversion.value_or(0), reading.chord.root);
 }

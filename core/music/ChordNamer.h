@@ -17,7 +17,8 @@
 //  1. those whose lowest note is a chord tone before those written over an outside bass;
 //  2. fewer omitted tones: a simpler formula the notes fill before a richer one they leave
 //     gaps in, so that a chord-tone bass gives an inversion of the simpler chord (C E A over C
-//     is Am/C before a C6 without its fifth);
+//     is Am/C before a C6 without its fifth); the third of an 11 and the eleventh of a 13 are
+//     left out of every book's grip and count as no gap (x33333 is C11 before Bb6/9/C);
 //  3. the root in the bass;
 //  4. the simpler formula (fewer tones, then the vocabulary's order), the lower inversion, and
 //     the lower root.

@@ -104,6 +104,7 @@ TEST(ChordNamer, NamesChordBookShapes) {
         {{"x3234x"}, "C7#9"},
         {{"x3232x"}, "C7b9"},
         {{"x32335"}, "C13"},
+        {{"x33333"}, "C11"},
         {{"x32233"}, "C6/9"},
         {{"x2323x"}, "Bm7b5"},
         // Inversions.
