@@ -1,6 +1,7 @@
 #include "core/fingering/FretsText.h"
 
 #include "core/fingering/ShapeText.h"
+#include "core/music/TypedTextProblem.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,17 +11,6 @@ namespace fbs::fingerings {
 namespace {
 
 constexpr std::size_t kLongestFret = 2; // digits
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-bool Refuse(std::string* problem, std::string why) {
-    if (problem != nullptr) {
-        *problem = std::move(why);
-    }
-    return false;
-}
 
 // The written frets, one text per string: split at commas, or one character each.
 std::vector<std::string_view> FretTexts(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "core/music/Formulas.h"
 #include "core/music/Pitches.h"
+#include "core/music/TypedTextProblem.h"
 
 #include <algorithm>
 #include <iterator>
@@ -125,17 +126,6 @@ std::string_view UsualName(std::string_view name) {
         }
     }
     return {};
-}
-
-bool Refuse(std::string* problem, std::string why) {
-    if (problem != nullptr) {
-        *problem = std::move(why);
-    }
-    return false;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/music/Tuning.h"
 
 #include "core/music/Pitches.h"
+#include "core/music/TypedTextProblem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -130,17 +131,6 @@ std::string NamedKeys() {
         keys += (keys.empty() ? "" : ", ") + std::string(row.key);
     }
     return keys;
-}
-
-bool Refuse(std::string* problem, std::string why) {
-    if (problem != nullptr) {
-        *problem = std::move(why);
-    }
-    return false;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 } // namespace
