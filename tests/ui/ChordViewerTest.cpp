@@ -57,6 +57,22 @@ TEST_F(Viewer, ShowsNameFormulaScaleAndCounterOfTheChosenChord) {
     EXPECT_EQ(stepButtons(*viewer), (std::array<bool, 4>{false, false, true, true}));
 }
 
+// The richest chord fills every row of the formula, root at the bottom.
+TEST_F(Viewer, ShowsEverySevenTonesOfAThirteenth) {
+    constexpr int C = 4, Thirteen = 29;
+    choose(C, Thirteen);
+    EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" C 13 "));
+    const char* const degrees[] = {"R", "3", "5", "b7", "9", "11", "13"};
+    const char* const notes[] = {"C", "E", "G", "Bb", "D", "F", "A"};
+    for (std::size_t row = 0; row < ChordViewer::FormulaRows; ++row) {
+        EXPECT_EQ(viewer->formulaDegreeLabels[row]->text().trimmed(),
+                  QString::fromLatin1(degrees[row]));
+        EXPECT_EQ(viewer->formulaNoteLabels[row]->text().trimmed(),
+                  QString::fromLatin1(notes[row]));
+        EXPECT_TRUE(viewer->formulaNoteLabels[row]->isVisibleTo(viewer.get()));
+    }
+}
+
 TEST_F(Viewer, StepsByClicksAndKeysOnlyWhereAStepIsOffered) {
     choose(2, 4);
     const int count = context.chord.AlternativeCount();
