@@ -198,4 +198,19 @@ std::optional<FingerAssignment> AssignFingers(const Frets& frets) {
     return std::nullopt;
 }
 
+FingerAssignment WrittenFingers(const Frets& frets, const std::array<int, kColumns>& fingers) {
+    FingerAssignment fingering;
+    fingering.fingers = fingers;
+    std::vector<int> index;
+    for (int column = 0; column < kColumns; ++column) {
+        if (fingers[column] == kBarreFinger) {
+            index.push_back(column);
+        }
+    }
+    if (index.size() > 1) {
+        fingering.barre = Barre{frets[index.front()], index.front(), index.back()};
+    }
+    return fingering;
+}
+
 } // namespace fbs::fingerings

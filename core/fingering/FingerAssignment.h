@@ -31,4 +31,9 @@ struct FingerAssignment {
 // The fingering of a voicing, or nothing when one hand cannot hold it.
 std::optional<FingerAssignment> AssignFingers(const Frets& frets);
 
+// Fingers as a chord book writes them, 0 for an open or muted string; the index finger on two
+// strings or more is its barre. Another finger may lie across strings too (the ring finger of
+// the A form x1333x).
+FingerAssignment WrittenFingers(const Frets& frets, const std::array<int, kColumns>& fingers);
+
 } // namespace fbs::fingerings

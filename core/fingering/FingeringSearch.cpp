@@ -1,9 +1,11 @@
 #include "core/fingering/FingeringSearch.h"
 
 #include "core/fingering/ChordState.h"
+#include "core/fingering/TeachingShapes.h"
 
 #include <algorithm>
 #include <bitset>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -11,11 +13,7 @@ namespace fbs::fingerings {
 
 namespace {
 
-constexpr int kHighestFret = 15;     // counted from the capo
-constexpr int kFretsOnTheNeck = 20;  // counted from the nut: a capo leaves fewer above it
-constexpr int kHighestPosition = 12; // lowest fretted fret of the highest shape
-constexpr int kWidestSpan = 3;       // four frets from the lowest fretted to the highest
-constexpr int kOpenReach = 3;        // open strings ring only beside shapes in first position
+constexpr int kWidestSpan = 3; // four frets from the lowest fretted to the highest
 constexpr int kFewestStrings = 4;
 constexpr int kFewestPowerStrings = 3; // root, fifth and octave (E5 022xxx, C5 x355xx)
 constexpr int kLeastScore = -8;        // below it a grip is too awkward for the book
@@ -189,6 +187,36 @@ bool IsMuddyBass(const ChordSpec& chord, const Voicing& voicing) {
            (gap == kFourth && notes[0] < kFourthsClearFrom);
 }
 
+// Sounds chord books leave out of their lists: a minor third or closer right above a bass
+// below C3 (Gm 310033, Gm7 310031), a string ringing open a semitone from another note (Bmaj7
+// x21302), and a doubled third in a chord of four tones or more (Eb7 xx1023), heard where the
+// seventh or the fifth should sound.
+bool HasAvoidedSound(const ChordSpec& chord, const Voicing& voicing) {
+    constexpr int kLowBassBelow = 48; // C3
+    constexpr int kMinorThird = 3;
+    std::vector<int> notes;
+    std::vector<int> openNotes;
+    for (int column : SoundingColumns(voicing.frets)) {
+        notes.push_back(NoteAt(chord, column, voicing.frets[column]));
+        if (voicing.frets[column] == kOpen) {
+            openNotes.push_back(notes.back());
+        }
+    }
+    std::sort(notes.begin(), notes.end());
+    const int bassGap = notes[1] - notes[0];
+    if (bassGap > 0 && bassGap <= kMinorThird && notes[0] < kLowBassBelow) {
+        return true;
+    }
+    for (int open : openNotes) {
+        if (std::any_of(notes.begin(), notes.end(),
+                        [&](int note) { return std::abs(note - open) == 1; })) {
+            return true;
+        }
+    }
+    return chord.tones.size() >= 4 && chord.thirdCode != 0 &&
+           CountCode(voicing, chord.thirdCode) > 1;
+}
+
 // Points a teacher would give: full, easy and clear voicings first, the familiar jazz
 // grips for seventh chords, open chords above all near the nut.
 int ScoreVoicing(const ChordSpec& chord, const Voicing& voicing) {
@@ -267,6 +295,7 @@ void Consider(Enumeration& search, Voicing& voicing) {
     voicing.layout = *layout;
     voicing.fingering = *fingering;
     voicing.score = ScoreVoicing(search.chord, voicing);
+    voicing.avoided = HasAvoidedSound(search.chord, voicing);
     search.found.push_back(voicing);
 }
 
@@ -354,13 +383,52 @@ bool Stronger(const Voicing& a, const Voicing& b) {
     return a.score != b.score ? a.score > b.score : ComesBefore(a.frets, b.frets);
 }
 
+// Every string sounds a chord tone the chord keeps, and every tone it needs sounds; the
+// interval codes are written into the voicing.
+bool SoundsTheChord(const ChordSpec& chord, Voicing& voicing) {
+    for (int column = 0; column < kColumns; ++column) {
+        voicing.codes[column] = kFirstIntervalCode;
+        if (voicing.frets[column] == kMuted) {
+            continue;
+        }
+        const std::optional<int> code =
+            CodeOfNote(chord, NoteAt(chord, column, voicing.frets[column]));
+        if (!code || IsOmitted(chord, *code)) {
+            return false;
+        }
+        voicing.codes[column] = *code;
+    }
+    return HasEveryTone(chord, voicing);
+}
+
 } // namespace
 
 bool ComesBefore(const Frets& a, const Frets& b) {
     auto key = [](const Frets& frets) {
-        return std::make_tuple(BaseFretOf(frets), LowestFret(frets), HighestFret(frets));
+        return std::make_tuple(PositionOf(frets), LowestFret(frets), HighestFret(frets));
     };
     return key(a) != key(b) ? key(a) < key(b) : a > b;
+}
+
+std::vector<Voicing> TaughtVoicings(const ChordSpec& chord) {
+    const std::vector<TaughtGrip> grips = TaughtGrips(chord);
+    const std::optional<std::size_t> leading = LeadingGrip(grips);
+    std::vector<Voicing> taught;
+    for (std::size_t i = 0; i < grips.size(); ++i) {
+        Voicing voicing;
+        voicing.frets = grips[i].frets;
+        const std::optional<FingerAssignment> fingering =
+            grips[i].fingers ? WrittenFingers(voicing.frets, *grips[i].fingers)
+                             : AssignFingers(voicing.frets);
+        if (!fingering || !SoundsTheChord(chord, voicing)) {
+            continue;
+        }
+        voicing.fingering = *fingering;
+        voicing.leads = leading == i;
+        voicing.score = ScoreVoicing(chord, voicing);
+        taught.push_back(voicing);
+    }
+    return taught;
 }
 
 std::vector<Voicing> FindVoicings(const ChordSpec& chord, Layout layout) {
@@ -368,7 +436,7 @@ std::vector<Voicing> FindVoicings(const ChordSpec& chord, Layout layout) {
     for (const ChordTone& tone : chord.tones) {
         search.needed.set(static_cast<std::size_t>(tone.code), !MayLeaveOut(chord, tone.code));
     }
-    const int highest = std::min(kHighestFret, kFretsOnTheNeck - chord.strings.capo);
+    const int highest = HighestFretOnTheNeck(chord);
     for (int column = 0; column < kColumns; ++column) {
         search.choices[column].push_back({});
         for (int fret = kOpen; fret <= highest; ++fret) {
@@ -383,10 +451,17 @@ std::vector<Voicing> FindVoicings(const ChordSpec& chord, Layout layout) {
     return search.found;
 }
 
-std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voicing> voicings) {
+std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voicing> taught,
+                                        std::vector<Voicing> voicings) {
     std::sort(voicings.begin(), voicings.end(), Stronger);
     std::vector<Voicing> chosen;
-    std::set<decltype(GripOf(chord, voicings.front()))> grips;
+    std::set<decltype(GripOf(chord, Voicing{}))> grips;
+    for (const Voicing& voicing : taught) {
+        if (static_cast<int>(chosen.size()) < kMaxAlternatives) {
+            chosen.push_back(voicing);
+            grips.insert(GripOf(chord, voicing));
+        }
+    }
     for (const Voicing& voicing : voicings) {
         const bool repeats = std::any_of(chosen.begin(), chosen.end(), [&](const Voicing& other) {
             return IsPartOf(voicing, other);
@@ -398,30 +473,39 @@ std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voic
             chosen.push_back(voicing);
         }
     }
-    std::sort(chosen.begin(), chosen.end(),
-              [](const Voicing& a, const Voicing& b) { return ComesBefore(a.frets, b.frets); });
+    std::sort(chosen.begin(), chosen.end(), [](const Voicing& a, const Voicing& b) {
+        return a.leads != b.leads ? a.leads : ComesBefore(a.frets, b.frets);
+    });
     return chosen;
 }
 
 // Open tunings stack their strings so that some chords of five tones find no grip with the
 // strings together; books for those tunings then mute a string inside the chord, or let open
-// strings drone beside a shape up the neck. The looser layouts are for those chords only.
+// strings drone beside a shape up the neck. The looser layouts are for those chords only, as
+// are the sounds books avoid for a chord that has no other voicing in a layout.
 std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
+    const std::vector<Voicing> taught = TaughtVoicings(chord);
     const std::vector<Voicing> voicings = FindVoicings(chord, Layout::WithDrones);
     for (Layout layout : {Layout::Together, Layout::WithOneGap, Layout::WithDrones}) {
-        std::vector<Voicing> fitting;
-        std::copy_if(voicings.begin(), voicings.end(), std::back_inserter(fitting),
-                     [&](const Voicing& voicing) { return voicing.layout <= layout; });
-        std::vector<Voicing> chosen = ChooseAlternatives(chord, std::move(fitting));
-        if (!chosen.empty()) {
-            return chosen;
+        for (bool withAvoided : {false, true}) {
+            std::vector<Voicing> fitting;
+            std::copy_if(voicings.begin(), voicings.end(), std::back_inserter(fitting),
+                         [&](const Voicing& voicing) {
+                             return voicing.layout <= layout && (withAvoided || !voicing.avoided);
+                         });
+            std::vector<Voicing> chosen = ChooseAlternatives(chord, taught, std::move(fitting));
+            if (!chosen.empty()) {
+                return chosen;
+            }
         }
     }
     return {};
 }
 
 std::vector<Voicing> StrongestFirst(std::vector<Voicing> voicings) {
-    std::stable_sort(voicings.begin(), voicings.end(), Stronger);
+    std::stable_sort(voicings.begin(), voicings.end(), [](const Voicing& a, const Voicing& b) {
+        return a.leads != b.leads ? a.leads : Stronger(a, b);
+    });
     return voicings;
 }
 

@@ -11,6 +11,7 @@ namespace fbs::fingerings {
 namespace {
 
 constexpr std::string_view kThirdLabel = "  3";
+constexpr std::string_view kMinorThirdLabel = " b3";
 constexpr std::string_view kFifthLabel = "  5";
 constexpr std::string_view kNinthLabel = "  9";
 constexpr std::string_view kEleventhLabel = " 11";
@@ -45,6 +46,7 @@ void ChooseTonesToLeaveOut(ChordSpec& chord) {
         return present ? c : 0;
     };
     const int third = code(kThirdLabel);
+    chord.thirdCode = third != 0 ? third : code(kMinorThirdLabel);
     const int fifth = code(kFifthLabel);
     const int ninth = code(kNinthLabel);
     const int eleventh = code(kEleventhLabel);
@@ -132,6 +134,19 @@ int HighestFret(const Frets& frets) {
 
 int BaseFretOf(const Frets& frets) {
     return HighestFret(frets) <= kGridRows ? 1 : LowestFret(frets);
+}
+
+bool IsOpenChord(const Frets& frets) {
+    return std::find(frets.begin(), frets.end(), kOpen) != frets.end() &&
+           HighestFret(frets) <= kOpenReach;
+}
+
+int PositionOf(const Frets& frets) {
+    return IsOpenChord(frets) ? 0 : LowestFret(frets);
+}
+
+int HighestFretOnTheNeck(const ChordSpec& chord) {
+    return std::min(kHighestFret, kFretsOnTheNeck - chord.strings.capo);
 }
 
 } // namespace fbs::fingerings

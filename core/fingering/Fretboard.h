@@ -18,6 +18,10 @@ namespace fbs::fingerings {
 inline constexpr int kColumns = kStringCount;
 inline constexpr int kMuted = -1;
 inline constexpr int kOpen = 0;
+inline constexpr int kHighestFret = 15;     // counted from the capo
+inline constexpr int kFretsOnTheNeck = 20;  // counted from the nut: a capo leaves fewer above it
+inline constexpr int kHighestPosition = 12; // lowest fretted fret of the highest shape
+inline constexpr int kOpenReach = 3; // open strings ring only beside shapes in first position
 
 // Fret per column: kMuted, kOpen or the fretted fret.
 using Frets = std::array<int, kColumns>;
@@ -38,6 +42,7 @@ struct ChordSpec {
     std::vector<ChordTone> tones;   // in formula order; the root first
     std::vector<int> optionalCodes; // tones a voicing may leave out
     std::vector<int> omittedCodes;  // tones a voicing leaves out: they never sound
+    int thirdCode = 0;              // the major or minor third; 0 for a chord without one
     TuningAndCapo strings;          // what the open strings sound
 };
 
@@ -65,5 +70,11 @@ int LowestFret(const Frets& frets);  // lowest fretted fret; 0 when nothing is f
 int HighestFret(const Frets& frets); // highest fretted fret; 0 when nothing is fretted
 // 1 when the shape fits the diagram's rows from the nut, else its lowest fretted fret.
 int BaseFretOf(const Frets& frets);
+// An open chord: open strings ringing beside fretted notes in first position.
+bool IsOpenChord(const Frets& frets);
+// Where the hand lies: 0 for an open chord, else the lowest fretted fret.
+int PositionOf(const Frets& frets);
+// The highest fret above the capo that the search and the book may use.
+int HighestFretOnTheNeck(const ChordSpec& chord);
 
 } // namespace fbs::fingerings

@@ -11,6 +11,7 @@ namespace fbs::fingerings {
 namespace {
 
 constexpr int kWidestSpan = 4; // frets, from the lowest fretted to the highest
+constexpr int kIndexFinger = 1;
 
 std::string OfString(int string) {
     return " of string " + std::to_string(string);
@@ -127,9 +128,10 @@ void CheckHand(const Fingering& shape, std::vector<std::string>& breaks) {
         if (place.lastColumn <= place.firstColumn) {
             continue;
         }
-        if (place.row != lowestRow) {
-            breaks.push_back("the barre of finger " + std::to_string(finger) +
-                             " is not on the lowest fret");
+        // The index finger bars the lowest fret; another finger may lie across strings above
+        // it (the ring finger of the A form x1333x).
+        if (finger == kIndexFinger && place.row != lowestRow) {
+            breaks.push_back("the barre of the index finger is not on the lowest fret");
         }
         for (int column = place.firstColumn; column <= place.lastColumn; ++column) {
             if (MutedOrOpen(shape.mark(column))) {
@@ -190,7 +192,8 @@ std::vector<std::string> ChordRuleBreaks(const std::vector<std::string>& shapes,
         if (std::find(frets.begin(), frets.end() - 1, frets.back()) != frets.end() - 1) {
             breaks.push_back(alternative + " repeats an earlier one");
         }
-        if (frets.size() > 1 && ComesBefore(frets.back(), frets[frets.size() - 2])) {
+        // The first is the chord's main grip; the rest run up the neck.
+        if (frets.size() > 2 && ComesBefore(frets.back(), frets[frets.size() - 2])) {
             breaks.push_back(alternative + " lies nearer the nut than the one before it");
         }
     }

@@ -19,7 +19,7 @@ std::vector<std::string> ShapeRuleBreaks(std::string_view shape, int root, int f
                                          const TuningAndCapo& strings = {});
 
 // All fingerings of one root and formula: every shape's rules, at least one and at most 15,
-// no two alike, ordered up the neck.
+// no two alike, and after the first (the main grip) ordered up the neck.
 std::vector<std::string> ChordRuleBreaks(const std::vector<std::string>& shapes, int root,
                                          int formula, const TuningAndCapo& strings = {});
 

@@ -168,7 +168,7 @@ TEST(ChordProChart, ExportedChartImportsAsTheSameChords) {
                         "{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}"),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "{define: C(3) base-fret 8 frets 1 3 3 2 1 1 fingers 1 3 4 2 1 1}"),
+                        "{define: C(3) base-fret 1 frets x 3 5 5 5 x fingers 0 1 3 3 3 0}"),
               lines.end());
     EXPECT_NE(lines.back().find("[Bbmaj7] "), std::string::npos) << lines.back();
 
@@ -187,15 +187,15 @@ TEST(ChordProChart, FixtureSongImportsAsDescribed) {
     std::vector<std::string> names;
     for (const std::string& entry : chart.entries)
         names.push_back(EntryListName(entry));
-    EXPECT_EQ(names, (std::vector<std::string>{"A m (1)", "C  (1)", "D  (1)", "E  (1)", "E m (1)",
-                                               "F  (1)", "G  (2)"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"A m (1)", "C  (4)", "D  (1)", "E  (1)", "E m (1)",
+                                               "F  (1)", "G  (3)"}));
     // What the chart holds, as a song writes it: Am and G as the song defines them (the
     // library's own), D/F# with the song's frets and the program's fingers, F from {chord}.
     EXPECT_EQ(linesOf(ChordProSongOfChart("fixture", chart.entries)),
               (std::vector<std::string>{
                   "{title: fixture}",
                   "{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}",
-                  "{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}",
+                  "{define: C base-fret 1 frets x x 5 5 5 3 fingers 0 0 2 3 4 1}",
                   "{define: D base-fret 1 frets 2 x 0 2 3 2 fingers 1 0 0 2 4 3}",
                   "{define: E base-fret 1 frets 0 2 2 1 0 0 fingers 0 2 3 1 0 0}",
                   "{define: Em base-fret 1 frets 0 2 2 0 0 0 fingers 0 1 2 0 0 0}",
@@ -209,7 +209,6 @@ TEST(ChordProChart, FixtureSongImportsAsDescribed) {
                   "12: [N.C.] (no chord) is read past",
                   "12: the bar line [|] is read past",
                   "12: the annotation [*Rit.] is no chord; read past",
-                  "14: [C/G] is kept as C: no fingering of it has that bass",
                   "15: [Xyz] is read past: unknown chord \"Xyz\": a chord symbol begins with its "
                   "root, a capital letter A to G",
                   "15: [E/Bb] is kept as E: no fingering of it has that bass",
@@ -230,7 +229,7 @@ TEST(ChordProChart, SlashChordsTakeTheirBassAndUnfitDefinitionsGiveWay) {
                   "{define: A base-fret 1 frets x 0 2 2 2 0 fingers 0 0 1 2 3 0}",
                   "{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}",
                   "{define: C base-fret 1 frets x 3 2 0 1 0 fingers 0 3 2 0 1 0}",
-                  "{define: C(3) base-fret 8 frets 1 3 3 2 1 1 fingers 1 3 4 2 1 1}",
+                  "{define: C(3) base-fret 1 frets x 3 5 5 5 x fingers 0 1 3 3 3 0}",
                   "{define: Dm base-fret 1 frets x x 0 2 3 1 fingers 0 0 0 2 3 1}",
                   "{define: G base-fret 1 frets 3 2 0 0 0 3 fingers 2 1 0 0 0 3}",
                   "[A] [Am] [C] [C(3)] [Dm] [G]",

@@ -120,6 +120,7 @@ TEST(ComputedFingerings, CapoMovesThePitchNotTheFrets) {
 }
 
 TEST(ComputedFingerings, BestFirstHoldsTheSameFingeringsAndNothingOutOfRange) {
+    bool reordered = false;
     for (int formula : {1, 4, 29}) {
         std::vector<std::string> upTheNeck;
         std::vector<std::string> bestFirst;
@@ -129,11 +130,16 @@ TEST(ComputedFingerings, BestFirstHoldsTheSameFingeringsAndNothingOutOfRange) {
         for (const Fingering& f : ComputeFingerings(1, formula, {}, FingeringOrder::BestFirst)) {
             bestFirst.push_back(f.text());
         }
-        EXPECT_NE(upTheNeck, bestFirst);
+        ASSERT_FALSE(bestFirst.empty());
+        if (formula <= kFormulaCount) {
+            EXPECT_EQ(bestFirst.front(), upTheNeck.front()) << "the book's main grip leads both";
+        }
+        reordered = reordered || upTheNeck != bestFirst;
         std::sort(upTheNeck.begin(), upTheNeck.end());
         std::sort(bestFirst.begin(), bestFirst.end());
         EXPECT_EQ(upTheNeck, bestFirst);
     }
+    EXPECT_TRUE(reordered);
     EXPECT_TRUE(ComputeFingerings(0, 1).empty());
     EXPECT_TRUE(ComputeFingerings(13, 1).empty());
     EXPECT_TRUE(ComputeFingerings(1, kVocabularyFormulaCount + 1).empty());

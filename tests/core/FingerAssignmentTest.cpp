@@ -1,5 +1,6 @@
 #include "core/fingering/FingerAssignment.h"
 
+#include "core/fingering/LibraryRules.h"
 #include "core/fingering/ShapeText.h"
 #include "tests/core/FretsNotation.h"
 
@@ -77,6 +78,42 @@ TEST(ChordShapeTextTest, WritesTheBarreRowAndTheSoundingFingers) {
     // fingers 3 and 4, then the codes of strings 6 to 1.
     EXPECT_EQ(ToChordShape(f), "1134211111111555255534555555555555555111811151811");
     EXPECT_EQ(FretsOfShape(Fingering::parse(ToChordShape(f)).value()), f.frets);
+}
+
+// Fingers as a book writes them: the index finger across the lowest fret and the ring finger
+// across three strings above it (the A form high on the neck), or the ring finger beside a
+// single index (the m7 shell). The stored text sounds the higher finger and keeps every rule.
+TEST(ChordShapeTextTest, WrittenFingersMayLayTheRingFingerAcross) {
+    struct Written {
+        const char* frets;
+        std::array<int, kColumns> fingers;
+        int root;
+        int formula;
+        bool indexBarre;
+    };
+    const Written cases[] = {
+        {"x 12 14 14 14 12", {0, 1, 3, 3, 3, 1}, 1, 1, true},
+        {"x1333x", {0, 1, 3, 3, 3, 0}, 2, 1, false},
+        {"5x555x", {1, 0, 3, 3, 3, 0}, 1, 4, false},
+    };
+    for (const Written& c : cases) {
+        Voicing voicing;
+        voicing.frets = ParseFrets(c.frets);
+        voicing.fingering = WrittenFingers(voicing.frets, c.fingers);
+        EXPECT_EQ(voicing.fingering.barre.has_value(), c.indexBarre) << c.frets;
+        const ChordSpec chord = ChordSpecFor(c.root, c.formula);
+        for (int column = 0; column < kColumns; ++column) {
+            voicing.codes[column] =
+                voicing.frets[column] == kMuted
+                    ? kFirstIntervalCode
+                    : CodeOfNote(chord, NoteAt(chord, column, voicing.frets[column])).value_or(0);
+        }
+        const std::string text = ToChordShape(voicing);
+        const std::optional<Fingering> shape = Fingering::parse(text);
+        ASSERT_TRUE(shape) << c.frets;
+        EXPECT_EQ(FretsOfShape(*shape), voicing.frets) << c.frets;
+        EXPECT_EQ(ShapeRuleBreaks(text, c.root, c.formula), std::vector<std::string>{}) << c.frets;
+    }
 }
 
 TEST(ChordShapeTextTest, RefusesABaseFretBeyondOneHexDigit) {

@@ -180,19 +180,49 @@ TEST(CommittedLibraryTest, EveryFingeringSoundsItsChordWithTrueMarksAndCodes) {
     }
 }
 
-TEST(CommittedLibraryTest, AlternativesRunUpTheNeckWithoutRepeats) {
+// Where the hand lies, as a player reads the diagram: 0 for an open chord by the nut, else the
+// lowest fretted fret.
+int HandPosition(const Frets& frets) {
+    const bool open = std::find(frets.begin(), frets.end(), kOpen) != frets.end() &&
+                      *std::max_element(frets.begin(), frets.end()) <= 3;
+    return open ? 0 : LowestFret(frets);
+}
+
+TEST(CommittedLibraryTest, AfterTheMainGripAlternativesRunUpTheNeckWithoutRepeats) {
     for (const auto& [chord, shapes] : Committed().shapes) {
         SCOPED_TRACE(ChordName(chord.first, chord.second));
         std::vector<Frets> seen;
-        std::pair<int, int> last{0, 0};
-        for (const Fingering& shape : shapes) {
-            const Frets frets = FretsOfShape(shape);
-            EXPECT_EQ(std::find(seen.begin(), seen.end(), frets), seen.end()) << shape.text();
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Frets frets = FretsOfShape(shapes[i]);
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), frets), seen.end()) << shapes[i].text();
+            if (i >= 2) {
+                EXPECT_LE(HandPosition(seen.back()), HandPosition(frets)) << shapes[i].text();
+            }
             seen.push_back(frets);
-            const std::pair<int, int> position{shape.baseFret(), LowestFret(frets)};
-            EXPECT_LE(last, position) << shape.text();
-            last = position;
         }
+    }
+}
+
+struct MainGrip {
+    int root;
+    int formula;
+    const char* frets;
+};
+
+// The grip every book teaches opens the list: the open chord where there is one, else the
+// lower of the E-form and A-form barres.
+TEST(CommittedLibraryTest, OpensEachListWithTheMainGrip) {
+    const MainGrip mains[] = {
+        {4, 1, "x32010"},  {11, 1, "320003"}, {9, 1, "133211"},  {5, 1, "x46664"},
+        {11, 3, "355333"}, {3, 3, "x24432"},  {9, 2, "xx3210"},  {12, 2, "465544"},
+        {11, 2, "320002"}, {8, 5, "020100"},  {11, 4, "353333"}, {6, 7, "xx0233"},
+        {4, 6, "x33311"},  {2, 4, "x13121"},
+    };
+    for (const MainGrip& main : mains) {
+        const std::vector<Fingering>& shapes = Committed().shapes.at({main.root, main.formula});
+        ASSERT_FALSE(shapes.empty());
+        EXPECT_EQ(FretsOfShape(shapes.front()), ParseFrets(main.frets))
+            << ChordName(main.root, main.formula) << shapes.front().text();
     }
 }
 
@@ -225,6 +255,14 @@ TEST(CommittedLibraryTest, OffersBarreFormsOnTheSixthAndFifthStrings) {
     }
 }
 
+std::vector<Frets> FretsOf(const std::vector<Fingering>& shapes) {
+    std::vector<Frets> frets;
+    for (const Fingering& shape : shapes) {
+        frets.push_back(FretsOfShape(shape));
+    }
+    return frets;
+}
+
 struct Example {
     int root;
     int formula;
@@ -246,7 +284,7 @@ bool HasBarre(const Fingering& shape) {
     return false;
 }
 
-TEST(CommittedLibraryTest, TeachesTheStandardChords) {
+TEST(CommittedLibraryTest, TeachesTheBooksGripsWithTheBooksFingers) {
     const Example examples[] = {
         {4, 1, "x32010", "x32010"},
         {11, 1, "320003", ""},
@@ -266,10 +304,37 @@ TEST(CommittedLibraryTest, TeachesTheStandardChords) {
         {1, 4, "x02010", ""},
         {6, 4, "xx0211", "xx0211", true},
         {1, 7, "x02230", ""},
-        {6, 7, "xx0233", ""},
-        {8, 7, "022200", ""},
+        {6, 7, "xx0233", "xx0134"},
+        {8, 7, "022200", "023400"},
         {9, 1, "133211", "134211", true},
         {3, 3, "x24432", "x13421", true},
+        // Open shapes the search alone would drop, and the small first-position grips.
+        {11, 1, "320033", "210034"},
+        {8, 5, "022130", "023140"},
+        {8, 5, "020130", "020130"},
+        {1, 5, "x02223", "x01234"},
+        {8, 4, "022030", "012030"},
+        {1, 4, "x02213", "x02314"},
+        {4, 6, "x33311", "x23411", true},
+        {9, 1, "xx3211", "xx3211", true},
+        {2, 1, "xx3331", "xx2341"},
+        {3, 3, "xx4432", "xx3421"},
+        // Fingers that keep a change easy.
+        {8, 6, "020200", "020300"},
+        {1, 6, "x02030", "x01030"},
+        {11, 2, "320002", "320001"},
+        // Movable forms at every root: the m7 shell on string 6 (ring finger across three
+        // strings), the C-form 7, the E-form sus4 on four strings, the A form on four strings
+        // and, high on the neck, the A form with the ring finger across.
+        {1, 4, "5x555x", "1x333x"},
+        {11, 4, "3x333x", "1x333x"},
+        {6, 5, "x5453x", "x3241x"},
+        {1, 7, "xx7755", "xx3411", true},
+        {2, 7, "xx8866", "xx3411", true},
+        {3, 7, "xx9977", "xx3411", true},
+        {12, 7, "xx6644", "xx3411", true},
+        {2, 1, "x1333x", "x1333x"},
+        {1, 1, "x 12 14 14 14 12", "x13331", true},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(ChordName(example.root, example.formula) + example.frets);
@@ -284,6 +349,31 @@ TEST(CommittedLibraryTest, TeachesTheStandardChords) {
         }
         EXPECT_EQ(HasBarre(*shape), example.barre);
     }
+}
+
+// Voicings with a minor third low in the bass, a semitone against an open string or a doubled
+// third in a seventh chord are left out.
+TEST(CommittedLibraryTest, LeavesOutTheSoundsBooksAvoid) {
+    const MainGrip avoided[] = {
+        {11, 3, "310033"}, {11, 4, "310031"}, {3, 2, "x21302"}, {2, 2, "x10231"}, {7, 5, "xx1023"},
+    };
+    for (const MainGrip& voicing : avoided) {
+        const std::vector<Frets> found =
+            FretsOf(Committed().shapes.at({voicing.root, voicing.formula}));
+        EXPECT_EQ(std::find(found.begin(), found.end(), ParseFrets(voicing.frets)), found.end())
+            << ChordName(voicing.root, voicing.formula) << voicing.frets;
+    }
+}
+
+// Learners play minor and minor seventh chords most: they get at least as many alternatives
+// as the major sevenths.
+TEST(CommittedLibraryTest, MinorChordsHaveAsManyAlternativesAsMajorSevenths) {
+    std::map<int, std::size_t> perFormula;
+    for (const auto& [chord, shapes] : Committed().shapes) {
+        perFormula[chord.second] += shapes.size();
+    }
+    EXPECT_GE(perFormula[3], perFormula[2]);
+    EXPECT_GE(perFormula[4], perFormula[2]);
 }
 
 TEST(CommittedLibraryTest, ListingReadsLikeAChordBook) {
@@ -367,9 +457,9 @@ const Damage kDamages[] = {
      [](Library& l) { Shape(l, 3, 3)[7] = '1'; }, // Bm x24432: barre reaches string 6
      "barre lies across"},
     {"WrongBaseFret", // Dm x57765 drawn from fret 4
-     [](Library& l) { LowerBaseFret(Shape(l, 6, 3, 2)); }, "base fret is 4, not 5"},
+     [](Library& l) { LowerBaseFret(Shape(l, 6, 3, 3)); }, "base fret is 4, not 5"},
     {"TwoAlike", [](Library& l) { l[0].shapes[1] = l[0].shapes[0]; }, "repeats"},
-    {"OutOfOrder", [](Library& l) { std::swap(l[0].shapes[0], l[0].shapes[1]); }, "nearer the nut"},
+    {"OutOfOrder", [](Library& l) { std::swap(l[0].shapes[1], l[0].shapes[3]); }, "nearer the nut"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damages, GeneratorRefusalTest, testing::ValuesIn(kDamages),

@@ -13,6 +13,27 @@ namespace {
 
 constexpr int kFretWidth = 3;
 
+// How to read a line, and the rules every chord's list is made by.
+constexpr const char* kHowToRead =
+    "Frets from string 6 (low E) to string 1 (high E): x not played, 0 open.\n"
+    "Fingers: 1 index, 2 middle, 3 ring, 4 little; a finger on two strings or more lies\n"
+    "across them as a barre (the index only ever on the lowest fret).\n"
+    "\n"
+    "How each chord's list is made, as a chord book would:\n"
+    "- The main grip comes first: the open chord beginners learn, or else the lower of the\n"
+    "  E-form and A-form barres. The rest follow up the neck, open chords first.\n"
+    "- Every grip the book teaches is in: the open chords and small first-position grips,\n"
+    "  with the fingers that keep the usual changes easy, and the movable forms at every\n"
+    "  root (E form, A form, C form, the m7 shell on string 6, and the A form and E form on\n"
+    "  four strings).\n"
+    "- The search adds the best voicing of each other grip: every string a chord tone, every\n"
+    "  tone needed (a seventh chord may leave out its fifth), the root in the bass, the\n"
+    "  sounding strings together, four fingers within four frets, up to the twelfth fret.\n"
+    "- The search leaves out sounds books avoid: a minor third or closer right above a bass\n"
+    "  below C3, an open string a semitone from another note, and a doubled third in a chord\n"
+    "  of four tones.\n"
+    "- At most 15 fingerings a chord.\n";
+
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
@@ -104,11 +125,7 @@ std::string Summary(const Library& library) {
 } // namespace
 
 std::string LibraryListing(const Library& library) {
-    std::string text = "Fretboardsmith fingering library\n" + Summary(library) +
-                       "Frets from string 6 (low E) to string 1 (high E): x not played, 0 open.\n"
-                       "Fingers: 1 index, 2 middle, 3 ring, 4 little; a barre is the index "
-                       "finger across the lowest fret.\n"
-                       "Alternatives run from the nut up the neck.\n";
+    std::string text = "Fretboardsmith fingering library\n" + Summary(library) + kHowToRead;
     std::vector<const ChordFingerings*> byRoot;
     for (const ChordFingerings& chord : library) {
         byRoot.push_back(&chord);
