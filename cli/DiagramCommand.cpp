@@ -44,8 +44,8 @@ std::optional<int> numberIn(const QString& text, int low, int high) {
 DiagramRequest readRequest(const QCommandLineParser& parser) {
     if (!parser.isSet(DiagramOption))
         throw UsageError{QStringLiteral("--alternative and --size go with --diagram")};
-    for (const char* other : {"export-pdf", "fingerings", "name-chord", "export-chordpro",
-                              "chart-from-chordpro"}) {
+    for (const char* other :
+         {"export-pdf", "fingerings", "name-chord", "export-chordpro", "chart-from-chordpro"}) {
         if (parser.isSet(QString::fromLatin1(other)))
             throw UsageError{QStringLiteral("--diagram takes no other command")};
     }
@@ -135,7 +135,8 @@ void AddDiagramOptions(QCommandLineParser& parser) {
                         ".png) and exit."),
          QStringLiteral("OUT")},
         {AlternativeOption,
-         QStringLiteral("The fingering --diagram draws, counted up the neck (default 1)."),
+         QStringLiteral(
+             "The fingering --diagram draws: 1 the main grip, then up the neck (default 1)."),
          QStringLiteral("N")},
         {SizeOption, QStringLiteral("The height of the --diagram picture in pixels (default 300)."),
          QStringLiteral("PIXELS")},

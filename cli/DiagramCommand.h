@@ -5,8 +5,8 @@
 //   fretboardsmith --diagram OUT.svg|OUT.png CHORD [--alternative N] [--tuning TUNING]
 //                  [--capo N] [--left-handed] [--size PIXELS]
 //
-// draws alternative N (counted up the neck from the nut, as the viewer counts them; the first
-// when not given) of the chord's fingerings on these strings. PIXELS is the picture's height,
+// draws alternative N (counted as the viewer counts them: the main grip, then up the neck; the
+// first when not given) of the chord's fingerings on these strings. PIXELS is the picture's height,
 // 300 when not given; the width follows the diagram. The chord, tuning and capo are read as
 // --fingerings reads them.
 

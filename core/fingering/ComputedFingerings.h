@@ -12,8 +12,10 @@
 namespace fbs {
 
 enum class FingeringOrder {
-    UpTheNeck, // the library's order: from the nut up, as the viewer steps through them
-    BestFirst, // the strongest first, as a chord book would recommend them
+    // The library's order, as the viewer steps through them: the main grip a chord book
+    // teaches, then the rest from the nut up.
+    UpTheNeck,
+    BestFirst, // the main grip, then the strongest first, as a chord book recommends them
 };
 
 // At most 15 fingerings of a root (1-12) and formula (1-29); frets count from the capo. None
