@@ -10,7 +10,7 @@ import pyatspi
 from gi.repository import GLib
 
 APPLICATION = sys.argv[1]
-FIRST = "C major, root position, alternative 1 of 6: string 6 not played; string 5 fret 3"
+FIRST = "C major, root position, alternative 1 of 8: string 6 not played; string 5 fret 3"
 
 
 def find_application():
@@ -49,7 +49,7 @@ announced = []
 
 def on_name_change(event):
     name = event.source.name
-    if event.source.getRole() == pyatspi.ROLE_IMAGE and "alternative 2 of 6" in name:
+    if event.source.getRole() == pyatspi.ROLE_IMAGE and "alternative 2 of 8" in name:
         announced.append(name)
         pyatspi.Registry.stop()
 

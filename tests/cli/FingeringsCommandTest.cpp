@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // With the capo on the second fret, D is fingered as C.
                     Listing{{QStringLiteral("D"), QStringLiteral("--capo"), QStringLiteral("2")},
                             "x,3,2,0,1,0 fingers 0,3,2,0,1,0"},
-                    Listing{{QStringLiteral("Bbmaj7")}, "6,8,7,7,6,6 fingers 1,4,2,3,1,1"}));
+                    // The main grip leads: the A form nearest the nut.
+                    Listing{{QStringLiteral("Bbmaj7")}, "x,1,3,2,3,1 fingers 0,1,3,2,4,1"}));
 
 struct Refusal {
     QStringList arguments;

@@ -42,14 +42,14 @@ TEST_F(ViewerAccessibility, TheFingerboardReadsAsTextAndFollowsTheShownChord) {
     choose(4, 1);
     const QString cMajor = NameOf(viewer->board);
     EXPECT_TRUE(cMajor.startsWith(QStringLiteral(
-        "C major, root position, alternative 1 of 6: string 6 not played; string 5 fret 3, "
+        "C major, root position, alternative 1 of 8: string 6 not played; string 5 fret 3, "
         "finger 3, root; string 4 fret 2, finger 2, third; string 3 open, fifth;")))
         << cMajor.toStdString();
     EXPECT_EQ(Read(viewer.get())->text(QAccessible::Description), cMajor);
 
     viewer->clickButton(ChordViewer::UpTheNeck);
     EXPECT_TRUE(NameOf(viewer->board).startsWith(QStringLiteral("C major, ")));
-    EXPECT_TRUE(NameOf(viewer->board).contains(QStringLiteral("alternative 2 of 6")));
+    EXPECT_TRUE(NameOf(viewer->board).contains(QStringLiteral("alternative 2 of 8")));
 }
 
 // Each picture button is a button named by its tool tip, unavailable while grey, pressed

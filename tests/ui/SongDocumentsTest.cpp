@@ -49,8 +49,8 @@ TEST_F(SongDocuments, NewFromSongAsksFirstThenListsWhatItReadPast) {
     EXPECT_EQ(dialog->shown[0].filter,
               QStringLiteral("ChordPro songs (*.cho *.chordpro *.chopro *.crd *.pro)"));
     EXPECT_EQ(context.fileDialog->DefaultExt, QStringLiteral("gcc"));
-    EXPECT_EQ(listed(*window), (QStringList{"A m (1)", "C  (1)", "D  (1)", "E  (1)", "E m (1)",
-                                            "F  (1)", "G  (2)"}));
+    EXPECT_EQ(listed(*window), (QStringList{"A m (1)", "C  (4)", "D  (1)", "E  (1)", "E m (1)",
+                                            "F  (1)", "G  (3)"}));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled - Fretboardsmith"));
     EXPECT_TRUE(context.document.changed);
     ASSERT_EQ(responder.shown.size(), 3); // two save-changes questions, then the warnings
