@@ -2,6 +2,7 @@
 
 #include "core/fingering/LibraryRules.h"
 #include "core/fingering/ShapeText.h"
+#include "core/fingering/TeachingShapes.h"
 #include "core/music/ChordSymbol.h"
 #include "core/music/Formulas.h"
 #include "tests/core/FretsNotation.h"
@@ -105,6 +106,26 @@ TEST(ComputedFingerings, FindTheGripsBooksTeach) {
         EXPECT_NE(std::find(found.begin(), found.end(), ParseFrets(grip.frets)), found.end())
             << grip.chord;
     }
+}
+
+// Every grip of the book's table sounds its chord wherever it is moved, with or without a capo,
+// so that none drops out of a list unseen, and every chord of the seven has a main grip. Grips
+// written for standard tuning are not offered on other strings.
+TEST(ComputedFingerings, TaughtGripsSoundTheirChordAtEveryRootAndCapo) {
+    for (int capo : {0, 3, 7}) {
+        const TuningAndCapo strings{Tuning::Standard(), capo};
+        for (int formula = 1; formula <= kFormulaCount; ++formula) {
+            for (int root = 1; root <= kRootCount; ++root) {
+                const ChordSpec chord = ChordSpecFor(root, formula, strings);
+                const std::vector<TaughtGrip> grips = TaughtGrips(chord);
+                const std::string where =
+                    WriteChordSymbol({root, 0, formula}) + " capo " + std::to_string(capo);
+                EXPECT_EQ(TaughtVoicings(chord).size(), grips.size()) << where;
+                EXPECT_TRUE(LeadingGrip(grips)) << where;
+            }
+        }
+    }
+    EXPECT_TRUE(TaughtGrips(ChordSpecFor(6, 1, {*ReadTuning("dadgad"), 0})).empty());
 }
 
 // The frets count from the capo, the pitches from the tuned strings and the capo: D with a capo
