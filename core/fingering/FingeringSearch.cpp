@@ -92,8 +92,8 @@ bool IsFourStringGrip(const ChordSpec& chord, const Voicing& voicing) {
 // Sounding strings lie together from the root in the bass upward, with at most the first
 // string damped, and open strings ring only beside a shape in first position; the drop-three
 // grip is the one accepted gap. A power chord need not reach the top strings. The looser
-// layouts allow a muted string inside the chord and open strings beside any shape. Nothing
-// when even those do not hold.
+// layouts allow a muted string inside the chord, open strings beside any shape and, loosest,
+// a chord on the lower strings alone. Nothing when even those do not hold.
 std::optional<Layout> StrictestLayout(const ChordSpec& chord, const Voicing& voicing) {
     const SoundingColumns sounding(voicing.frets);
     const bool power = IsPowerChord(chord);
@@ -104,12 +104,15 @@ std::optional<Layout> StrictestLayout(const ChordSpec& chord, const Voicing& voi
     const int gaps = sounding.back() - sounding.front() + 1 - static_cast<int>(sounding.size());
     const bool reachesTop = power || sounding.back() >= kColumns - 2;
     const bool dropThree = IsDropThreeGrip(chord, voicing);
-    if (!dropThree && (!reachesTop || gaps > 1)) {
+    if (!dropThree && gaps > 1) {
         return std::nullopt;
     }
     Layout layout = !dropThree && gaps == 1 ? Layout::WithOneGap : Layout::Together;
     if (HasOpenString(voicing.frets) && HighestFret(voicing.frets) > kOpenReach) {
         layout = Layout::WithDrones;
+    }
+    if (!dropThree && !reachesTop) {
+        layout = Layout::LowStrings;
     }
     return layout;
 }
@@ -480,13 +483,15 @@ std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voic
 }
 
 // Open tunings stack their strings so that some chords of five tones find no grip with the
-// strings together; books for those tunings then mute a string inside the chord, or let open
-// strings drone beside a shape up the neck. The looser layouts are for those chords only, as
-// are the sounds books avoid for a chord that has no other voicing in a layout.
+// strings together; books for those tunings then mute a string inside the chord, let open
+// strings drone beside a shape up the neck or, when nothing else holds (a minor ninth in open
+// G), play the chord on the lower four strings. The looser layouts are for those chords only,
+// as are the sounds books avoid for a chord that has no other voicing in a layout.
 std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
     const std::vector<Voicing> taught = TaughtVoicings(chord);
-    const std::vector<Voicing> voicings = FindVoicings(chord, Layout::WithDrones);
-    for (Layout layout : {Layout::Together, Layout::WithOneGap, Layout::WithDrones}) {
+    const std::vector<Voicing> voicings = FindVoicings(chord, Layout::LowStrings);
+    for (Layout layout :
+         {Layout::Together, Layout::WithOneGap, Layout::WithDrones, Layout::LowStrings}) {
         for (bool withAvoided : {false, true}) {
             std::vector<Voicing> fitting;
             std::copy_if(voicings.begin(), voicings.end(), std::back_inserter(fitting),
@@ -498,6 +503,11 @@ std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
                 return chosen;
             }
         }
+    }
+    // A chord with no grip a book would print still gets its least awkward one rather than
+    // none: a minor ninth in open G, held on the lower four strings.
+    if (!voicings.empty()) {
+        return {*std::min_element(voicings.begin(), voicings.end(), Stronger)};
     }
     return {};
 }

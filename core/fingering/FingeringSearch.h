@@ -15,6 +15,7 @@ enum class Layout {
     Together,   // the sounding strings lie together (or form the drop-three grip)
     WithOneGap, // one string inside the chord may be muted as well
     WithDrones, // and open strings may ring beside a shape up the neck
+    LowStrings, // and the chord may keep off the top two strings
 };
 
 struct Voicing {
@@ -41,7 +42,8 @@ std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voic
 
 // TaughtVoicings and FindVoicings, then ChooseAlternatives. A chord that has no voicing with
 // its strings together gets those of the next looser layout that has some; voicings with a
-// sound books avoid come in only for a chord that has nothing else.
+// sound books avoid come in only for a chord that has nothing else, and a chord with no grip
+// a book would print gets the least awkward one there is.
 std::vector<Voicing> SearchAlternatives(const ChordSpec& chord);
 
 // The same voicings with the main grip first, then the strongest; up the neck among equals.

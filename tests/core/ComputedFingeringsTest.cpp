@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
 #include <tuple>
 
 namespace fbs::fingerings {
@@ -28,15 +27,7 @@ std::string NameOf(const testing::TestParamInfo<Strings>& info) {
 
 class EveryChord : public testing::TestWithParam<Strings> {};
 
-// No hand holds these within the library's rules: open G (D G D G B D), bare or with a capo on
-// the fifth fret, gives a minor ninth whose tones none of the open strings sound no four frets
-// that four fingers can cover.
-const std::set<std::tuple<std::string, int, std::string>> kUnplayable = {
-    {"open-g", 0, "Bbm9"}, {"open-g", 0, "Ebm9"}, {"open-g", 0, "Gbm9"},
-    {"open-g", 5, "Bm9"},  {"open-g", 5, "Ebm9"}, {"open-g", 5, "Abm9"},
-};
-
-// Every other chord of the vocabulary can be played in every named tuning, with and without a
+// Every chord of the vocabulary can be played in every named tuning, with and without a
 // capo, and every fingering found keeps the library's rules on those strings: each sounding
 // string a chord tone with its true interval code, every tone it needs present, one hand that
 // holds it, and the alternatives up the neck without repeats.
@@ -49,10 +40,7 @@ TEST_P(EveryChord, HasFingeringsThatKeepTheLibrarysRules) {
             for (const Fingering& fingering : ComputeFingerings(root, formula, strings)) {
                 texts.push_back(fingering.text());
             }
-            if (kUnplayable.count({GetParam().tuning, GetParam().capo, symbol})) {
-                EXPECT_EQ(texts, std::vector<std::string>{}) << symbol;
-                continue;
-            }
+            EXPECT_FALSE(texts.empty()) << symbol;
             EXPECT_EQ(ChordRuleBreaks(texts, root, formula, strings), std::vector<std::string>{})
                 << symbol;
         }
@@ -98,6 +86,8 @@ TEST(ComputedFingerings, FindTheGripsBooksTeach) {
         {"Dsus4 in DADGAD", 6, 7, "dadgad", 0, "000000"},
         {"D in open D", 6, 1, "open-d", 0, "000000"},
         {"Am9 in open G, open strings droning up the neck", 1, 25, "open-g", 0, "x x 7 0 0 10"},
+        {"Bbm9 in open G, on the lower strings as nothing else holds", 2, 25, "open-g", 0,
+         "8 6 6 5 x x"},
     };
     for (const BookGrip& grip : grips) {
         const TuningAndCapo strings{*ReadTuning(grip.tuning), grip.capo};
