@@ -95,10 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{QStringLiteral("--fingerings"), QStringLiteral("C"), QStringLiteral("a.gcc")},
                 2,
                 "takes no document"},
-        Refusal{{QStringLiteral("--fingerings"), QStringLiteral("Bbm9"), QStringLiteral("--tuning"),
-                 QStringLiteral("open-g")},
+        // Six strings tuned to one note give no triad within a hand's four frets.
+        Refusal{{QStringLiteral("--fingerings"), QStringLiteral("C"), QStringLiteral("--tuning"),
+                 QStringLiteral("A A A A A A")},
                 1,
-                "no hand can hold Bbm9 in the tuning Open G"}));
+                "no hand can hold C in the tuning A A A A A A"}));
 
 } // namespace
 } // namespace fbs::test
