@@ -9,7 +9,7 @@ set -eu
 # make is only a recommendation of cmake, and installs here skip recommendations.
 build_packages="qt6-base-dev qt6-svg-dev cmake make g++ pkg-config fonts-dejavu-core
     libfluidsynth-dev timgm6mb-soundfont libasound2-dev libpulse-dev libsndfile1-dev
-    pulseaudio"
+    libaubio-dev libfftw3-dev pulseaudio"
 
 # tools/test-services.sh drives cupsd, lpadmin/lpstat and pactl directly, and its
 # unprivileged PDF printer converts with ghostscript; name them rather than rely on
