@@ -1,0 +1,160 @@
+#include "core/hearing/HeardNotes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace fbs {
+
+namespace {
+
+constexpr double kLowestBandHz = 60;
+constexpr double kHighestBandHz = 5000;
+// How far a partial may sit from where it belongs: guitar strings are a little inharmonic.
+// A fundamental is heard as the nearest note however far out of tune it is, so long as it is
+// the highest peak a little further out too (not the slope of the note beside it).
+constexpr double kPartialCents = 30;
+constexpr double kFundamentalCents = 50;
+constexpr double kFundamentalSlopeCents = 80;
+// The highest note heard, above the highest open string.
+constexpr int kHighestFret = 17;
+constexpr int kMostNotes = 8;
+// A note after the first must be at least this salient, relative to the first.
+constexpr double kRelativeSalience = 0.1;
+constexpr double kOvertoneSalience = 0.35;
+// A note's fundamental must stand out from the noise this much more than any partial, and be
+// no weaker than this part of its strongest low partial: else it is a ghost of notes above it.
+constexpr double kFundamentalOverFloor = 2;
+constexpr double kWeakestFundamental = 0.08;
+constexpr int kLowPartials = 4;
+
+using Partials = std::array<std::optional<SpectralPeak>, kHeardPartials>;
+
+Partials partialsOf(const MagnitudeSpectrum& residual, int note, double floor) {
+    Partials partials;
+    for (int h = 1; h <= kHeardPartials; ++h) {
+        auto peak =
+            h == 1 ? PeakNear(residual, NoteHz(note), kFundamentalCents, kFundamentalSlopeCents)
+                   : PeakNear(residual, h * NoteHz(note), kPartialCents);
+        if (peak && peak->magnitude >= floor * kPartialOverFloor)
+            partials[static_cast<std::size_t>(h - 1)] = peak;
+    }
+    return partials;
+}
+
+double magnitudeOf(const Partials& partials, int h) {
+    if (h < 1 || h > kHeardPartials)
+        return 0;
+    const auto& peak = partials[static_cast<std::size_t>(h - 1)];
+    return peak ? peak->magnitude : 0;
+}
+
+bool hasOwnFundamental(const Partials& partials, double floor) {
+    const double fundamental = magnitudeOf(partials, 1);
+    double strongest = 0;
+    for (int h = 1; h <= kLowPartials; ++h)
+        strongest = std::max(strongest, magnitudeOf(partials, h));
+    return fundamental >= floor * kPartialOverFloor * kFundamentalOverFloor &&
+           fundamental >= kWeakestFundamental * strongest;
+}
+
+double salienceOf(const Partials& partials) {
+    double sum = 0;
+    for (int h = 1; h <= kHeardPartials; ++h)
+        sum += magnitudeOf(partials, h) / h;
+    return sum;
+}
+
+// Scales the peak at `bin` and the slopes either side of it, down to where they rise again.
+void scalePeak(MagnitudeSpectrum& residual, std::size_t bin, double factor) {
+    std::vector<double>& m = residual.magnitudes;
+    std::size_t low = bin;
+    while (low > 0 && m[low - 1] < m[low])
+        --low;
+    std::size_t high = bin;
+    while (high + 1 < m.size() && m[high + 1] < m[high])
+        ++high;
+    for (std::size_t k = low; k <= high; ++k)
+        m[k] *= factor;
+}
+
+// Takes the note's share of each partial out: all of its fundamental, and of a partial no more
+// than its neighbours show, since a note's partials fall smoothly and any excess belongs to
+// another note that shares the partial.
+void takeOut(MagnitudeSpectrum& residual, const Partials& partials) {
+    for (int h = 1; h <= kHeardPartials; ++h) {
+        const auto& peak = partials[static_cast<std::size_t>(h - 1)];
+        if (!peak)
+            continue;
+        const double share =
+            h == 1 ? peak->magnitude
+                   : std::min(peak->magnitude,
+                              std::max(magnitudeOf(partials, h - 1), magnitudeOf(partials, h + 1)));
+        scalePeak(residual, peak->bin, 1 - share / peak->magnitude);
+    }
+}
+
+struct Candidate {
+    int note = 0;
+    Partials partials;
+    double salience = 0;
+};
+
+// True when the note's fundamental is an overtone of a note already heard.
+bool isOvertone(int note, const std::vector<HeardNote>& heard) {
+    for (const HeardNote& lower : heard) {
+        for (int h = 2; h <= kHeardPartials; ++h) {
+            if (std::fabs(CentsBetween(NoteHz(note), h * NoteHz(lower.note))) < kPartialCents)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The most salient note that is salient enough: an overtone of a note already heard must stand
+// out further, since what remains of an overtone after its note is taken out is no note.
+std::optional<Candidate> mostSalient(const MagnitudeSpectrum& residual, int lowest, int highest,
+                                     double floor, const std::vector<HeardNote>& heard) {
+    std::optional<Candidate> best;
+    for (int note = lowest; note <= highest; ++note) {
+        Candidate candidate{note, partialsOf(residual, note, floor), 0};
+        if (!hasOwnFundamental(candidate.partials, floor))
+            continue;
+        candidate.salience = salienceOf(candidate.partials);
+        const double least =
+            heard.empty() ? 0
+                          : heard[0].salience *
+                                (isOvertone(note, heard) ? kOvertoneSalience : kRelativeSalience);
+        if (candidate.salience >= least && (!best || candidate.salience > best->salience))
+            best = candidate;
+    }
+    return best;
+}
+
+} // namespace
+
+double StrumNoiseFloor(const MagnitudeSpectrum& spectrum) {
+    return NoiseFloor(spectrum, kLowestBandHz, kHighestBandHz);
+}
+
+std::vector<HeardNote> HearNotes(const MagnitudeSpectrum& spectrum, const TuningAndCapo& strings) {
+    int lowest = strings.openNote(0);
+    int highest = strings.openNote(0);
+    for (int string = 0; string < kStringCount; ++string) {
+        lowest = std::min(lowest, strings.openNote(string));
+        highest = std::max(highest, strings.openNote(string) + kHighestFret);
+    }
+    const double floor = StrumNoiseFloor(spectrum);
+    MagnitudeSpectrum residual = spectrum;
+    std::vector<HeardNote> notes;
+    while (static_cast<int>(notes.size()) < kMostNotes) {
+        const std::optional<Candidate> next = mostSalient(residual, lowest, highest, floor, notes);
+        if (!next)
+            break;
+        notes.push_back({next->note, next->salience});
+        takeOut(residual, next->partials);
+    }
+    return notes;
+}
+
+} // namespace fbs
