@@ -2,6 +2,7 @@
 #include "cli/ChordProCommands.h"
 #include "cli/DiagramCommand.h"
 #include "cli/FingeringsCommand.h"
+#include "cli/HearingCommands.h"
 #include "cli/PdfExport.h"
 #include "core/sound/SoundEffects.h"
 #include "platform/MidiOutChoice.h"
@@ -52,6 +53,7 @@ void declareOptions(QCommandLineParser& parser) {
     fbs::AddNameChordOptions(parser);
     fbs::AddDiagramOptions(parser);
     fbs::AddChordProOptions(parser);
+    fbs::AddHearingOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("FILE.gcc"),
         QStringLiteral("The chord-chart document to open, to print with --export-pdf, to write "
@@ -140,8 +142,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     // Shapes are named, fingerings listed and ChordPro songs made, or refused, before there is
-    // any application object: they need neither a display nor sound. A shape first, as it
-    // takes the tuning and capo of the fingerings.
+    // any application object: they need neither a display nor sound. Recordings and a shape
+    // first, as they take the tuning and capo of the fingerings.
+    if (fbs::IsHearingRequest(parser))
+        return understood ? fbs::RunHearingCommand(parser) : refuseCommandLine(parser.errorText());
     if (fbs::IsNameChordRequest(parser))
         return understood ? fbs::RunNameChord(parser) : refuseCommandLine(parser.errorText());
     if (fbs::IsChordProRequest(parser))

@@ -55,7 +55,8 @@ TuningAndCapo readStrings(const QCommandLineParser& parser) {
 FingeringsRequest readRequest(const QCommandLineParser& parser) {
     if (!parser.isSet(FingeringsOption))
         throw FingeringsUsageError{
-            QStringLiteral("--tuning and --capo go with --fingerings, --name-chord or --diagram")};
+            QStringLiteral("--tuning and --capo go with --fingerings, --name-chord, --diagram, "
+                           "--hear or --check")};
     if (!parser.positionalArguments().isEmpty() || parser.isSet(QStringLiteral("export-pdf"))) {
         throw FingeringsUsageError{
             QStringLiteral("--fingerings lists one chord and takes no document or export")};
@@ -80,12 +81,14 @@ void AddFingeringsOptions(QCommandLineParser& parser) {
                         "first, one a line, and exit."),
          QStringLiteral("CHORD")},
         {TuningOption,
-         QStringLiteral("The tuning for --fingerings, --name-chord and --diagram: standard, "
-                        "drop-d, dadgad, open-g, open-d, open-e, half-step-down, "
-                        "whole-step-down, drop-c, or six note names from the lowest string."),
+         QStringLiteral(
+             "The tuning for --fingerings, --name-chord, --diagram, --hear and --check: standard, "
+             "drop-d, dadgad, open-g, open-d, open-e, half-step-down, "
+             "whole-step-down, drop-c, or six note names from the lowest string."),
          QStringLiteral("TUNING")},
         {CapoOption,
-         QStringLiteral("The capo's fret for --fingerings, --name-chord and --diagram, 0 to 12."),
+         QStringLiteral("The capo's fret for --fingerings, --name-chord, --diagram, --hear and "
+                        "--check, 0 to 12."),
          QStringLiteral("N")},
     });
 }

@@ -1,0 +1,105 @@
+#include "platform/StrumListening.h"
+
+#include <aubio/aubio.h>
+#include <cmath>
+#include <fftw3.h>
+#include <memory>
+#include <numbers>
+
+namespace fbs {
+
+namespace {
+
+constexpr uint_t kOnsetWindow = 1024;
+constexpr uint_t kOnsetHop = 256;
+// Strums closer together than this are one strum.
+constexpr smpl_t kShortestGapSeconds = 0.1F;
+constexpr std::size_t kPadding = 4;
+
+struct OnsetDetector {
+    explicit OnsetDetector(double sampleRate)
+        : onset(
+              new_aubio_onset("specflux", kOnsetWindow, kOnsetHop, static_cast<uint_t>(sampleRate)))
+        , hop(new_fvec(kOnsetHop))
+        , found(new_fvec(1)) {}
+    ~OnsetDetector() {
+        if (onset != nullptr)
+            del_aubio_onset(onset);
+        del_fvec(hop);
+        del_fvec(found);
+    }
+    OnsetDetector(const OnsetDetector&) = delete;
+    OnsetDetector& operator=(const OnsetDetector&) = delete;
+
+    aubio_onset_t* onset;
+    fvec_t* hop;
+    fvec_t* found;
+};
+
+std::size_t paddedSize(std::size_t count) {
+    std::size_t size = 1;
+    while (size < count * kPadding)
+        size *= 2;
+    return size;
+}
+
+} // namespace
+
+std::vector<std::size_t> FindOnsets(const Recording& recording) {
+    // The first sample is a strum's start too when the recording begins with one.
+    std::vector<std::size_t> onsets{0};
+    OnsetDetector detector(recording.sampleRate);
+    if (detector.onset == nullptr)
+        return onsets;
+    aubio_onset_set_minioi_s(detector.onset, kShortestGapSeconds);
+    const std::size_t size = recording.samples.size();
+    for (std::size_t start = 0; start < size; start += kOnsetHop) {
+        for (std::size_t k = 0; k < kOnsetHop; ++k)
+            detector.hop->data[k] = start + k < size ? recording.samples[start + k] : 0.0F;
+        aubio_onset_do(detector.onset, detector.hop, detector.found);
+        if (detector.found->data[0] != 0)
+            onsets.push_back(aubio_onset_get_last(detector.onset));
+    }
+    return onsets;
+}
+
+MagnitudeSpectrum SpectrumOf(const Recording& recording, StrumSpan span) {
+    const std::size_t count = std::min(span.count, recording.samples.size() - span.first);
+    if (count < 2 || span.first >= recording.samples.size())
+        return {};
+    const std::size_t size = paddedSize(count);
+    std::unique_ptr<double[], decltype(&fftw_free)> input(fftw_alloc_real(size), &fftw_free);
+    std::unique_ptr<fftw_complex[], decltype(&fftw_free)> output(fftw_alloc_complex(size / 2 + 1),
+                                                                 &fftw_free);
+    double windowSum = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        const double window =
+            k < count ? 0.5 - 0.5 * std::cos(2 * std::numbers::pi * k / (count - 1)) : 0.0;
+        input[k] = k < count ? window * recording.samples[span.first + k] : 0.0;
+        windowSum += window;
+    }
+    fftw_plan plan =
+        fftw_plan_dft_r2c_1d(static_cast<int>(size), input.get(), output.get(), FFTW_ESTIMATE);
+    fftw_execute(plan);
+    fftw_destroy_plan(plan);
+    MagnitudeSpectrum spectrum;
+    spectrum.binHz = recording.sampleRate / static_cast<double>(size);
+    spectrum.magnitudes.resize(size / 2 + 1);
+    for (std::size_t k = 0; k < spectrum.magnitudes.size(); ++k)
+        spectrum.magnitudes[k] = std::hypot(output[k][0], output[k][1]) / windowSum;
+    return spectrum;
+}
+
+HeardStrum HearStrongestStrum(const Recording& recording) {
+    const std::vector<std::size_t> onsets = FindOnsets(recording);
+    const std::size_t strum = StrongestStrum(recording, onsets);
+    const StrumSpan span = HeardSpan(recording, strum, onsets);
+    HeardStrum heard;
+    // Clipping anywhere in the strum, its attack included, spoils what follows it.
+    heard.level = LevelOf(recording, strum, span.first + span.count - strum);
+    if (heard.level == InputLevel::Fine)
+        heard.spectrum = SpectrumOf(recording, span);
+    return heard;
+}
+
+} // namespace fbs
