@@ -11,11 +11,9 @@ namespace {
 constexpr double kLowestBandHz = 60;
 constexpr double kHighestBandHz = 5000;
 // How far a partial may sit from where it belongs: guitar strings are a little inharmonic.
-// A fundamental is heard as the nearest note however far out of tune it is, so long as it is
-// the highest peak a little further out too (not the slope of the note beside it).
+// A fundamental is heard as the nearest note however far out of tune it is.
 constexpr double kPartialCents = 30;
 constexpr double kFundamentalCents = 50;
-constexpr double kFundamentalSlopeCents = 80;
 // The highest note heard, above the highest open string.
 constexpr int kHighestFret = 17;
 constexpr int kMostNotes = 8;
@@ -25,7 +23,8 @@ constexpr double kOvertoneSalience = 0.35;
 // A note's fundamental must stand out from the noise this much more than any partial, and be
 // no weaker than this part of its strongest low partial: else it is a ghost of notes above it.
 constexpr double kFundamentalOverFloor = 2;
-constexpr double kWeakestFundamental = 0.08;
+constexpr double kWeakestFundamental = 0.03;
+constexpr double kLowNoteShare = 0.3;
 constexpr int kLowPartials = 4;
 
 using Partials = std::array<std::optional<SpectralPeak>, kHeardPartials>;
@@ -34,8 +33,7 @@ Partials partialsOf(const MagnitudeSpectrum& residual, int note, double floor) {
     Partials partials;
     for (int h = 1; h <= kHeardPartials; ++h) {
         auto peak =
-            h == 1 ? PeakNear(residual, NoteHz(note), kFundamentalCents, kFundamentalSlopeCents)
-                   : PeakNear(residual, h * NoteHz(note), kPartialCents);
+            PeakNear(residual, h * NoteHz(note), h == 1 ? kFundamentalCents : kPartialCents);
         if (peak && peak->magnitude >= floor * kPartialOverFloor)
             partials[static_cast<std::size_t>(h - 1)] = peak;
     }
@@ -78,19 +76,12 @@ void scalePeak(MagnitudeSpectrum& residual, std::size_t bin, double factor) {
         m[k] *= factor;
 }
 
-// Takes the note's share of each partial out: all of its fundamental, and of a partial no more
-// than its neighbours show, since a note's partials fall smoothly and any excess belongs to
-// another note that shares the partial.
+// Takes the note's partials out, whole: what another note shares with them is the same pitch
+// class an octave or two up, or one heard on a string of its own.
 void takeOut(MagnitudeSpectrum& residual, const Partials& partials) {
-    for (int h = 1; h <= kHeardPartials; ++h) {
-        const auto& peak = partials[static_cast<std::size_t>(h - 1)];
-        if (!peak)
-            continue;
-        const double share =
-            h == 1 ? peak->magnitude
-                   : std::min(peak->magnitude,
-                              std::max(magnitudeOf(partials, h - 1), magnitudeOf(partials, h + 1)));
-        scalePeak(residual, peak->bin, 1 - share / peak->magnitude);
+    for (const auto& peak : partials) {
+        if (peak)
+            scalePeak(residual, peak->bin, 0);
     }
 }
 
@@ -111,24 +102,35 @@ bool isOvertone(int note, const std::vector<HeardNote>& heard) {
     return false;
 }
 
-// The most salient note that is salient enough: an overtone of a note already heard must stand
-// out further, since what remains of an overtone after its note is taken out is no note.
-std::optional<Candidate> mostSalient(const MagnitudeSpectrum& residual, int lowest, int highest,
-                                     double floor, const std::vector<HeardNote>& heard) {
-    std::optional<Candidate> best;
+// The next note: the lowest of those nearly as salient as the most salient one. A low string's
+// fundamental is often weaker than its octave, which would otherwise be heard first and take
+// the low note's partials with it. A note must be salient enough beside the strongest heard
+// (`strongest`, 0 before the first), and an overtone of a note already heard further still,
+// since what remains of an overtone after its note is taken out is no note.
+std::optional<Candidate> nextNote(const MagnitudeSpectrum& residual, int lowest, int highest,
+                                  double floor, const std::vector<HeardNote>& heard,
+                                  double strongest) {
+    std::vector<Candidate> candidates;
+    double mostSalient = 0;
     for (int note = lowest; note <= highest; ++note) {
+        const bool known = std::any_of(heard.begin(), heard.end(),
+                                       [&](const HeardNote& other) { return other.note == note; });
         Candidate candidate{note, partialsOf(residual, note, floor), 0};
-        if (!hasOwnFundamental(candidate.partials, floor))
+        if (known || !hasOwnFundamental(candidate.partials, floor))
             continue;
         candidate.salience = salienceOf(candidate.partials);
         const double least =
-            heard.empty() ? 0
-                          : heard[0].salience *
-                                (isOvertone(note, heard) ? kOvertoneSalience : kRelativeSalience);
-        if (candidate.salience >= least && (!best || candidate.salience > best->salience))
-            best = candidate;
+            strongest * (isOvertone(note, heard) ? kOvertoneSalience : kRelativeSalience);
+        if (candidate.salience >= least) {
+            mostSalient = std::max(mostSalient, candidate.salience);
+            candidates.push_back(candidate);
+        }
     }
-    return best;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.salience >= kLowNoteShare * mostSalient)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -147,10 +149,13 @@ std::vector<HeardNote> HearNotes(const MagnitudeSpectrum& spectrum, const Tuning
     const double floor = StrumNoiseFloor(spectrum);
     MagnitudeSpectrum residual = spectrum;
     std::vector<HeardNote> notes;
+    double strongest = 0;
     while (static_cast<int>(notes.size()) < kMostNotes) {
-        const std::optional<Candidate> next = mostSalient(residual, lowest, highest, floor, notes);
+        const std::optional<Candidate> next =
+            nextNote(residual, lowest, highest, floor, notes, strongest);
         if (!next)
             break;
+        strongest = std::max(strongest, next->salience);
         notes.push_back({next->note, next->salience});
         takeOut(residual, next->partials);
     }

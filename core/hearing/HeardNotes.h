@@ -21,7 +21,8 @@ struct HeardNote {
     bool operator==(const HeardNote&) const = default;
 };
 
-// The notes, the most salient first; none when nothing stands above the noise.
+// The notes, in the order they were told apart (low notes that stand out first); none when
+// nothing stands above the noise.
 std::vector<HeardNote> HearNotes(const MagnitudeSpectrum& spectrum, const TuningAndCapo& strings);
 
 // A partial counts as sounding when its peak stands this many times above the noise floor.

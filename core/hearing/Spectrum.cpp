@@ -12,6 +12,9 @@ constexpr int kA4Note = 69;
 constexpr double kCentsPerOctave = 1200;
 constexpr double kHalfBin = 0.5;
 constexpr double kHighestRise = 0.1;
+// A partial stands this far above the valleys beside it; a ripple on the slope of a bigger
+// peak, or in noise, does not.
+constexpr double kLeastProminence = 2;
 
 std::size_t binAt(const MagnitudeSpectrum& spectrum, double hz) {
     return static_cast<std::size_t>(std::max(0L, std::lround(hz / spectrum.binHz)));
@@ -35,6 +38,18 @@ SpectralPeak refined(const MagnitudeSpectrum& spectrum, std::size_t bin) {
     return {(static_cast<double>(bin) + offset) * spectrum.binHz, std::exp(height), bin};
 }
 
+// How far a maximum stands above the higher of the valleys either side of it.
+double prominence(const MagnitudeSpectrum& spectrum, std::size_t bin) {
+    const std::vector<double>& m = spectrum.magnitudes;
+    std::size_t left = bin;
+    while (left > 0 && m[left - 1] <= m[left])
+        --left;
+    std::size_t right = bin;
+    while (right + 1 < m.size() && m[right + 1] <= m[right])
+        ++right;
+    return m[bin] / std::max({m[left], m[right], 1e-30});
+}
+
 std::optional<std::size_t> highestMaximum(const MagnitudeSpectrum& spectrum, double hz,
                                           double cents) {
     const std::size_t size = spectrum.magnitudes.size();
@@ -49,7 +64,8 @@ std::optional<std::size_t> highestMaximum(const MagnitudeSpectrum& spectrum, dou
     for (std::size_t k = low; k <= high; ++k) {
         const double m = spectrum.magnitudes[k];
         const bool maximum = m > spectrum.magnitudes[k - 1] && m >= spectrum.magnitudes[k + 1];
-        if (maximum && (!best || m > spectrum.magnitudes[*best]))
+        if (maximum && (!best || m > spectrum.magnitudes[*best]) &&
+            prominence(spectrum, k) >= kLeastProminence)
             best = k;
     }
     return best;
@@ -65,10 +81,9 @@ double CentsBetween(double hz, double referenceHz) {
     return kCentsPerOctave * std::log2(hz / referenceHz);
 }
 
-std::optional<SpectralPeak> PeakNear(const MagnitudeSpectrum& spectrum, double hz, double cents,
-                                     double slopeCents) {
+std::optional<SpectralPeak> PeakNear(const MagnitudeSpectrum& spectrum, double hz, double cents) {
     const std::optional<std::size_t> bin = highestMaximum(spectrum, hz, cents);
-    if (!bin || (slopeCents > cents && highestMaximum(spectrum, hz, slopeCents) != bin))
+    if (!bin)
         return std::nullopt;
     return refined(spectrum, *bin);
 }

@@ -24,12 +24,11 @@ struct SpectralPeak {
     std::size_t bin = 0;
 };
 
-// The highest local maximum within `cents` of `hz` (at least the nearest bins either side),
-// its frequency and height refined between bins; nothing when the window holds no maximum
-// or lies outside the spectrum. With `slopeCents`, the maximum must also be the highest that
-// far out: one on the slope of a bigger peak just outside the window is none.
-std::optional<SpectralPeak> PeakNear(const MagnitudeSpectrum& spectrum, double hz, double cents,
-                                     double slopeCents = 0);
+// The highest peak within `cents` of `hz` (at least the nearest bins either side), its
+// frequency and height refined between bins; nothing when the window holds none or lies
+// outside the spectrum. A peak is a maximum that stands well above the valleys either side of
+// it: a ripple on the slope of a bigger peak beside it, or in noise, is none.
+std::optional<SpectralPeak> PeakNear(const MagnitudeSpectrum& spectrum, double hz, double cents);
 
 // The median magnitude between two frequencies: the level of the noise between partials.
 double NoiseFloor(const MagnitudeSpectrum& spectrum, double lowHz, double highHz);

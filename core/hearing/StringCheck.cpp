@@ -17,10 +17,8 @@ namespace {
 // string's stiffness bends them, and fade soonest.
 constexpr int kTuningPartials = 4;
 // Where a string's own partial is looked for: far enough to find it 40 cents out, not so far
-// as to reach a semitone away. The peak found must also be the highest a little further out,
-// or it is only the slope of a note beside it.
+// as to reach a semitone away.
 constexpr double kOwnCents = 70;
-constexpr double kSlopeCents = 110;
 // A partial of another string nearer than this shares it.
 constexpr double kSharedCents = 120;
 // Where a note fretted wrong is looked for, and how near its fundamental must be.
@@ -62,8 +60,8 @@ public:
         threshold_ = std::max(floor, kPresentShare * strongest);
     }
 
-    std::optional<SpectralPeak> sounding(double hz, double cents, double slopeCents = 0) const {
-        auto peak = PeakNear(spectrum_, hz, cents, slopeCents);
+    std::optional<SpectralPeak> sounding(double hz, double cents) const {
+        auto peak = PeakNear(spectrum_, hz, cents);
         if (peak && peak->magnitude >= threshold_)
             return peak;
         return std::nullopt;
@@ -76,7 +74,7 @@ public:
             const double hz = h * NoteHz(note);
             if (sharedWithOthers(shape_, string, hz))
                 continue;
-            if (auto peak = sounding(hz, kOwnCents, kSlopeCents)) {
+            if (auto peak = sounding(hz, kOwnCents)) {
                 weighted += peak->magnitude * CentsBetween(peak->hz, hz);
                 weights += peak->magnitude;
             }
