@@ -57,6 +57,10 @@ struct Heard {
     TuningAndCapo strings = {};
 };
 
+void PrintTo(const Heard& c, std::ostream* out) {
+    *out << c.sounding.frets << " capo " << c.strings.capo;
+}
+
 class HearingAChord : public testing::TestWithParam<Heard> {};
 
 TEST_P(HearingAChord, NamesItAsTheNamerNamesItsNotes) {
@@ -88,6 +92,10 @@ struct Checked {
     const char* verdicts; // strings 6 to 1
     const char* advice;
 };
+
+void PrintTo(const Checked& c, std::ostream* out) {
+    *out << c.shape << " played " << c.sounding.frets;
+}
 
 class CheckingAShape : public testing::TestWithParam<Checked> {};
 
