@@ -1,5 +1,7 @@
 #include "platform/AudioFileReading.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sndfile.h>
 
 namespace fbs {
@@ -7,6 +9,7 @@ namespace fbs {
 namespace {
 
 constexpr sf_count_t kChunkFrames = 4096;
+constexpr float kLoudestSample = 2;
 
 struct OpenSoundFile {
     explicit OpenSoundFile(const std::filesystem::path& path)
@@ -22,6 +25,14 @@ struct OpenSoundFile {
     SNDFILE* handle;
 };
 
+// A damaged floating-point file may hold samples that are no number (silence, then) or
+// infinitely loud (full scale, heard as clipping).
+float playable(float sample) {
+    if (std::isnan(sample))
+        return 0;
+    return std::clamp(sample, -kLoudestSample, kLoudestSample);
+}
+
 // Reads chunk by chunk, so that a header claiming more frames than the file holds costs
 // nothing, and mixes each frame's channels.
 std::vector<float> mixedSamples(OpenSoundFile& file, sf_count_t longest) {
@@ -35,7 +46,7 @@ std::vector<float> mixedSamples(OpenSoundFile& file, sf_count_t longest) {
             float sum = 0;
             for (std::size_t c = 0; c < channels; ++c)
                 sum += chunk[static_cast<std::size_t>(frame) * channels + c];
-            samples.push_back(sum / static_cast<float>(channels));
+            samples.push_back(playable(sum / static_cast<float>(channels)));
         }
     }
     if (static_cast<sf_count_t>(samples.size()) > longest)

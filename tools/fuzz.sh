@@ -7,7 +7,8 @@
 # Each target runs for SECONDS (default 60), or until it has run RUNS inputs when that comes
 # first (default: no limit); a million runs each is the goal before a release.
 #
-# Targets: chart_file chord_library chord_symbol chordpro tuning settings documents command_line.
+# Targets: chart_file chord_library chord_symbol chordpro tuning settings documents command_line
+# recording.
 # Each starts from its committed seeds in fuzz/corpus/TARGET and keeps what it learns in
 # build-fuzz/corpus/TARGET, so a later run goes on from there. An input that crashes, leaks,
 # hangs or trips a sanitizer is kept in build-fuzz/findings/TARGET/; replay it with
@@ -27,7 +28,7 @@ while [ $# -gt 0 ]; do
 done
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(chart_file chord_library chord_symbol chordpro tuning settings
-    documents command_line)
+    documents command_line recording)
 
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

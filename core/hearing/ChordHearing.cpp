@@ -3,7 +3,6 @@
 #include "core/music/Pitches.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace fbs {
 
@@ -54,11 +53,14 @@ std::vector<int> clearClasses(const Chroma& chroma) {
 }
 
 double shareOf(const Chroma& chroma, const std::vector<int>& classes) {
-    const double total = std::accumulate(chroma.begin(), chroma.end(), 0.0);
     double kept = 0;
-    for (int pitchClass : classes)
-        kept += chroma[static_cast<std::size_t>(pitchClass)];
-    return total > 0 ? kept / total : 0;
+    double others = 0;
+    for (int pitchClass = 0; pitchClass < kPitchClasses; ++pitchClass) {
+        const bool used = std::find(classes.begin(), classes.end(), pitchClass) != classes.end();
+        (used ? kept : others) += chroma[static_cast<std::size_t>(pitchClass)];
+    }
+    // Summed apart, so that rounding never takes the share past 1.
+    return kept > 0 ? kept / (kept + others) : 0;
 }
 
 } // namespace
