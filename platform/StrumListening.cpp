@@ -1,5 +1,6 @@
 #include "platform/StrumListening.h"
 
+#include <algorithm>
 #include <aubio/aubio.h>
 #include <cmath>
 #include <fftw3.h>
@@ -15,26 +16,33 @@ constexpr uint_t kOnsetHop = 256;
 // Strums closer together than this are one strum.
 constexpr smpl_t kShortestGapSeconds = 0.1F;
 constexpr std::size_t kPadding = 4;
+// How long a strum rings before a watcher hears it, from its onset, and how much it keeps.
+constexpr double kRingingSeconds = 0.4;
+constexpr double kKeptSeconds = 3;
 
-struct OnsetDetector {
-    explicit OnsetDetector(double sampleRate)
+} // namespace
+
+struct StrumWatcher::Detector {
+    explicit Detector(double sampleRate)
         : onset(
               new_aubio_onset("specflux", kOnsetWindow, kOnsetHop, static_cast<uint_t>(sampleRate)))
         , hop(new_fvec(kOnsetHop))
         , found(new_fvec(1)) {}
-    ~OnsetDetector() {
+    ~Detector() {
         if (onset != nullptr)
             del_aubio_onset(onset);
         del_fvec(hop);
         del_fvec(found);
     }
-    OnsetDetector(const OnsetDetector&) = delete;
-    OnsetDetector& operator=(const OnsetDetector&) = delete;
+    Detector(const Detector&) = delete;
+    Detector& operator=(const Detector&) = delete;
 
     aubio_onset_t* onset;
     fvec_t* hop;
     fvec_t* found;
 };
+
+namespace {
 
 std::size_t paddedSize(std::size_t count) {
     std::size_t size = 1;
@@ -48,7 +56,7 @@ std::size_t paddedSize(std::size_t count) {
 std::vector<std::size_t> FindOnsets(const Recording& recording) {
     // The first sample is a strum's start too when the recording begins with one.
     std::vector<std::size_t> onsets{0};
-    OnsetDetector detector(recording.sampleRate);
+    StrumWatcher::Detector detector(recording.sampleRate);
     if (detector.onset == nullptr)
         return onsets;
     aubio_onset_set_minioi_s(detector.onset, kShortestGapSeconds);
@@ -99,6 +107,50 @@ HeardStrum HearStrongestStrum(const Recording& recording) {
     heard.level = LevelOf(recording, strum, span.first + span.count - strum);
     if (heard.level == InputLevel::Fine)
         heard.spectrum = SpectrumOf(recording, span);
+    return heard;
+}
+
+StrumWatcher::StrumWatcher(double sampleRate)
+    : detector_(std::make_unique<Detector>(sampleRate))
+    , kept_{{}, sampleRate} {
+    if (detector_->onset != nullptr)
+        aubio_onset_set_minioi_s(detector_->onset, kShortestGapSeconds);
+}
+
+StrumWatcher::~StrumWatcher() = default;
+
+std::optional<HeardStrum> StrumWatcher::listen(const std::vector<float>& samples) {
+    peak_ = 0;
+    for (float sample : samples)
+        peak_ = std::max(peak_, std::fabs(sample));
+    kept_.samples.insert(kept_.samples.end(), samples.begin(), samples.end());
+    // Onsets are looked for a hop at a time, in the samples not yet looked at.
+    while (detector_->onset != nullptr &&
+           position_ + kOnsetHop <= keptFrom_ + kept_.samples.size()) {
+        std::copy_n(kept_.samples.begin() + static_cast<std::ptrdiff_t>(position_ - keptFrom_),
+                    kOnsetHop, detector_->hop->data);
+        aubio_onset_do(detector_->onset, detector_->hop, detector_->found);
+        if (detector_->found->data[0] != 0)
+            pending_ = std::max<std::size_t>(aubio_onset_get_last(detector_->onset), keptFrom_);
+        position_ += kOnsetHop;
+    }
+    std::optional<HeardStrum> heard;
+    const auto ringing = static_cast<std::size_t>(kRingingSeconds * kept_.sampleRate);
+    if (pending_ && keptFrom_ + kept_.samples.size() >= *pending_ + ringing) {
+        const std::size_t onset = *pending_ - keptFrom_;
+        const StrumSpan span = HeardSpan(kept_, onset, {});
+        heard = HeardStrum{LevelOf(kept_, onset, span.first + span.count - onset), {}};
+        if (heard->level == InputLevel::Fine)
+            heard->spectrum = SpectrumOf(kept_, {span.first, std::min(span.count, ringing)});
+        pending_.reset();
+    }
+    const auto most = static_cast<std::size_t>(kKeptSeconds * kept_.sampleRate);
+    if (kept_.samples.size() > most) {
+        const std::size_t dropped = kept_.samples.size() - most;
+        kept_.samples.erase(kept_.samples.begin(),
+                            kept_.samples.begin() + static_cast<std::ptrdiff_t>(dropped));
+        keptFrom_ += dropped;
+    }
     return heard;
 }
 

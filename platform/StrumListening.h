@@ -7,6 +7,8 @@
 #include "core/hearing/Recording.h"
 #include "core/hearing/Spectrum.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace fbs {
@@ -25,5 +27,31 @@ struct HeardStrum {
 
 // The recording's strongest strum, its level, and its spectrum when the level lets it be heard.
 HeardStrum HearStrongestStrum(const Recording& recording);
+
+// Strums as they are played into a microphone: samples go in as they come, and each strum comes
+// out once enough of it has rung after its attack to be heard. Only the last few seconds are
+// kept.
+class StrumWatcher {
+public:
+    explicit StrumWatcher(double sampleRate);
+    ~StrumWatcher();
+    StrumWatcher(const StrumWatcher&) = delete;
+    StrumWatcher& operator=(const StrumWatcher&) = delete;
+
+    // Takes the next samples; returns the latest strum that has now rung long enough.
+    std::optional<HeardStrum> listen(const std::vector<float>& samples);
+    // The peak level (0-1) of the samples last taken, for a level meter.
+    float peak() const { return peak_; }
+
+    struct Detector;
+
+private:
+    std::unique_ptr<Detector> detector_;
+    Recording kept_;
+    std::size_t keptFrom_ = 0;           // the stream position of kept_'s first sample
+    std::size_t position_ = 0;           // samples taken so far
+    std::optional<std::size_t> pending_; // the onset of a strum still ringing
+    float peak_ = 0;
+};
 
 } // namespace fbs

@@ -80,13 +80,28 @@ TEST(CommandLine, HelpListsEveryOptionWithoutADisplay) {
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Outcome answer = run(QStringLiteral(FBS_PROGRAM), {option});
         EXPECT_EQ(answer.exitCode, 0) << answer.err.toStdString();
-        for (const char* expected :
-             {"Usage: fretboardsmith [options] [FILE.gcc]", "--version", "--soundfont <FILE>",
-              "--midi-port <CLIENT:PORT>", "--export-pdf <OUT>", "--blank-chart", "--title <TEXT>",
-              "--fingerings <CHORD>", "--tuning <TUNING>", "--capo <N>",
-              "--name-chord <F6,F5,F4,F3,F2,F1>", "--diagram <OUT>", "--alternative <N>",
-              "--size <PIXELS>", "--left-handed", "--chart-style <STYLE>",
-              "--export-chordpro <OUT>", "--chart-from-chordpro <SONG>", "FILE.gcc"}) {
+        for (const char* expected : {"Usage: fretboardsmith [options] [FILE.gcc]",
+                                     "--version",
+                                     "--soundfont <FILE>",
+                                     "--midi-port <CLIENT:PORT>",
+                                     "--export-pdf <OUT>",
+                                     "--blank-chart",
+                                     "--title <TEXT>",
+                                     "--fingerings <CHORD>",
+                                     "--tuning <TUNING>",
+                                     "--capo <N>",
+                                     "--name-chord <F6,F5,F4,F3,F2,F1>",
+                                     "--diagram <OUT>",
+                                     "--alternative <N>",
+                                     "--size <PIXELS>",
+                                     "--left-handed",
+                                     "--chart-style <STYLE>",
+                                     "--export-chordpro <OUT>",
+                                     "--chart-from-chordpro <SONG>",
+                                     "--hear <FILE.wav>",
+                                     "--check <FILE.wav>",
+                                     "--frets <F6,F5,F4,F3,F2,F1>",
+                                     "FILE.gcc"}) {
             EXPECT_TRUE(answer.out.contains(QLatin1String(expected))) << expected;
         }
     }

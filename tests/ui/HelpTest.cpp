@@ -1,3 +1,4 @@
+#include "tests/support/SilentCapture.h"
 #include "tests/ui/ProgramFixture.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/windows/AboutWindow.h"
@@ -7,6 +8,7 @@
 #include "ui/windows/ChordPropertiesWindow.h"
 #include "ui/windows/ChordViewer.h"
 #include "ui/windows/DiagnosticsWindow.h"
+#include "ui/windows/ListenWindow.h"
 #include "ui/windows/MajorScalesWindow.h"
 #include "ui/windows/OptionsWindow.h"
 #include "ui/windows/PaletteWindow.h"
@@ -67,6 +69,8 @@ TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
     MainWindow& main = *window;
     PrintSession session;
     QString printTitle;
+    // Outlives the main window, which keeps the Listen window till the end.
+    static test::SilentCapture silence;
     const WindowTopic cases[] = {
         {"main window", [&] { return &main; }, "topic110.html"},
         {"viewer", [&] { return main.viewer(); }, "topic120.html"},
@@ -90,6 +94,7 @@ TEST_F(HelpTest, F1InEachWindowOpensItsTopic) {
         {"about", [&] { return new AboutWindow(context, &main); }, "topic230.html"},
         {"name a chord", [&] { return new ChordNamerWindow(context, TuningAndCapo{}, &main); },
          "topic240.html"},
+        {"listen", [&] { return new ListenWindow(context, silence, &main); }, "topic250.html"},
         {"a window without a topic of its own", [&] { return new QDialog(&main); }, "index.html"},
     };
     for (const WindowTopic& each : cases) {

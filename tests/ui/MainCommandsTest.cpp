@@ -46,7 +46,8 @@ TEST_F(MainCommands, MenusAreAsTabled) {
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Tools"));
     EXPECT_EQ(menuItems(menus[1]->menu()),
-              (QStringList{"&Name a Chord... Ctrl+M", "&Volume Control", "-", "&Options..."}));
+              (QStringList{"&Name a Chord... Ctrl+M", "&Listen... Ctrl+L", "&Volume Control", "-",
+                           "&Options..."}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(menuItems(menus[2]->menu()),
               (QStringList{"&Help Topics", "-", "Major &Scales", "-", "&About Fretboardsmith"}));
@@ -68,12 +69,13 @@ TEST_F(MainCommands, ModalCommandsDisableTheChordWindowsExceptOptions) {
     window->HelpMajorScales();
     window->ToolsOptions();
     window->ToolsNameChord();
+    window->ToolsListen();
     window->showNormal();
     window->HelpAbout();
 
-    EXPECT_EQ(modals,
-              (QStringList{"Major Scales", "Options", "Name a Chord", "About Fretboardsmith"}));
-    EXPECT_EQ(enabledWhileOpen, (QList<bool>{false, true, false, false}));
+    EXPECT_EQ(modals, (QStringList{"Major Scales", "Options", "Name a Chord", "Listen",
+                                   "About Fretboardsmith"}));
+    EXPECT_EQ(enabledWhileOpen, (QList<bool>{false, true, false, false, false}));
     EXPECT_TRUE(viewerWindow->isEnabled());
     EXPECT_TRUE(window->isMaximized());
 }

@@ -6,6 +6,7 @@
 
 #include "tests/support/RecordingMidiOut.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/SilentCapture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ProgramContext.h"
@@ -46,6 +47,7 @@ protected:
         context.folders.instanceLockFile =
             context.folders.programPath + QStringLiteral("fretboardsmith.lock");
         context.makeMidiOut = [] { return std::make_unique<RecordingMidiOut>(); };
+        context.makeCapture = [] { return std::make_unique<SilentCapture>(); };
         context.playback.wait = [](double) {};
         context.runModal = [this](QDialog& window) {
             modals.append(window.windowTitle());

@@ -28,6 +28,7 @@
 #include "ui/windows/ChordPropertiesWindow.h"
 #include "ui/windows/ChordViewer.h"
 #include "ui/windows/DiagnosticsWindow.h"
+#include "ui/windows/ListenWindow.h"
 #include "ui/windows/MajorScalesWindow.h"
 #include "ui/windows/OptionsWindow.h"
 #include "ui/windows/PrintWindow.h"
@@ -147,6 +148,8 @@ void MainWindow::buildFileMenu() {
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     toolsMenu->addAction(QStringLiteral("&Name a Chord..."), this, &MainWindow::ToolsNameChord)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    toolsMenu->addAction(QStringLiteral("&Listen..."), this, &MainWindow::ToolsListen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     toolsMenu->addAction(QStringLiteral("&Volume Control"), this, &MainWindow::ToolsVolumeControl);
     toolsMenu->addSeparator();
     toolsMenu->addAction(QStringLiteral("&Options..."), this, &MainWindow::ToolsOptions);
@@ -475,6 +478,12 @@ void MainWindow::ToolsNameChord() {
         connect(&namer, &ChordNamerWindow::addChordRequested, chordList_, &ChordList::AddEntry);
         context_.runModal(namer);
     });
+}
+
+void MainWindow::ToolsListen() {
+    ClearToolbarHighlight();
+    SilenceNotes(context_.playback);
+    overChordWindows([this] { ShowListen(context_, this); });
 }
 
 void MainWindow::ToolsVolumeControl() {

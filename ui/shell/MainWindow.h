@@ -64,6 +64,7 @@ public:
     void FilePrint();
     // The Tools and Help commands.
     void ToolsNameChord();
+    void ToolsListen();
     void ToolsVolumeControl();
     void ToolsOptions();
     void HelpTopics();

@@ -2,9 +2,11 @@
 
 #include "core/fingering/ChordState.h"
 #include "core/settings/Settings.h"
+#include "core/sound/AudioCapture.h"
 #include "core/sound/Mixer.h"
 #include "core/sound/Playback.h"
 #include "platform/MidiOutChoice.h"
+#include "platform/PulseCapture.h"
 #include "render/PictureStore.h"
 #include "ui/shell/Help.h"
 #include "ui/widgets/FileDialog.h"
@@ -56,6 +58,11 @@ struct ProgramContext {
     // or an external port); tests hand in a recording one.
     std::function<std::unique_ptr<MidiOut>()> makeMidiOut = [] {
         return MakeMidiOut(MidiOutOptions{}, "Fretboardsmith");
+    };
+    // The microphone the Listen window hears, made when the window opens; tests hand in one
+    // that plays recordings.
+    std::function<std::unique_ptr<AudioCapture>()> makeCapture = [] {
+        return std::make_unique<PulseCapture>("Fretboardsmith");
     };
     // The master volume; without one (or without devices) the volume sliders are not offered.
     std::unique_ptr<Mixer> mixer;

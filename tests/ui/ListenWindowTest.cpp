@@ -1,0 +1,160 @@
+// The Listen window, hearing strums the program's synthesiser renders as a microphone would
+// hand them over: a slice every 50 ms. Read from its labels and level meter, and from what it
+// asks of the capture.
+
+#include "ui/windows/ListenWindow.h"
+
+#include "core/sound/AudioCapture.h"
+#include "tests/support/RenderedStrums.h"
+#include "tests/support/ShapeFixtures.h"
+#include "tests/support/SoundFonts.h"
+#include "ui/shell/ProgramContext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+namespace fbs::test {
+namespace {
+
+constexpr std::size_t kSlice = static_cast<std::size_t>(AudioCapture::kSampleRate / 20);
+
+// A microphone that hears a recording from its start a slice at a time, then silence; or, once
+// `lastsFor` slices are taken, is pulled out.
+class PlayingCapture final : public AudioCapture {
+public:
+    std::vector<float> recording;
+    std::optional<int> lastsFor;
+    std::vector<std::string> started; // every source start() was asked for
+    bool running = false;
+
+    std::vector<CaptureSource> sources() override {
+        return {{"mic", "Built-in Microphone"}, {"usb", "USB Microphone"}};
+    }
+    bool start(const std::string& source) override {
+        started.push_back(source);
+        running = true;
+        taken_ = 0;
+        return true;
+    }
+    void stop() override { running = false; }
+    std::vector<float> take() override {
+        if (lastsFor && taken_ == *lastsFor)
+            running = false;
+        if (!running)
+            return {};
+        const std::size_t from =
+            std::min(recording.size(), static_cast<std::size_t>(taken_++) * kSlice);
+        std::vector<float> slice(recording.begin() + static_cast<std::ptrdiff_t>(from),
+                                 recording.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                         recording.size(), from + kSlice)));
+        slice.resize(kSlice);
+        return slice;
+    }
+    bool listening() const override { return running; }
+    std::string failure() const override {
+        return running ? "" : "stopped listening: the input device has gone";
+    }
+
+private:
+    int taken_ = 0;
+};
+
+class Listening : public ::testing::Test {
+protected:
+    // The viewer shows open C.
+    void showOpenC() {
+        context.chord.Alternatives = {Typed(kOpenC)};
+        context.chord.CurrentAlternative = 1;
+    }
+
+    void play(const char* shape) {
+        std::array<int, 6> frets{};
+        for (std::size_t s = 0; s < frets.size(); ++s)
+            frets[s] = shape[s] == 'x' ? -1 : shape[s] - '0';
+        capture.recording =
+            RenderStrum(NotesOfShape(frets), static_cast<int>(AudioCapture::kSampleRate));
+    }
+
+    // Listens until the recording has been heard, noting the loudest the meter showed.
+    void listenThrough(ListenWindow& window) {
+        const std::size_t slices = capture.recording.size() / kSlice + 2;
+        for (std::size_t k = 0; k < slices; ++k) {
+            window.listenNow();
+            loudest = std::max(loudest, window.levelMeter->value());
+        }
+    }
+
+    QString verdicts(const ListenWindow& window) const {
+        QStringList lines;
+        for (const QLabel* label : window.stringLabels)
+            lines << label->text();
+        return lines.join(QLatin1Char('|'));
+    }
+
+    ProgramContext context;
+    PlayingCapture capture;
+    int loudest = 0;
+};
+
+TEST_F(Listening, NamesTheStrumAndChecksTheViewersChordStringByString) {
+    FBS_REQUIRE_SOUNDFONT();
+    showOpenC();
+    const struct {
+        const char* played;
+        const char* verdicts;
+        const char* advice;
+    } cases[] = {
+        {"x32010",
+         "String 6: not played|String 5: ok|String 4: ok|String 3: ok|String 2: ok|String 1: ok",
+         "All strings sound as the shape says"},
+        {"x3x010",
+         "String 6: not played|String 5: ok|String 4: missing|String 3: ok|String 2: ok|String "
+         "1: ok",
+         "String 4 did not ring: arch the finger on string 5 so it does not touch string 4"},
+    };
+    for (const auto& c : cases) {
+        play(c.played);
+        ListenWindow window(context, capture);
+        EXPECT_TRUE(window.isListening());
+        EXPECT_EQ(window.shapeLabel->text(),
+                  QStringLiteral("Checking the viewer's chord, x,3,2,0,1,0"));
+        listenThrough(window);
+        // String 4's E sounds on string 1 as well: the chord is still C.
+        EXPECT_TRUE(window.chordLabel->text().startsWith(QStringLiteral("C  (")))
+            << window.chordLabel->text().toStdString();
+        EXPECT_EQ(verdicts(window), QLatin1String(c.verdicts));
+        EXPECT_EQ(window.adviceLabel->text(), QLatin1String(c.advice));
+        EXPECT_GT(loudest, 30) << "the meter shows the strum";
+    }
+}
+
+TEST_F(Listening, ListensToTheChosenInputOnlyWhileOpen) {
+    {
+        ListenWindow window(context, capture);
+        EXPECT_EQ(window.sourceBox->currentText(), QStringLiteral("Built-in Microphone"));
+        window.sourceBox->setCurrentIndex(1);
+        EXPECT_TRUE(capture.running);
+        EXPECT_EQ(window.shapeLabel->text(),
+                  QStringLiteral("Show a chord in the viewer to check it"));
+        window.done(QDialog::Accepted);
+        EXPECT_FALSE(capture.running);
+        EXPECT_FALSE(window.isListening());
+    }
+    EXPECT_EQ(capture.started, (std::vector<std::string>{"mic", "usb"}));
+}
+
+TEST_F(Listening, AnInputThatGoesAwayStopsTheListeningAndSaysSo) {
+    capture.lastsFor = 3;
+    ListenWindow window(context, capture);
+    for (int k = 0; k < 5; ++k)
+        window.listenNow();
+    EXPECT_FALSE(window.isListening());
+    EXPECT_EQ(window.levelMeter->value(), 0);
+    EXPECT_EQ(window.statusLabel->text(),
+              QStringLiteral("stopped listening: the input device has gone"));
+}
+
+} // namespace
+} // namespace fbs::test

@@ -1,0 +1,190 @@
+#include "ui/windows/ListenWindow.h"
+
+#include "core/fingering/ShapeText.h"
+#include "core/hearing/ChordHearing.h"
+#include "core/hearing/HeardNotes.h"
+#include "core/hearing/StringCheck.h"
+#include "core/sound/AudioCapture.h"
+#include "ui/shell/ProgramContext.h"
+#include "ui/widgets/HelpContext.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace fbs {
+
+namespace {
+
+constexpr int kHelpContext = 250;
+// Often enough for the meter to move smoothly and a strum to be named soon after it rings.
+constexpr int kListenMs = 50;
+// The meter shows the last 60 dB below full scale.
+constexpr double kMeterRangeDb = 60;
+constexpr int kPercent = 100;
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+int meterLevel(float peak) {
+    if (peak <= 0)
+        return 0;
+    const double db = 20 * std::log10(peak);
+    return static_cast<int>(std::lround(std::clamp(kMeterRangeDb + db, 0.0, kMeterRangeDb)));
+}
+
+QString shapeText(const fingerings::Frets& frets) {
+    QString text;
+    for (int fret : frets)
+        text += (text.isEmpty() ? QString() : QStringLiteral(",")) +
+                (fret == fingerings::kMuted ? QStringLiteral("x") : QString::number(fret));
+    return text;
+}
+
+} // namespace
+
+ListenWindow::ListenWindow(ProgramContext& context, AudioCapture& capture, QWidget* parent)
+    : QDialog(parent)
+    , capture_(capture)
+    , watcher_(AudioCapture::kSampleRate)
+    , strings_(context.chord.Strings) {
+    setWindowTitle(QStringLiteral("Listen"));
+    SetHelpContext(*this, kHelpContext);
+    if (const Fingering* shown = ShownFingering(context.chord))
+        shape_ = fingerings::FretsOfShape(*shown);
+    createControls();
+    timer_.setInterval(kListenMs);
+    connect(&timer_, &QTimer::timeout, this, &ListenWindow::listenNow);
+    for (const CaptureSource& source : capture_.sources())
+        sourceBox->addItem(fromStd(source.description.empty() ? source.name : source.description),
+                           fromStd(source.name));
+    if (sourceBox->count() == 0)
+        sourceBox->addItem(QStringLiteral("Default input"), QString());
+    connect(sourceBox, &QComboBox::currentIndexChanged, this, &ListenWindow::listenTo);
+    listenTo(0);
+}
+
+ListenWindow::~ListenWindow() {
+    capture_.stop();
+}
+
+void ListenWindow::createControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    sourceBox = new QComboBox(this);
+    sourceBox->setAccessibleName(QStringLiteral("Input"));
+    form->addRow(QStringLiteral("&Input:"), sourceBox);
+    levelMeter = new QProgressBar(this);
+    levelMeter->setRange(0, static_cast<int>(kMeterRangeDb));
+    levelMeter->setTextVisible(false);
+    levelMeter->setAccessibleName(QStringLiteral("Input level"));
+    form->addRow(QStringLiteral("Level:"), levelMeter);
+    layout->addLayout(form);
+    chordLabel = new QLabel(QStringLiteral("Strum a chord"), this);
+    QFont large = chordLabel->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    chordLabel->setFont(large);
+    layout->addWidget(chordLabel);
+    otherNamesLabel = new QLabel(this);
+    layout->addWidget(otherNamesLabel);
+    shapeLabel = new QLabel(
+        shape_ ? QStringLiteral("Checking the viewer's chord, %1").arg(shapeText(*shape_))
+               : QStringLiteral("Show a chord in the viewer to check it"),
+        this);
+    layout->addWidget(shapeLabel);
+    for (int column = 0; column < kStringCount; ++column) {
+        stringLabels[static_cast<std::size_t>(column)] = new QLabel(this);
+        layout->addWidget(stringLabels[static_cast<std::size_t>(column)]);
+    }
+    adviceLabel = new QLabel(this);
+    adviceLabel->setWordWrap(true);
+    layout->addWidget(adviceLabel);
+    statusLabel = new QLabel(this);
+    statusLabel->setWordWrap(true);
+    layout->addWidget(statusLabel);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
+}
+
+void ListenWindow::listenTo(int sourceIndex) {
+    if (capture_.start(sourceBox->itemData(sourceIndex).toString().toStdString())) {
+        statusLabel->setText(
+            QStringLiteral("Listening to %1").arg(sourceBox->itemText(sourceIndex)));
+        timer_.start();
+    } else {
+        timer_.stop();
+        statusLabel->setText(fromStd(capture_.failure()));
+    }
+}
+
+void ListenWindow::listenNow() {
+    const std::vector<float> samples = capture_.take();
+    const std::optional<HeardStrum> strum = watcher_.listen(samples);
+    levelMeter->setValue(meterLevel(watcher_.peak()));
+    if (strum)
+        showStrum(*strum);
+    if (!capture_.listening()) {
+        timer_.stop();
+        levelMeter->setValue(0);
+        statusLabel->setText(fromStd(capture_.failure()));
+    }
+}
+
+void ListenWindow::showStrum(const HeardStrum& strum) {
+    otherNamesLabel->clear();
+    if (strum.level != InputLevel::Fine) {
+        chordLabel->setText(QStringLiteral("?"));
+        adviceLabel->setText(fromStd(LevelProblemText(strum.level)));
+        return;
+    }
+    const HeardChord chord = HearChord(HearNotes(strum.spectrum, strings_));
+    if (chord.readings.empty()) {
+        chordLabel->setText(QStringLiteral("?"));
+        otherNamesLabel->setText(QStringLiteral("No chord heard"));
+    } else {
+        chordLabel->setText(QStringLiteral("%1  (%2 % sure)")
+                                .arg(fromStd(WriteReadingSymbol(chord.readings.front())))
+                                .arg(std::lround(chord.confidence * kPercent)));
+        QStringList others;
+        for (std::size_t k = 1; k < chord.readings.size(); ++k)
+            others << fromStd(WriteReadingSymbol(chord.readings[k]));
+        if (!others.isEmpty())
+            otherNamesLabel->setText(QStringLiteral("Also: ") + others.join(QStringLiteral(", ")));
+    }
+    showCheck(strum.spectrum);
+}
+
+void ListenWindow::showCheck(const MagnitudeSpectrum& spectrum) {
+    if (!shape_) {
+        adviceLabel->clear();
+        return;
+    }
+    const StringVerdicts verdicts = CheckStrings(spectrum, *shape_, strings_);
+    for (int column = 0; column < kStringCount; ++column) {
+        stringLabels[static_cast<std::size_t>(column)]->setText(
+            QStringLiteral("String %1: %2")
+                .arg(fingerings::StringOfColumn(column))
+                .arg(fromStd(VerdictText(verdicts[static_cast<std::size_t>(column)]))));
+    }
+    adviceLabel->setText(fromStd(AdviceText(verdicts, *shape_)));
+}
+
+void ListenWindow::done(int result) {
+    timer_.stop();
+    capture_.stop();
+    QDialog::done(result);
+}
+
+void ShowListen(ProgramContext& context, QWidget* parent) {
+    const std::unique_ptr<AudioCapture> capture = context.makeCapture();
+    ListenWindow window(context, *capture, parent);
+    context.runModal(window);
+}
+
+} // namespace fbs

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/fingering/Fretboard.h"
+#include "core/music/Tuning.h"
+#include "platform/StrumListening.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace fbs {
+
+struct ProgramContext;
+class AudioCapture;
+
+// "Listen": hears the chord the user strums into the microphone and names it as the program
+// names chords, best reading first with how sure it is; with a chord shown in the viewer, it
+// checks each strum against that fingering string by string and says what to try. It listens
+// only while it is open, to the input chosen in its list (the system's default first), and
+// keeps nothing.
+class ListenWindow : public QDialog {
+    Q_OBJECT
+public:
+    ListenWindow(ProgramContext& context, AudioCapture& capture, QWidget* parent = nullptr);
+    ~ListenWindow() override;
+
+    // Takes what the microphone heard since the last time: the level meter follows it, and a
+    // strum that has rung long enough is named and checked. The window's timer calls it.
+    void listenNow();
+    bool isListening() const { return timer_.isActive(); }
+
+    // The window's parts, public for the tests.
+    QComboBox* sourceBox = nullptr;
+    QProgressBar* levelMeter = nullptr;
+    QLabel* chordLabel = nullptr; // the best reading and how sure
+    QLabel* otherNamesLabel = nullptr;
+    QLabel* shapeLabel = nullptr;                     // the fingering strums are checked against
+    std::array<QLabel*, kStringCount> stringLabels{}; // string 6 first
+    QLabel* adviceLabel = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* closeButton = nullptr;
+
+    void done(int result) override;
+
+private:
+    void createControls();
+    void listenTo(int sourceIndex);
+    void showStrum(const HeardStrum& strum);
+    void showCheck(const MagnitudeSpectrum& spectrum);
+
+    AudioCapture& capture_;
+    StrumWatcher watcher_;
+    QTimer timer_;
+    TuningAndCapo strings_;
+    std::optional<fingerings::Frets> shape_; // the viewer's fingering, when it shows one
+};
+
+// Opens the window, listening to the default input, until the user closes it.
+void ShowListen(ProgramContext& context, QWidget* parent);
+
+} // namespace fbs
