@@ -24,6 +24,7 @@ google_benchmark() {
 
 google_benchmark program_bench
 google_benchmark fingerings_bench
+google_benchmark hearing_bench
 google_benchmark printing_bench
 FBS_BENCH_SOUNDFONT=$small_soundfont google_benchmark sound_bench
 

@@ -27,7 +27,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DFBS_BUILD_BENCHMARKS=ON \
     -DFBS_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target fretboardsmith bare_window program_bench fingerings_bench \
-    printing_bench sound_bench
+    printing_bench sound_bench hearing_bench
 
 results=$build/bench-results
 rm -rf "$results"
