@@ -19,7 +19,8 @@ constexpr std::size_t kMostKept = static_cast<std::size_t>(AudioCapture::kSample
 constexpr auto kListingTime = std::chrono::seconds(2);
 
 struct SourceListing {
-    std::vector<CaptureSource> sources;
+    std::vector<CaptureSource> inputs;
+    std::vector<CaptureSource> monitors; // what the computer plays, after the microphones
     std::string defaultName;
     int pending = 0;
     bool failed = false;
@@ -31,9 +32,10 @@ void sourceListed(pa_context*, const pa_source_info* info, int eol, void* data) 
         --listing->pending;
         return;
     }
-    // A monitor hears what the computer plays, not the player.
-    if (info != nullptr && info->monitor_of_sink == PA_INVALID_INDEX)
-        listing->sources.push_back({info->name, info->description ? info->description : ""});
+    if (info == nullptr)
+        return;
+    (info->monitor_of_sink == PA_INVALID_INDEX ? listing->inputs : listing->monitors)
+        .push_back({info->name, info->description ? info->description : ""});
 }
 
 void serverListed(pa_context*, const pa_server_info* info, void* data) {
@@ -89,9 +91,11 @@ PulseCapture::~PulseCapture() {
 
 std::vector<CaptureSource> PulseCapture::sources() {
     SourceListing listing = listSources(clientName_, server_);
-    std::stable_partition(listing.sources.begin(), listing.sources.end(),
+    std::vector<CaptureSource> sources = std::move(listing.inputs);
+    sources.insert(sources.end(), listing.monitors.begin(), listing.monitors.end());
+    std::stable_partition(sources.begin(), sources.end(),
                           [&](const CaptureSource& s) { return s.name == listing.defaultName; });
-    return listing.sources;
+    return sources;
 }
 
 bool PulseCapture::start(const std::string& source) {

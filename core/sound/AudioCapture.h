@@ -19,7 +19,8 @@ public:
     static constexpr double kSampleRate = 44100;
 
     virtual ~AudioCapture() = default;
-    // The sources to listen to, the default one first; none without a server.
+    // The sources to listen to, the default one first, then the microphones and other inputs,
+    // then what the computer plays; none without a server.
     virtual std::vector<CaptureSource> sources() = 0;
     // Starts listening to a source (empty: the server's default), after stopping any other.
     // False when it cannot; failure() then says why.
