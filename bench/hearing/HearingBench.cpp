@@ -13,9 +13,8 @@ constexpr int kRate = 44100;
 const fingerings::Frets kShape = {fingerings::kMuted, 3, 2, 0, 1, 0};
 
 const Recording& strum() {
-    static const Recording recording{test::RenderStrum(test::NotesOfShape({-1, 3, 2, 0, 1, 0}),
-                                                       kRate),
-                                     kRate};
+    static const Recording recording{
+        test::RenderStrum(test::NotesOfShape({-1, 3, 2, 0, 1, 0}), kRate), kRate};
     return recording;
 }
 
