@@ -38,6 +38,7 @@ constexpr SettingKey optionalKeys[] = {
     {"Tuning", &Settings::Tuning},
     {"Capo", &Settings::Capo},
     {"Guitarist Chord Names", &Settings::GuitaristNames},
+    {"Size", &Settings::Size},
 };
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
@@ -69,17 +70,19 @@ std::string valueText(const Settings& settings, const SettingKey& key) {
                       key.member);
 }
 
-// Reads a key into its member; a missing number reads as 0, a missing text as `missingText`.
+// Reads a key into its member; a missing number reads as `missingNumber`, a missing text as
+// `missingText`.
 void readKey(const IniFile& ini, std::string_view section, const SettingKey& key,
-             Settings& settings, std::string_view missingText) {
-    std::visit(
-        Overloaded{
-            [&](int Settings::*member) { settings.*member = ini.readInt(section, key.name, 0); },
-            [&](std::string Settings::*member) {
-                settings.*member = ini.readText(section, key.name, missingText);
-            },
-        },
-        key.member);
+             Settings& settings, int missingNumber, std::string_view missingText) {
+    std::visit(Overloaded{
+                   [&](int Settings::*member) {
+                       settings.*member = ini.readInt(section, key.name, missingNumber);
+                   },
+                   [&](std::string Settings::*member) {
+                       settings.*member = ini.readText(section, key.name, missingText);
+                   },
+               },
+               key.member);
 }
 
 } // namespace
@@ -88,10 +91,13 @@ void LoadSettings(Settings& settings, const std::filesystem::path& iniFile,
                   std::string_view section, std::string_view programPath) {
     const IniFile ini = IniFile::load(iniFile);
     for (const SettingKey& key : settingKeys)
-        readKey(ini, section, key, settings, programPath);
+        readKey(ini, section, key, settings, 0, programPath);
     // Their defaults are what a missing key reads as.
-    for (const SettingKey& key : optionalKeys)
-        readKey(ini, section, key, settings, "");
+    const Settings defaults;
+    for (const SettingKey& key : optionalKeys) {
+        const auto* number = std::get_if<int Settings::*>(&key.member);
+        readKey(ini, section, key, settings, number ? defaults.**number : 0, "");
+    }
     correctLoadedSettings(settings, programPath);
 }
 

@@ -4,6 +4,7 @@
 #include "core/settings/RuntimeError.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ inline constexpr SettingRange chordCascadeRange{0, 100};
 inline constexpr SettingRange printIntensityRange{1, 5};
 inline constexpr SettingRange flagRange{0, 1};
 inline constexpr SettingRange capoRange{0, kHighestCapo};
+// The sizes the chord windows can be shown at, in percent of their designed size.
+inline constexpr std::array<int, 4> kSizeChoices{100, 125, 150, 200};
 
 // The user's preferences, kept between runs in the settings file. Windows read and assign the
 // members directly. The file is hand-editable and its values are loaded as they stand, so code
@@ -52,6 +55,7 @@ struct Settings {
     std::string Tuning;     // a named tuning's key or six note names; empty for standard
     int Capo = 0;           // the fret the capo clamps, 0-12
     int GuitaristNames = 0; // 1: a root from the chord menu is first written as songs write it
+    int Size = 100;         // the chord windows' size in percent, one of kSizeChoices
 
     int clampedBackgroundColor() const { return paletteIndexRange.clamp(BackgroundColor); }
     int clampedChordCascade() const { return chordCascadeRange.clamp(ChordCascade); }
@@ -72,6 +76,16 @@ struct Settings {
     int clampedTunerPatch() const { return midiProgramRange.clamp(TunerPatch); }
     int clampedWood() const { return flagRange.clamp(Wood); }
     int clampedCapo() const { return capoRange.clamp(Capo); }
+    // A size between the choices (from a hand edit) is taken down to the choice below it, and
+    // anything outside them to the nearer end.
+    int clampedSize() const {
+        int chosen = kSizeChoices.front();
+        for (int choice : kSizeChoices) {
+            if (choice <= Size)
+                chosen = choice;
+        }
+        return chosen;
+    }
 
     bool operator==(const Settings&) const = default;
 };

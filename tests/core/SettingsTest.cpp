@@ -97,6 +97,23 @@ TEST_F(SettingsTest, TheStringsChordsAreChosenForComeFromTheTuningAndCapoAsWritt
     }
 }
 
+TEST_F(SettingsTest, TheSizeIsOneOfTheChoicesWhateverTheFileHolds) {
+    const std::pair<const char*, int> fileTextAndSize[] = {
+        {"[Fretboardsmith 3.2]\n", 100},
+        {"[Fretboardsmith 3.2]\nSize=150\n", 150},
+        // Hand-edited: between two choices, below and above them all, no number.
+        {"[Fretboardsmith 3.2]\nSize=140\n", 125},
+        {"[Fretboardsmith 3.2]\nSize=0\n", 100},
+        {"[Fretboardsmith 3.2]\nSize=-200\n", 100},
+        {"[Fretboardsmith 3.2]\nSize=900\n", 200},
+        {"[Fretboardsmith 3.2]\nSize=big\n", 100},
+    };
+    for (const auto& [fileText, size] : fileTextAndSize) {
+        SCOPED_TRACE(fileText);
+        EXPECT_EQ(loadFrom(fileText).clampedSize(), size);
+    }
+}
+
 TEST_F(SettingsTest, MostRecentPathIsTrimmedAndFallsBackToTheProgramFolder) {
     struct Case {
         const char* fileText;

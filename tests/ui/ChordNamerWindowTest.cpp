@@ -12,6 +12,7 @@
 #include "tests/ui/ProgramFixture.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/windows/ChordList.h"
 
 #include <QLabel>
@@ -37,8 +38,10 @@ protected:
 
     // A click on the board in a column (0-5 from the left) at a row (0-4 from its first fret).
     void clickBoard(int column, int row) {
-        const QPoint middle(pixels(fingerboard::spotLeft(column) + fingerboard::SpotSize / 2),
-                            pixels(fingerboard::spotTop(row) + fingerboard::SpotSize / 2));
+        const Zoom zoom = ZoomOf(*namer);
+        const QPoint middle(
+            zoom.fromTwips(fingerboard::spotLeft(column) + fingerboard::SpotSize / 2),
+            zoom.fromTwips(fingerboard::spotTop(row) + fingerboard::SpotSize / 2));
         QTest::mouseClick(namer->board, Qt::LeftButton, {}, middle);
     }
 
@@ -137,6 +140,20 @@ TEST_F(Namer, ClicksOnTheBoardAndAboveTheNutFretAShapeAndNameItAtOnce) {
     EXPECT_EQ(namer->frets(), (Frets{kMuted, kMuted, kMuted, kMuted, kMuted, kMuted}));
     EXPECT_EQ(namer->namesList->count(), 0);
     EXPECT_EQ(stripDegrees(), (QStringList{"", "", "", "", "", ""}));
+}
+
+TEST_F(Namer, AtEverySizeAClickFretsTheSpotUnderThePointer) {
+    for (const int size : kSizeChoices) {
+        SCOPED_TRACE(size);
+        context.settings.Size = size;
+        open();
+        EXPECT_EQ(namer->width(), ZoomOf(*namer).fromTwips(7455));
+        clickBoard(1, 2);
+        clickBoard(2, 1);
+        clickBoard(4, 0);
+        clickBoard(5, 4);
+        EXPECT_EQ(namer->frets(), (Frets{kMuted, 3, 2, kMuted, 1, 5}));
+    }
 }
 
 TEST_F(Namer, EveryNameIsListedBestFirstAndTheChosenOneShowsItsDegrees) {

@@ -335,6 +335,34 @@ TEST_F(Options, ChordChoicesAreStoredOnlyAwayFromTheirDefaultsAndComeBackAsTheyW
     EXPECT_TRUE(context.chord.Strings.isStandard());
 }
 
+TEST_F(Options, TheSizeIsStoredOnlyAwayFrom100Percent) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "FS.INI";
+    constexpr std::string_view section = "Fretboardsmith 3.2";
+    context.settings.MostRecentPath = "/opt/fretboardsmith/";
+    auto options = open();
+    int changes = 0;
+    QObject::connect(options.get(), &OptionsWindow::sizeChanged, [&] { ++changes; });
+    EXPECT_EQ(options->sizeBox->currentText(), QStringLiteral("100 %"));
+    const auto choose = [&](const char* text) {
+        const int index = options->sizeBox->findText(QString::fromLatin1(text));
+        options->sizeBox->setCurrentIndex(index);
+        emit options->sizeBox->activated(index);
+    };
+
+    choose("150 %");
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(SaveSettings(context.settings, file, section), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file), FirstRunSettingsFile("/opt/fretboardsmith/") + "Size=150\n");
+    EXPECT_EQ(OptionsWindow(context).sizeBox->currentText(), QStringLiteral("150 %"));
+
+    choose("150 %"); // no change
+    choose("100 %");
+    EXPECT_EQ(changes, 2);
+    ASSERT_EQ(SaveSettings(context.settings, file, section), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file), FirstRunSettingsFile("/opt/fretboardsmith/"));
+}
+
 TEST_F(Options, ATypedTuningThatIsNoTuningIsRefusedWithItsReason) {
     context.settings.Tuning = "dadgad";
     auto options = open();

@@ -3,6 +3,7 @@
 // With --help-window it draws instead the help window, opened as F1 in the viewer opens it.
 //
 //   fbs_help_pictures [FOLDER]    (FOLDER: data/help/images of the source tree by default)
+//   fbs_help_pictures --size PERCENT FOLDER    (the chord windows at a size of the options)
 //   fbs_help_pictures --help-window FILE.png
 
 #include "core/sound/MidiOut.h"
@@ -14,6 +15,7 @@
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/ChordMenu.h"
@@ -113,8 +115,12 @@ class SampleProgram {
     // in the program folder as it closes.
     QTemporaryDir programFolder_;
     NoOneAnswers noOne_;
+    int size_;
 
 public:
+    // The chord windows' size, as the options keep it.
+    explicit SampleProgram(int size = 100)
+        : size_(size) {}
     bool start();
 
     ProgramContext context;
@@ -132,8 +138,10 @@ bool SampleProgram::start() {
     QFile settings(context.folders.settingsFile);
     if (!settings.open(QIODevice::WriteOnly))
         return false;
-    settings.write(
-        QStringLiteral("[%1]\nShow Toolbar=1\nShow Tool Tips=1\n").arg(TitleAndVersion()).toUtf8());
+    settings.write(QStringLiteral("[%1]\nShow Toolbar=1\nShow Tool Tips=1\nSize=%2\n")
+                       .arg(TitleAndVersion())
+                       .arg(size_)
+                       .toUtf8());
     settings.close();
     SetMessageResponder(&noOne_);
 
@@ -148,8 +156,8 @@ bool SampleProgram::start() {
     return true;
 }
 
-int makePictures(const QString& folder) {
-    SampleProgram program;
+int makePictures(const QString& folder, int size) {
+    SampleProgram program(size);
     if (!program.start())
         return 1;
     ProgramContext& context = program.context;
@@ -162,8 +170,10 @@ int makePictures(const QString& folder) {
                  save(*main->viewer(), folder, QStringLiteral("viewer")) &&
                  save(*main->viewer()->chordMenu(), folder, QStringLiteral("chord-menu")) &&
                  save(*main->chordList(), folder, QStringLiteral("chord-list"));
+    auto scales = std::make_unique<MajorScalesWindow>(main.get());
+    scales->ShowAtSize(Zoom(context.settings.clampedSize()));
     const std::pair<const char*, std::unique_ptr<QWidget>> windows[] = {
-        {"major-scales", std::make_unique<MajorScalesWindow>(main.get())},
+        {"major-scales", std::move(scales)},
         {"chord-properties", std::make_unique<ChordPropertiesWindow>(context, main.get())},
         {"tuner", std::make_unique<TunerWindow>(context, main.get())},
         {"name-a-chord", sampleNamer(context, main.get())},
@@ -209,6 +219,14 @@ int main(int argc, char** argv) {
         }
         return fbs::drawHelpWindow(absolute(1));
     }
+    if (arguments.value(0) == QStringLiteral("--size")) {
+        if (arguments.size() != 3) {
+            std::fprintf(stderr, "usage: fbs_help_pictures --size PERCENT FOLDER\n");
+            return 2;
+        }
+        return fbs::makePictures(absolute(2) + QLatin1Char('/'), arguments[1].toInt());
+    }
     return fbs::makePictures(arguments.isEmpty() ? QStringLiteral(FBS_DATA_DIR "help/images/")
-                                                 : absolute(0) + QLatin1Char('/'));
+                                                 : absolute(0) + QLatin1Char('/'),
+                             100);
 }

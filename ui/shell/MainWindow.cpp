@@ -22,6 +22,7 @@
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/ChordList.h"
 #include "ui/windows/ChordNamerWindow.h"
@@ -382,6 +383,15 @@ void MainWindow::centreViewer() {
     CenterWindow(mdiArea, viewerWindow_);
 }
 
+void MainWindow::showChordWindowsAtSize() {
+    const Zoom zoom(context_.settings.clampedSize());
+    viewer_->ShowAtSize(zoom);
+    viewerWindow_->setFixedSize(viewerWindow_->sizeHint());
+    chordList_->ShowAtSize(zoom);
+    chordList_->PlaceInCorner();
+    centreViewer();
+}
+
 void MainWindow::focusViewer() {
     mdiArea->setActiveSubWindow(viewerWindow_);
     viewer_->setFocus();
@@ -502,6 +512,7 @@ void MainWindow::ToolsOptions() {
         chordList_->PlaceInCorner();
         centreViewer();
     });
+    connect(&options, &OptionsWindow::sizeChanged, this, &MainWindow::showChordWindowsAtSize);
     context_.runModal(options);
 }
 
@@ -515,6 +526,7 @@ void MainWindow::HelpMajorScales() {
     SilenceNotes(context_.playback);
     DisableChordWindows();
     MajorScalesWindow scales(this);
+    scales.ShowAtSize(Zoom(context_.settings.clampedSize()));
     context_.runModal(scales);
     restoreChordWindowFocus();
 }

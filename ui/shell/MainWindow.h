@@ -108,6 +108,8 @@ private:
     void openViewerTool(int button);
     void restoreChordWindowFocus();
     void centreViewer();
+    // The size chosen in the options is given to the viewer and the chord list.
+    void showChordWindowsAtSize();
     void focusViewer();
 
     ProgramContext& context_;

@@ -2,6 +2,7 @@
 
 #include "render/PainterSurface.h"
 #include "render/Twips.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,14 +19,25 @@ void PictureBox::setBackColor(const QColor& color) {
     update();
 }
 
+// The picture has a pixel for each of the screen's, so that lines and text drawn on it are as
+// sharp as the screen allows.
+QPixmap PictureBox::blankPicture() const {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap blank(size() * ratio);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(backColor_);
+    return blank;
+}
+
 void PictureBox::draw(const std::function<void(Surface&)>& drawing) {
-    if (picture_.size() != size()) {
-        picture_ = QPixmap(size());
-        picture_.fill(backColor_);
-    }
+    if (picture_.deviceIndependentSize() != QSizeF(size()) ||
+        picture_.devicePixelRatio() != devicePixelRatioF())
+        picture_ = blankPicture();
     {
         QPainter painter(&picture_);
-        painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+        // Drawings are designed in twips; a larger window draws them larger, not enlarged.
+        const double scale = ZoomOf(*this).factor() / TwipsPerPixel;
+        painter.scale(scale, scale);
         PainterSurface surface(painter, backColor_);
         drawing(surface);
     }
@@ -42,8 +54,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     // Keep what was drawn; new area shows the background.
-    QPixmap grown(size());
-    grown.fill(backColor_);
+    QPixmap grown = blankPicture();
     if (!picture_.isNull()) {
         QPainter painter(&grown);
         painter.drawPixmap(0, 0, picture_);

@@ -39,6 +39,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QPixmap blankPicture() const;
+
     QPixmap picture_;
     QColor backColor_;
     Surface* observer_ = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/widgets/ToolTipBox.h"
 
-#include "render/Twips.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -40,7 +40,7 @@ void ToolTipBox::setText(const QString& text) {
     hide();
     textLabel->setText(text);
     textLabel->adjustSize();
-    textLabel->setGeometry(0, 0, textLabel->width(), pixels(ToolTipHeight));
+    textLabel->setGeometry(0, 0, textLabel->width(), ZoomOf(*this).fromTwips(ToolTipHeight));
     resize(textLabel->size());
 }
 

@@ -71,11 +71,14 @@ private:
 
 // Sets a border's rectangle to a button's face in its toolbar: the right and bottom lines fall
 // on the face's last pixel column and row.
-inline void SetFaceRectangle(BevelPainter& box, const QWidget& face) {
+inline void SetFaceRectangle(BevelPainter& box, const QRect& face) {
     box.setLeft(twips(face.x()));
     box.setTop(twips(face.y()));
     box.setWidth(twips(face.width()) - TwipsPerPixel);
     box.setHeight(twips(face.height()) - TwipsPerPixel);
+}
+inline void SetFaceRectangle(BevelPainter& box, const QWidget& face) {
+    SetFaceRectangle(box, face.geometry());
 }
 
 } // namespace fbs

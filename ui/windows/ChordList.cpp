@@ -8,6 +8,7 @@
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -85,9 +86,14 @@ void ChordList::buildControls() {
 
 QMdiSubWindow* ChordList::LoadInto(QMdiArea* area) {
     QMdiSubWindow* window = AddFixedSubWindow(area, this);
-    window->setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
+    ShowAtSize(Zoom(context_.settings.clampedSize()));
     PlaceInCorner();
     return window;
+}
+
+void ChordList::ShowAtSize(Zoom zoom) {
+    SetZoom(*this, zoom);
+    parentWidget()->setFixedSize(zoom.fromTwips(WindowWidth), zoom.fromTwips(WindowHeight));
 }
 
 void ChordList::PlaceInCorner() {

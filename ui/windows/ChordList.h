@@ -19,6 +19,8 @@ struct ProgramContext;
 // "Chord List": the chords of the open document by their list names, with their totals.
 // Chords come from the viewer (AddChordToList); Display sends one back to the viewer, Remove
 // takes it out of the document.
+class Zoom;
+
 class ChordList : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public:
     QMdiSubWindow* LoadInto(QMdiArea* area);
     // Back to the top-left corner of the main window's area (the sub-window moves).
     void PlaceInCorner();
+    // Shows the list in its sub-window at another size.
+    void ShowAtSize(Zoom zoom);
 
     const ChordChart& chart() const { return chart_; }
 

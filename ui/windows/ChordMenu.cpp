@@ -10,6 +10,7 @@
 #include "ui/widgets/MenuChoice.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -115,8 +116,13 @@ ChordMenu::ChordMenu(ProgramContext& context, QWidget* parent)
 
     paintChoices(rootLabels, root_);
     paintChoices(formulaLabels, formula_);
-    ShowChordTypes();
+    ShowAtSize(Zoom(context_.settings.clampedSize()));
     CenterWindow(nullptr, this);
+}
+
+void ChordMenu::ShowAtSize(Zoom zoom) {
+    SetZoom(*this, zoom);
+    ShowChordTypes();
 }
 
 void ChordMenu::ShowChordTypes() {
@@ -124,7 +130,8 @@ void ChordMenu::ShowChordTypes() {
     for (std::size_t k = kFormulaCount; k < formulaLabels.size(); ++k)
         formulaLabels[k]->setVisible(more);
     moreFormulasLine->setVisible(more);
-    setFixedSize(pixels(FormWidth), pixels(more ? LargerFormHeight : FormHeight));
+    const Zoom zoom = ZoomOf(*this);
+    setFixedSize(zoom.fromTwips(FormWidth), zoom.fromTwips(more ? LargerFormHeight : FormHeight));
     if (formula_ > shownFormulaCount())
         choose(formulaLabels, formula_, 1);
 }

@@ -18,6 +18,8 @@ struct ProgramContext;
 // "Select root and formula...": a menu of labels, one chosen root and one chosen formula,
 // kept between openings because OK and Cancel only hide the window. With "More chord types" on,
 // the formulas after the seven stand in a second group below them, in two columns.
+class Zoom;
+
 class ChordMenu : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public:
     // Shows or hides the second group of formulas as the setting asks; the window grows to
     // hold it. A formula of the hidden group gives its choice back to major.
     void ShowChordTypes();
+    // Shows the menu at another size.
+    void ShowAtSize(Zoom zoom);
     // The formulas offered: the seven, or the whole vocabulary.
     int shownFormulaCount() const;
 

@@ -13,6 +13,7 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WidgetColors.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -94,6 +95,8 @@ ChordNamerWindow::ChordNamerWindow(ProgramContext& context, const TuningAndCapo&
     createBoard();
     createNames();
     createButtons();
+    SetZoom(*this, Zoom(context_.settings.clampedSize()));
+    placeKeyCursor();
     const SpotColors colors = spotColors(leftHanded());
     for (const auto& row : spotLabels) {
         for (QLabel* spot : row)
@@ -327,8 +330,8 @@ void ChordNamerWindow::showReading() {
     for (int column = 0; column < kStringCount; ++column) {
         const auto string = static_cast<std::size_t>(stringInColumn(column, leftHanded()));
         const int code = reading ? reading->codes[string] : kFirstIntervalCode;
-        degreePictures[static_cast<std::size_t>(column)]->setPixmap(
-            QPixmap::fromImage(context_.pictures.intervalPicture(code)));
+        QLabel* degree = degreePictures[static_cast<std::size_t>(column)];
+        degree->setPixmap(ZoomedPicture(context_.pictures.intervalPicture(code), *degree));
     }
     enableButtons();
 }
@@ -427,8 +430,9 @@ bool ChordNamerWindow::boardKey(int key) {
 }
 
 void ChordNamerWindow::boardClicked(QPoint at) {
-    const int column = (twips(at.x()) - fingerboard::spotLeft(0)) / fingerboard::StringPitch;
-    const int row = twips(at.y()) / fingerboard::FretPitch;
+    const Zoom zoom = ZoomOf(*board);
+    const int column = (zoom.toTwips(at.x()) - fingerboard::spotLeft(0)) / fingerboard::StringPitch;
+    const int row = zoom.toTwips(at.y()) / fingerboard::FretPitch;
     if (column < 0 || column >= kStringCount || row >= kGridRows)
         return;
     const int string = stringInColumn(column, leftHanded());

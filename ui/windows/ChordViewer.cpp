@@ -21,6 +21,7 @@
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WidgetColors.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/windows/ChordMenu.h"
 #include "ui/windows/ViewerDiagramCommands.h"
 
@@ -76,14 +77,19 @@ QString fromStd(std::string_view text) {
 }
 
 // QLabel repaints on every setPixmap, even of the same picture, and a new chord leaves most
-// of the viewer's pictures as they were: only a picture that really changed is handed over.
+// of the viewer's pictures as they were: only a picture that really changed, or that is to be
+// shown at another size, is handed over.
 void showPicture(QLabel* label, const QImage& picture) {
     constexpr const char* ShownPicture = "shownPicture";
+    constexpr const char* ShownZoom = "shownZoom";
+    const int zoom = ZoomOf(*label).percent();
     const QVariant shown = label->property(ShownPicture);
-    if (shown.isValid() && shown.toLongLong() == picture.cacheKey())
+    if (shown.isValid() && shown.toLongLong() == picture.cacheKey() &&
+        label->property(ShownZoom).toInt() == zoom)
         return;
-    label->setPixmap(QPixmap::fromImage(picture));
+    label->setPixmap(ZoomedPicture(picture, *label));
     label->setProperty(ShownPicture, picture.cacheKey());
+    label->setProperty(ShownZoom, zoom);
 }
 
 // Takes the fingering off the board: no finger digits, no string marks, and the blank degree
@@ -129,6 +135,7 @@ ChordViewer::ChordViewer(ProgramContext& context, QWidget* parent)
     MirrorViewer();
     ClearViewer();
     new ViewerDiagramCommands(context_, *this);
+    ShowAtSize(Zoom(context_.settings.clampedSize()));
 }
 
 ChordViewer::~ChordViewer() = default;
@@ -282,6 +289,21 @@ void ChordViewer::ApplyColors() {
         setTextColor(holder, text);
 }
 
+void ChordViewer::ShowAtSize(Zoom zoom) {
+    if (zoom == ZoomOf(*this))
+        return;
+    SetZoom(*this, zoom);
+    DrawFingerboard();
+    // Places the strips for the hand and shows the pictures and the chord at the new size.
+    MirrorViewer();
+    for (int i = 0; i < ButtonCount; ++i) {
+        refreshButtonPicture(i);
+        drawButton(i, isButtonPressed(i));
+    }
+    if (chordMenu_)
+        chordMenu_->ShowAtSize(zoom);
+}
+
 void ChordViewer::DrawFingerboard() {
     const bool rosewood = context_.settings.Wood == 1;
     const bool twelveStrings = context_.settings.Strings == 1;
@@ -290,8 +312,11 @@ void ChordViewer::DrawFingerboard() {
 
 void ChordViewer::MirrorViewer() {
     const bool leftHanded = context_.settings.Fingering == 1;
-    toolbar->move(pixels(leftHanded ? LeftHandStripLeft : RightHandStripLeft), toolbar->y());
-    scaleStrip->move(pixels(leftHanded ? RightHandStripLeft : LeftHandStripLeft), scaleStrip->y());
+    const Zoom zoom = ZoomOf(*this);
+    toolbar->move(zoom.fromTwips(leftHanded ? LeftHandStripLeft : RightHandStripLeft),
+                  toolbar->y());
+    scaleStrip->move(zoom.fromTwips(leftHanded ? RightHandStripLeft : LeftHandStripLeft),
+                     scaleStrip->y());
     const SpotColors colors = spotColors(leftHanded);
     for (const auto& row : fingerLabels) {
         for (QLabel* finger : row)
@@ -489,9 +514,10 @@ void ChordViewer::refreshButtonPicture(int index) {
         picture = pictures.viewerButtonsEnabled[index];
     QLabel* holder = buttonPictures[static_cast<std::size_t>(index)];
     showPicture(holder, picture);
-    holder->resize(picture.size());
+    const QSize size = holder->pixmap().deviceIndependentSize().toSize();
+    holder->resize(size);
     const QRect face = buttons[static_cast<std::size_t>(index)]->geometry();
-    const QPoint resting = face.center() - QPoint(picture.width() / 2, picture.height() / 2);
+    const QPoint resting = face.center() - QPoint(size.width() / 2, size.height() / 2);
     const bool pressed = isButtonPressed(index);
     restingPosition_[static_cast<std::size_t>(index)] = resting;
     holder->move(pressed ? resting + QPoint(1, 1) : resting);
@@ -508,7 +534,8 @@ void ChordViewer::drawButton(int index, bool pressed) {
     box.setColorScheme(0);
     box.setBorderBevelWidth(2);
     box.setBorderType(pressed ? 1 : 0);
-    SetFaceRectangle(box, *buttons[static_cast<std::size_t>(index)]);
+    // The border is drawn at the designed size, as the toolbar's drawing is scaled as a whole.
+    SetFaceRectangle(box, twipsRect(ButtonLeft, index * ButtonHeight, ButtonWidth, ButtonHeight));
     toolbar->draw([&](Surface& surface) { box.DrawWindowsButtonBorder(surface); });
     const QPoint resting = restingPosition_[static_cast<std::size_t>(index)];
     buttonPictures[static_cast<std::size_t>(index)]->move(pressed ? resting + QPoint(1, 1)
@@ -600,8 +627,8 @@ void ChordViewer::offerToolTip(int index) {
     toolTip->setText(face->property("Tag").toString());
     const int top = toolbar->y() + face->y() + face->height() / 2 - toolTip->height() / 2;
     const int left = context_.settings.Fingering == 1
-                         ? toolbar->x() + toolbar->width() + pixels(ToolTipGap)
-                         : toolbar->x() - toolTip->width() - pixels(ToolTipGap);
+                         ? toolbar->x() + toolbar->width() + ZoomOf(*this).fromTwips(ToolTipGap)
+                         : toolbar->x() - toolTip->width() - ZoomOf(*this).fromTwips(ToolTipGap);
     toolTip->move(left, top);
     toolTip->offer();
 }

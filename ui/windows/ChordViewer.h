@@ -17,6 +17,7 @@ struct ProgramContext;
 class PictureBox;
 class ToolTipBox;
 class ChordMenu;
+class Zoom;
 
 // The chord viewer: the fingerboard with the shown fingering, its name, inversion, formula
 // and scale, and a vertical toolbar with every chord command.
@@ -53,6 +54,8 @@ public:
     void ShowAlternative();
     void DrawFingerboard();
     void MirrorViewer();
+    // Shows the viewer, and its chord menu, at another size: every caption, picture and drawing.
+    void ShowAtSize(Zoom zoom);
     // Empties every caption and disables buttons 1-7: no chord is shown.
     void ClearViewer();
     void EraseToolTip();

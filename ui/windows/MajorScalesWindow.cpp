@@ -5,6 +5,7 @@
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -53,7 +54,7 @@ protected:
         QPainter painter(this);
         for (int k = 0; k < KeyCount; ++k) {
             const QString note = text().mid(2 + FieldWidth * k, FieldWidth).trimmed();
-            const QRect box = keyBox(k);
+            const QRect box = ZoomOf(*this).rect(keyBox(k));
             style()->drawItemText(&painter, QRect(box.x() - x(), 0, box.width(), height()),
                                   Qt::AlignCenter, palette(), isEnabled(), note, foregroundRole());
         }
@@ -91,6 +92,11 @@ MajorScalesWindow::MajorScalesWindow(QWidget* parent)
     closeButton->setDefault(true);
     EnableAccessKeyClick(closeButton);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    CenterWindow(nullptr, this);
+}
+
+void MajorScalesWindow::ShowAtSize(Zoom zoom) {
+    SetZoom(*this, zoom);
     CenterWindow(nullptr, this);
 }
 

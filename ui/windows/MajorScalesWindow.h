@@ -9,12 +9,17 @@ class QPushButton;
 
 namespace fbs {
 
+class Zoom;
+
 // "Major Scales": a fixed chart of the twelve major scales, one framed column per key, whose
 // rows stand half as far apart for a half step as for a whole step.
 class MajorScalesWindow : public QDialog {
     Q_OBJECT
 public:
     explicit MajorScalesWindow(QWidget* parent = nullptr);
+
+    // Shows the chart at another size, centred on the screen again.
+    void ShowAtSize(Zoom zoom);
 
     // The scale lines by degree, from degree 1 at the bottom ([0]) up to the octave.
     std::array<QLabel*, 8> scaleLines{};

@@ -62,6 +62,7 @@ OptionsWindow::OptionsWindow(ProgramContext& context, QWidget* parent)
                                       QStringLiteral("Right-handed"), QStringLiteral("Left-handed"),
                                       3120, 1920, &OptionsWindow::fingeringClicked);
     createChordChoices();
+    createSizeChoice();
     createButtons();
     PlaceAtTopRight(this);
     showSettings();
@@ -136,6 +137,25 @@ void OptionsWindow::createChordChoices() {
     connect(capoBox, &QSpinBox::valueChanged, this, &OptionsWindow::capoChosen);
 }
 
+void OptionsWindow::createSizeChoice() {
+    auto* sizeCaption = new QLabel(QStringLiteral("Si&ze:"), this);
+    sizeCaption->setGeometry(twipsRect(180, ButtonTop + 60, 480, 300));
+    sizeBox = new QComboBox(this);
+    sizeBox->setGeometry(twipsRect(660, ButtonTop, 1020, ButtonHeight));
+    sizeBox->setToolTip(QStringLiteral("How large the viewer, the chord menu, the chord list, the "
+                                       "major scales and the Name a Chord window are shown"));
+    for (int percent : kSizeChoices)
+        sizeBox->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    sizeCaption->setBuddy(sizeBox);
+    connect(sizeBox, &QComboBox::activated, this, [this](int index) {
+        const int percent = sizeBox->itemData(index).toInt();
+        if (percent == context_.settings.clampedSize())
+            return;
+        context_.settings.Size = percent;
+        emit sizeChanged();
+    });
+}
+
 void OptionsWindow::createButtons() {
     colorsButton = new QPushButton(QStringLiteral("&Colors..."), this);
     closeButton = new QPushButton(QStringLiteral("&Close"), this);
@@ -165,6 +185,7 @@ void OptionsWindow::showSettings() {
     moreChordTypesBox->setChecked(settings.MoreChordTypes == 1);
     guitaristNamesBox->setChecked(settings.GuitaristNames == 1);
     showTuning();
+    sizeBox->setCurrentIndex(sizeBox->findData(settings.clampedSize()));
     const QSignalBlocker quiet(capoBox);
     capoBox->setValue(settings.clampedCapo());
 }

@@ -41,6 +41,8 @@ public:
     QCheckBox* guitaristNamesBox = nullptr;
     QComboBox* tuningBox = nullptr;
     QSpinBox* capoBox = nullptr;
+    // The chord windows' size: 100 %, 125 %, 150 % or 200 %.
+    QComboBox* sizeBox = nullptr;
     // Colors opens the palette.
     QPushButton* colorsButton = nullptr;
     QPushButton* closeButton = nullptr;
@@ -59,6 +61,8 @@ signals:
     void chordTypesChanged();
     // The tuning or the capo changed: the viewer shows the chord on the new strings.
     void stringsChanged();
+    // Another size was chosen for the chord windows.
+    void sizeChanged();
 
 private:
     void createCheckBoxes();
@@ -68,6 +72,7 @@ private:
                                 OptionHandler clicked);
     void createChordChoices();
     void createButtons();
+    void createSizeChoice();
     void showSettings();
     void toolbarClicked(bool shown);
     void fingerboardClicked(int index);
