@@ -29,6 +29,39 @@ TEST(CenterWindow, CentresOnTheClientAreaAndNeverGoesAboveOrLeftOfIt) {
         EXPECT_EQ(CenteredPosition(c.clientPixels, c.window, c.controlHeight), c.expected);
 }
 
+// The chord list stands 8 pixels off the workspace's corner, 127 x 320 at 100 % and 254 x 640
+// at 200 %; the viewer's frame is 507 x 400 at 100 % and 1004 x 774 at 200 %.
+TEST(ViewerPosition, TheViewerNeverCoversTheChordListWhenTheWorkspaceHasRoomForBoth) {
+    struct Case {
+        const char* screen;
+        QSize workspace;
+        QRect list;
+        QSize viewer;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        // Centred as always where that leaves the list clear.
+        {"1280x1024 at 100 %", {1280, 940}, {8, 8, 127, 320}, {507, 400}, {386, 270}},
+        {"1280x1024 at 150 %", {1280, 940}, {8, 8, 191, 480}, {755, 587}, {262, 176}},
+        {"1920x1080 at 200 %", {1920, 990}, {8, 8, 254, 640}, {1004, 774}, {458, 108}},
+        // Centring would cover the list: beside it, centred in the room to its right.
+        {"scale factor 2 on 1366x768", {683, 330}, {8, 8, 127, 320}, {507, 400}, {159, 0}},
+        {"1280x1024 at 200 %", {1280, 940}, {8, 8, 254, 640}, {1004, 774}, {273, 83}},
+        // No room beside but room below: under the list.
+        {"tall and narrow", {600, 1000}, {8, 8, 127, 320}, {507, 400}, {46, 468}},
+        // No room beside or below: in the top right corner, off the list's foot.
+        {"1100x700 at 200 %", {1100, 700}, {8, 8, 254, 640}, {1004, 774}, {96, 0}},
+        {"640x480 at 200 %", {640, 400}, {0, 0, 254, 640}, {1004, 774}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QPoint place = ViewerPosition(c.workspace, c.list, c.viewer);
+        EXPECT_EQ(place, c.expected);
+        if (c.list.right() + c.viewer.width() < c.workspace.width())
+            EXPECT_FALSE(QRect(place, c.viewer).intersects(c.list));
+    }
+}
+
 TEST(StartUpMeter, BlocksAreWholePixelsAndTheMeterShrinksToFitThemCentred) {
     struct Case {
         int left, width, height, steps;

@@ -8,6 +8,7 @@
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -99,7 +100,7 @@ void MainToolbar::createButton(int index, const QFont& captionFont) {
 void MainToolbar::placePicture(int index) {
     const auto i = static_cast<std::size_t>(index);
     const QImage& picture = context_.pictures.mainToolbarResting[index];
-    buttonPictures[i]->setPixmap(QPixmap::fromImage(picture));
+    buttonPictures[i]->setPixmap(ZoomedPicture(picture, *buttonPictures[i]));
     buttonPictures[i]->resize(picture.size());
     pictureLeft_[i] = centredLeft(faceLeft(index), twips(picture.width()));
     buttonPictures[i]->move(pixels(pictureLeft_[i]), pixels(FaceTop + PictureDrop));
@@ -129,7 +130,7 @@ void MainToolbar::showLook(int index, Look look, Look previous) {
         drawBorder(index, look);
     const QImage& picture = look == Look::Resting ? context_.pictures.mainToolbarResting[index]
                                                   : context_.pictures.mainToolbarHighlighted[index];
-    buttonPictures[i]->setPixmap(QPixmap::fromImage(picture));
+    buttonPictures[i]->setPixmap(ZoomedPicture(picture, *buttonPictures[i]));
     const int shift = look == Look::Pressed ? PressShift : 0;
     buttonPictures[i]->move(pixels(pictureLeft_[i] + shift), pixels(FaceTop + PictureDrop + shift));
     buttonCaptions[i]->move(pixels(captionLeft_[i] + shift), pixels(FaceTop + CaptionDrop + shift));

@@ -380,7 +380,9 @@ void MainWindow::centreViewer() {
     // clear of the toolbar too. A toolbar just shown or hidden must have given or taken its
     // room first, or the viewer is centred in the area as it was.
     centralWidget()->layout()->activate();
-    CenterWindow(mdiArea, viewerWindow_);
+    viewerWindow_->move(ViewerPosition(mdiArea->contentsRect().size(),
+                                       chordListWindow_->frameGeometry(),
+                                       viewerWindow_->frameGeometry().size()));
 }
 
 void MainWindow::showChordWindowsAtSize() {

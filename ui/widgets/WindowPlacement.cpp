@@ -18,6 +18,26 @@ QPoint CenteredPosition(QSize clientPixels, QSize windowSize, int controlHeight)
     return {std::max(left, 0), std::max(top, 0)};
 }
 
+QPoint ViewerPosition(QSize workspace, QRect list, QSize viewer) {
+    const QPoint centredTwips =
+        CenteredPosition(workspace, QSize(twips(viewer.width()), twips(viewer.height())));
+    const QPoint centred(pixels(centredTwips.x()), pixels(centredTwips.y()));
+    if (!QRect(centred, viewer).intersects(list))
+        return centred;
+    // Beside the list, it keeps the distance the list keeps from the workspace's corner.
+    const int right = list.x() + list.width() + list.x();
+    if (right + viewer.width() <= workspace.width()) {
+        const int space = workspace.width() - right;
+        return {right + (space - viewer.width()) / 2, centred.y()};
+    }
+    const int below = list.y() + list.height() + list.y();
+    if (below + viewer.height() <= workspace.height()) {
+        const int space = workspace.height() - below;
+        return {centred.x(), below + (space - viewer.height()) / 2};
+    }
+    return {std::max(workspace.width() - viewer.width(), 0), 0};
+}
+
 void CenterWindow(const QWidget* reference, QWidget* window, const QWidget* control) {
     const QSize client =
         reference ? reference->contentsRect().size()

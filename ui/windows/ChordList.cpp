@@ -54,7 +54,7 @@ void ChordList::buildControls() {
     chordNames->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(chordNames, &QListWidget::itemDoubleClicked, this, &ChordList::Display);
 
-    auto* documentIcon = new QLabel(this);
+    documentIcon = new QLabel(this);
     documentIcon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(DocIconSize));
     auto* chordsCaption = new QLabel(QStringLiteral("Total Chords:"), this);
     auto* pagesCaption = new QLabel(QStringLiteral("Total Pages:"), this);
@@ -93,6 +93,9 @@ QMdiSubWindow* ChordList::LoadInto(QMdiArea* area) {
 
 void ChordList::ShowAtSize(Zoom zoom) {
     SetZoom(*this, zoom);
+    // The style draws the icon anew at the size it is to be shown.
+    documentIcon->setPixmap(
+        style()->standardIcon(QStyle::SP_FileIcon).pixmap(zoom.pixels(DocIconSize)));
     parentWidget()->setFixedSize(zoom.fromTwips(WindowWidth), zoom.fromTwips(WindowHeight));
 }
 

@@ -40,6 +40,7 @@ public:
     QListWidget* chordNames = nullptr;
     QLabel* totalChordsLabel = nullptr;
     QLabel* totalPagesLabel = nullptr;
+    QLabel* documentIcon = nullptr;
     QPushButton* displayButton = nullptr;
     QPushButton* removeButton = nullptr;
 
