@@ -1,5 +1,6 @@
 #include "tests/support/SilentCapture.h"
 #include "tests/ui/ProgramFixture.h"
+#include "ui/shell/HelpSearch.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/ChordList.h"
@@ -22,8 +23,11 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -289,6 +293,68 @@ TEST(HelpSearch, ReadsEveryShippedTopicWithItsTitle) {
     EXPECT_EQ(topics.first().file, QStringLiteral("index.html"));
     for (const HelpTopic& topic : topics)
         EXPECT_FALSE(topic.title.isEmpty()) << topic.file.toStdString();
+}
+
+// A text can be read when its colour and what it stands on differ clearly in lightness.
+int lightnessGap(const QTextBlock& block, const QTextFragment& fragment, const QPalette& palette) {
+    const QTextCharFormat text = fragment.charFormat();
+    QColor ink = text.foreground().style() == Qt::NoBrush ? palette.color(QPalette::Text)
+                                                          : text.foreground().color();
+    if (text.isAnchor() && text.foreground().style() == Qt::NoBrush)
+        ink = palette.color(QPalette::Link);
+    QColor paper = palette.color(QPalette::Base);
+    QTextCursor at(block);
+    if (const QTextTable* table = at.currentTable();
+        table && table->cellAt(at).format().background().style() != Qt::NoBrush)
+        paper = table->cellAt(at).format().background().color();
+    if (block.blockFormat().background().style() != Qt::NoBrush)
+        paper = block.blockFormat().background().color();
+    if (text.background().style() != Qt::NoBrush)
+        paper = text.background().color();
+    return std::abs(ink.lightness() - paper.lightness());
+}
+
+QPalette darkPalette() {
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    for (const auto& [role, color] : {std::pair{QPalette::Base, QColor(35, 35, 35)},
+                                      {QPalette::Text, QColor(Qt::white)},
+                                      {QPalette::WindowText, QColor(Qt::white)},
+                                      {QPalette::AlternateBase, QColor(60, 60, 60)},
+                                      {QPalette::Link, QColor(110, 170, 255)},
+                                      {QPalette::PlaceholderText, QColor(160, 160, 160)}})
+        dark.setColor(role, color);
+    return dark;
+}
+
+TEST(HelpColors, EveryTextOfEveryTopicCanBeReadOnALightAndADarkDesktop) {
+    const QPalette running = QApplication::palette();
+    const QPalette light = QApplication::style()->standardPalette();
+    for (const QPalette& palette : {light, darkPalette()}) {
+        // Links take the desktop's colour for them, as the topics are read.
+        QApplication::setPalette(palette);
+        HelpWindow help(QStringLiteral(FBS_HELP_DIR));
+        for (const HelpTopic& topic : ReadHelpTopics(QStringLiteral(FBS_HELP_DIR))) {
+            SCOPED_TRACE(topic.file.toStdString());
+            help.showTopic(topic.file);
+            const QTextDocument* document = help.browser->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    if (fragment.fragment().text().trimmed().isEmpty())
+                        continue;
+                    EXPECT_GE(lightnessGap(block, fragment.fragment(), palette), 80)
+                        << fragment.fragment().text().toStdString();
+                }
+            }
+        }
+    }
+    // On a light desktop the headings keep the colour they are written in.
+    QApplication::setPalette(light);
+    HelpWindow help(QStringLiteral(FBS_HELP_DIR));
+    help.showTopic(QStringLiteral("topic100.html"));
+    const QTextBlock heading = help.browser->document()->findBlockByNumber(1);
+    EXPECT_EQ(heading.charFormat().foreground().color(), QColor(0x1f, 0x3f, 0x6f))
+        << heading.text().toStdString();
+    QApplication::setPalette(running);
 }
 
 } // namespace

@@ -21,6 +21,45 @@ constexpr char ContentsTopic[] = "index.html";
 constexpr int SearchPaneWidth = 200;
 constexpr int TopicPaneWidth = 560;
 constexpr int FileRole = Qt::UserRole;
+
+// The topics are written in the colours of a light desktop: dark blue headings, a grey line of
+// links, pale boxes behind table heads, examples, tips and notes. On a dark desktop each stands
+// for the running palette's colour of the same purpose, so that no text is dark on dark or
+// light on light; on a light desktop the topics keep the colours they are written in.
+struct TopicColor {
+    QLatin1String written;
+    QPalette::ColorRole role;
+};
+const TopicColor TopicColors[] = {
+    {QLatin1String("#1f3f6f"), QPalette::Link},
+    {QLatin1String("#555555"), QPalette::PlaceholderText},
+    {QLatin1String("#e4e9f2"), QPalette::AlternateBase},
+    {QLatin1String("#f6f3ea"), QPalette::AlternateBase},
+    {QLatin1String("#eaf4e4"), QPalette::AlternateBase},
+    {QLatin1String("#fdf3dc"), QPalette::AlternateBase},
+};
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+}
+
+class TopicBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !isDark(palette()))
+            return resource;
+        QString html = resource.userType() == QMetaType::QByteArray
+                           ? QString::fromUtf8(resource.toByteArray())
+                           : resource.toString();
+        for (const TopicColor& color : TopicColors)
+            html.replace(color.written, palette().color(color.role).name(), Qt::CaseInsensitive);
+        return html;
+    }
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QString helpFolder)
@@ -35,7 +74,7 @@ HelpWindow::HelpWindow(QString helpFolder)
 
     auto* panes = new QSplitter(this);
     panes->addWidget(createSearch());
-    browser = new QTextBrowser(panes);
+    browser = new TopicBrowser(panes);
     browser->setOpenExternalLinks(false);
     panes->addWidget(browser);
     panes->setSizes({SearchPaneWidth, TopicPaneWidth});
