@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace fbs::test {
 namespace {
@@ -28,8 +29,10 @@ QString NameOf(QObject* object) {
     return Read(object)->text(QAccessible::Name);
 }
 
+// A press runs as the event loop comes to it.
 void Press(QObject* object) {
     Read(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
 }
 
 using ViewerAccessibility = ViewerFixture;
@@ -91,6 +94,25 @@ TEST_F(ViewerAccessibility, TheToolbarsButtonsAreNamedByTheirToolTipsWithTheirSt
     Press(up);
     EXPECT_EQ(context.chord.CurrentAlternative, 3);
     EXPECT_FALSE(Read(viewer->buttons[ChordViewer::DownTheNeck])->state().disabled);
+}
+
+// A screen reader's press is answered at once, though the chord menu it opens runs modally.
+TEST_F(ViewerAccessibility, PressingAButtonThatOpensAModalWindowReturnsBeforeTheWindowRuns) {
+    fbs::ChordMenu* menu = viewer->chordMenu();
+    bool opened = false;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (menu->isVisible()) {
+            opened = true;
+            menu->reject();
+        }
+    });
+    closer.start(10);
+    Read(viewer->buttons[ChordViewer::ChordMenu])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }));
 }
 
 TEST_F(ViewerAccessibility, TheChordMenusChoicesAreRadioButtonsWithTheirCheckedState) {

@@ -206,5 +206,33 @@ TEST_F(Palette, CloseRefusesEqualColoursUntilTheyDiffer) {
     EXPECT_EQ(responder.shown.size(), 2);
 }
 
+// Only the framed box takes the focus by Tab; the arrow keys move the choice and the focus
+// along the boxes, and up and down within a group.
+TEST_F(Palette, TheArrowKeysChooseAColourAndTheFocusFollows) {
+    context.settings.BackgroundColor = 31;
+    auto palette = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(palette.get()));
+    const auto box = [&](int entry) {
+        return palette->colorBoxes[static_cast<std::size_t>(entry)];
+    };
+    int inTabOrder = 0;
+    for (const QWidget* each : palette->colorBoxes)
+        inTabOrder += each->focusPolicy() == Qt::TabFocus ? 1 : 0;
+    EXPECT_EQ(inTabOrder, 1);
+    box(31)->setFocus(Qt::TabFocusReason);
+
+    const std::pair<Qt::Key, int> keyAndChosen[] = {
+        {Qt::Key_Right, 32}, {Qt::Key_Up, 23},   {Qt::Key_Up, 23},   {Qt::Key_Left, 22},
+        {Qt::Key_Down, 31},  {Qt::Key_Down, 40}, {Qt::Key_Down, 40}, {Qt::Key_Right, 41},
+    };
+    for (const auto& [key, chosen] : keyAndChosen) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(context.settings.BackgroundColor, chosen);
+        EXPECT_EQ(QApplication::focusWidget(), box(chosen));
+        EXPECT_EQ(palette->selectionFrame->pos(), framedCorner(*palette, chosen));
+    }
+    EXPECT_EQ(windowColor(viewer.get()), PaletteEntryColor(41, QGuiApplication::palette()));
+}
+
 } // namespace
 } // namespace fbs::test

@@ -107,6 +107,27 @@ TEST_F(TunerTest, StartReplaysTheSelectedStringAndStopSilencesIt) {
     release(8, centre(8));
 }
 
+// Wherever the focus is, 1-6 choose a string as its button does, P plays it and S stops it.
+TEST_F(TunerTest, KeysChooseAStringAndStartAndStopItsTone) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(tuner->closeButton), static_cast<QWidget*>(tuner->patchList)}) {
+        focus->setFocus();
+        midi->sent.clear();
+        QTest::keyClick(focus, Qt::Key_5);
+        EXPECT_EQ(tuner->selectedString(), 5);
+        EXPECT_EQ(tuner->readOut->text(), "A     110.0000 Hz");
+        EXPECT_EQ(midi->words(), ToneWords(24, 45));
+        midi->sent.clear();
+        QTest::keyClick(focus, Qt::Key_S);
+        EXPECT_EQ(midi->words(), SilenceWords());
+        midi->sent.clear();
+        QTest::keyClick(focus, Qt::Key_P);
+        EXPECT_EQ(midi->words(), ToneWords(24, 45));
+        QTest::keyClick(focus, Qt::Key_1);
+        EXPECT_EQ(tuner->patchList->currentRow(), 24);
+    }
+}
+
 TEST_F(TunerTest, ATonePressedOnStartRingsOnWhenDraggedOffAndReleased) {
     press(TunerWindow::StartButton, centre(7));
     ASSERT_EQ(midi->words(), ToneWords(24, 64));

@@ -30,9 +30,11 @@ public:
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
+    // The click waits for the event loop: a button that opens a modal window would otherwise
+    // hold the caller, a screen reader waiting for its answer, until the window closed.
     void doAction(const QString& action) override {
         if (action == pressAction())
-            button()->click();
+            QMetaObject::invokeMethod(button(), &ToolbarButton::click, Qt::QueuedConnection);
     }
 
 private:

@@ -10,13 +10,18 @@
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/TwipsRect.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace fbs {
 
@@ -51,6 +56,32 @@ constexpr std::array<BoxGroup, 3> BoxGroups{{
     {LastSystemEntry + 1, PaletteEntryCount - 1, 5, "More Colors:"},
 }};
 
+const BoxGroup& groupOf(int entry) {
+    for (const BoxGroup& group : BoxGroups) {
+        if (entry <= group.last)
+            return group;
+    }
+    return BoxGroups.back();
+}
+
+// The box an arrow key moves the choice to: along the boxes by Left and Right, within the
+// box's group by Up and Down; -1 for other keys.
+int entryAfterKey(int entry, int key) {
+    const BoxGroup& group = groupOf(entry);
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(entry - 1, 0);
+    case Qt::Key_Right:
+        return std::min(entry + 1, PaletteEntryCount - 1);
+    case Qt::Key_Up:
+        return entry - group.columns >= group.first ? entry - group.columns : entry;
+    case Qt::Key_Down:
+        return entry + group.columns <= group.last ? entry + group.columns : entry;
+    default:
+        return -1;
+    }
+}
+
 bool isSystemEntry(int entry) {
     return entry >= FirstSystemEntry && entry <= LastSystemEntry;
 }
@@ -74,6 +105,14 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter(this).fillRect(contentsRect(), currentColor(entry_));
         QFrame::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+        focus.backgroundColor = currentColor(entry_);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 
 private:
@@ -174,14 +213,34 @@ void PaletteWindow::showSelection() {
                                          : settings.clampedTextColor());
 }
 
+// The framed box stands for all of them in the tab order, as a group of radio buttons does.
 void PaletteWindow::frameBox(int entry) {
-    const QWidget* box = colorBoxes[static_cast<std::size_t>(entry)];
+    QWidget* box = colorBoxes[static_cast<std::size_t>(entry)];
+    const bool focused = QApplication::focusWidget() &&
+                         colorBoxes.end() != std::find(colorBoxes.begin(), colorBoxes.end(),
+                                                       QApplication::focusWidget());
+    for (QWidget* other : colorBoxes)
+        other->setFocusPolicy(other == box ? Qt::TabFocus : Qt::NoFocus);
+    if (focused)
+        box->setFocus(Qt::TabFocusReason);
     selectionFrame->hide();
     selectionFrame->move(box->pos() - QPoint(pixels(FrameOffset), pixels(FrameOffset)));
     selectionFrame->show();
 }
 
 bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto box = std::find(colorBoxes.begin(), colorBoxes.end(), watched);
+        const int next =
+            box == colorBoxes.end() || key->modifiers() != Qt::NoModifier
+                ? -1
+                : entryAfterKey(static_cast<int>(box - colorBoxes.begin()), key->key());
+        if (next >= 0) {
+            colorBoxPressed(next);
+            return true;
+        }
+    }
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press) {

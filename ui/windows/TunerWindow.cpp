@@ -16,6 +16,7 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui/windows/ModalTool.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
+#include <functional>
 
 namespace fbs {
 namespace {
@@ -136,6 +138,7 @@ TunerWindow::TunerWindow(ProgramContext& context, QWidget* parent)
     createPatchList(hasVolume);
     if (hasVolume)
         createVolumeTrack();
+    createKeys();
     toolTip = new ToolTipBox(this);
     drawBorders();
     CenterWindow(nullptr, this);
@@ -235,6 +238,21 @@ void TunerWindow::createVolumeTrack() {
     volumeSlider->installEventFilter(this);
     connect(volumeSlider, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
     volumeSlider->SyncKnobToVolume();
+}
+
+// The buttons' commands by key, wherever the focus is: 1-6 choose a string, P plays its tone
+// again and S stops it.
+void TunerWindow::createKeys() {
+    const auto addKey = [this](int key, const std::function<void()>& command) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, command);
+        addAction(action);
+    };
+    for (int string = 1; string <= kStringCount; ++string)
+        addKey(Qt::Key_0 + string, [this, string] { selectString(string); });
+    addKey(Qt::Key_P, [this] { PlayTunerTone(selectedString_); });
+    addKey(Qt::Key_S, [this] { SilenceNotes(context_.playback); });
 }
 
 void TunerWindow::drawBorders() {

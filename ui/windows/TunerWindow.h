@@ -71,6 +71,7 @@ private:
     void createReadOut();
     void createPatchList(bool hasVolume);
     void createVolumeTrack();
+    void createKeys();
     void drawBorders();
     void selectString(int string);
     void showButton(int index, bool down);
