@@ -64,6 +64,8 @@ protected:
 
 TEST_F(ViewerSizes, AtEachSizeTheViewerIsScaledAndBackAt100PercentItIsAsDesigned) {
     choose(4, 1); // C major
+    const QString shownMarks = marks();
+    const QString shownCount = viewer->alternativeCountLabel->text();
     const auto designed = look();
     const QSize designedSize = viewer->size();
     const QRect designedBoard = viewer->board->geometry();
@@ -84,9 +86,9 @@ TEST_F(ViewerSizes, AtEachSizeTheViewerIsScaledAndBackAt100PercentItIsAsDesigned
         EXPECT_EQ(viewer->degreePictures[1]->pixmap().size(),
                   zoom.size(context.pictures.intervalPicture(10).size()));
         // What is shown stays: the chord, its fingering and its counter.
-        EXPECT_EQ(marks(), QStringLiteral("x32o1o"));
+        EXPECT_EQ(marks(), shownMarks);
         EXPECT_TRUE(viewer->fingerLabels[0][4]->isVisible());
-        EXPECT_EQ(viewer->alternativeCountLabel->text(), QStringLiteral("6"));
+        EXPECT_EQ(viewer->alternativeCountLabel->text(), shownCount);
     }
     EXPECT_EQ(look(), designed);
 }
