@@ -79,6 +79,28 @@ TEST_F(ChordMenu, OpensModallyWithTheFocusOnOk) {
     EXPECT_EQ(viewer->nameLabel->text(), QStringLiteral(" A major "));
 }
 
+// Tab and Shift+Tab go round the chosen root, the chosen formula, OK and Cancel, whichever
+// root and formula are chosen.
+TEST_F(ChordMenu, TabGoesRoundTheChosenRootAndFormulaAndTheButtons) {
+    fbs::ChordMenu* menu = viewer->chordMenu();
+    menu->show();
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->rootLabels[5], Qt::LeftButton);
+    QTest::mouseClick(menu->formulaLabels[2], Qt::LeftButton);
+    menu->okButton->setFocus();
+    const std::pair<Qt::KeyboardModifiers, QWidget*> keyAndFocus[] = {
+        {Qt::NoModifier, menu->cancelButton},        {Qt::NoModifier, menu->rootLabels[5]},
+        {Qt::NoModifier, menu->formulaLabels[2]},    {Qt::NoModifier, menu->okButton},
+        {Qt::ShiftModifier, menu->formulaLabels[2]}, {Qt::ShiftModifier, menu->rootLabels[5]},
+    };
+    for (const auto& [modifiers, focus] : keyAndFocus) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+    menu->reject();
+}
+
 TEST_F(ChordMenu, MoreChordTypesAddASecondGroupBelowTheSevenWhoseChordsTheViewerShows) {
     fbs::ChordMenu* menu = viewer->chordMenu();
     const QSize seven = menu->size();

@@ -55,6 +55,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
         s.checked = choice()->isChosen();
+        s.focusable = choice()->isChosen();
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }

@@ -19,8 +19,6 @@ void MenuChoice::setChosen(bool chosen) {
     if (chosen == chosen_)
         return;
     chosen_ = chosen;
-    // The chosen entry stands for its group in the tab order, as a radio button group does.
-    setFocusPolicy(chosen ? Qt::TabFocus : Qt::NoFocus);
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);

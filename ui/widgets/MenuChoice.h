@@ -14,7 +14,8 @@ public:
     MenuChoice(const QString& text, QWidget* parent);
 
     bool isChosen() const { return chosen_; }
-    // Marks the entry chosen or not; only the chosen entry of a group takes the focus by Tab.
+    // Marks the entry chosen or not; its window puts only the chosen entry of a group in the tab
+    // order.
     void setChosen(bool chosen);
 
 signals:

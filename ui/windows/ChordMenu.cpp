@@ -125,6 +125,22 @@ void ChordMenu::ShowAtSize(Zoom zoom) {
     ShowChordTypes();
 }
 
+// The chosen root and the chosen formula each stand for their group in the tab order, as a
+// group of radio buttons does, before OK and Cancel. The ring is kept here rather than by
+// focus policies: a label that takes the focus by Tab draws its text a pixel higher.
+bool ChordMenu::focusNextPrevChild(bool next) {
+    const std::array<QWidget*, 4> ring{labelOf(rootLabels, root_), labelOf(formulaLabels, formula_),
+                                       okButton, cancelButton};
+    const auto at = std::find(ring.begin(), ring.end(), focusWidget());
+    if (at == ring.end())
+        return QDialog::focusNextPrevChild(next);
+    const auto index = static_cast<std::size_t>(at - ring.begin());
+    const std::size_t step = next ? 1 : ring.size() - 1;
+    ring[(index + step) % ring.size()]->setFocus(next ? Qt::TabFocusReason
+                                                      : Qt::BacktabFocusReason);
+    return true;
+}
+
 void ChordMenu::ShowChordTypes() {
     const bool more = context_.settings.MoreChordTypes == 1;
     for (std::size_t k = kFormulaCount; k < formulaLabels.size(); ++k)
