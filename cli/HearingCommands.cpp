@@ -96,9 +96,7 @@ int check(const HearingRequest& request, const MagnitudeSpectrum& spectrum) {
     for (int column = 0; column < kStringCount; ++column) {
         const StringVerdict& verdict = verdicts[static_cast<std::size_t>(column)];
         asShown = asShown && SoundsAsShown(verdict);
-        writeLine(stdout, QStringLiteral("string %1: %2")
-                              .arg(fingerings::StringOfColumn(column))
-                              .arg(QString::fromStdString(VerdictText(verdict))));
+        writeLine(stdout, QString::fromStdString(StringVerdictLine(verdicts, column)));
     }
     writeLine(stdout, QString::fromStdString(AdviceText(verdicts, *request.frets)));
     return asShown ? Heard : NotAsShown;

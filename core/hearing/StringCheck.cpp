@@ -169,6 +169,26 @@ std::string VerdictText(const StringVerdict& verdict) {
     return {};
 }
 
+std::string VerdictMark(const StringVerdict& verdict) {
+    switch (verdict.state) {
+    case StringState::Ok:
+    case StringState::NotPlayed:
+        return "\u2713";
+    case StringState::Missing:
+        return "\u2717";
+    case StringState::WrongNote:
+        return SharpNoteName(verdict.heardNote);
+    case StringState::OutOfTune:
+        return centsText(verdict.cents);
+    }
+    return {};
+}
+
+std::string StringVerdictLine(const StringVerdicts& verdicts, int column) {
+    return "string " + std::to_string(fingerings::StringOfColumn(column)) + ": " +
+           VerdictText(verdicts[static_cast<std::size_t>(column)]);
+}
+
 std::string SharpNoteName(int note) {
     // Roots count from A, three semitones below C.
     constexpr int kCAboveA = 3;

@@ -44,6 +44,13 @@ bool SoundsAsShown(const StringVerdict& verdict);
 // "ok", "missing", "not played", "wrong note (heard G#3)", "out of tune (-35 cents)".
 std::string VerdictText(const StringVerdict& verdict);
 
+// The verdict as the viewer's board marks the string: a tick when it sounds as shown, a cross
+// when it did not ring, the note heard instead ("G#3") or how far out of tune ("-35").
+std::string VerdictMark(const StringVerdict& verdict);
+
+// One string's verdict in a line, by its index (string 6 first): "string 6: ok".
+std::string StringVerdictLine(const StringVerdicts& verdicts, int column);
+
 // A MIDI note with sharps and its octave: "G#3", "E2".
 std::string SharpNoteName(int note);
 
