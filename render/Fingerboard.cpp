@@ -26,11 +26,12 @@ void drawFingerboard(Surface& wood, bool rosewood, bool twelveStrings) {
         wood.Line(0, y + 45, Width, y + 45, Qt::black);
     }
     for (int k = 0; k < kStringCount; ++k) {
+        const int x = stringLine(k);
         if (twelveStrings) {
-            wood.Line(105 + StringPitch * k, 0, 105 + StringPitch * k, Height, DarkGrey);
-            wood.Line(165 + StringPitch * k, 0, 165 + StringPitch * k, Height, DarkGrey);
+            wood.Line(x - CourseHalfWidth, 0, x - CourseHalfWidth, Height, DarkGrey);
+            wood.Line(x + CourseHalfWidth, 0, x + CourseHalfWidth, Height, DarkGrey);
         } else {
-            wood.Line(135 + StringPitch * k, 0, 135 + StringPitch * k, Height, DarkGrey);
+            wood.Line(x, 0, x, Height, DarkGrey);
         }
     }
 }

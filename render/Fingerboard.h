@@ -28,6 +28,13 @@ constexpr int spotTop(int row) {
     return 480 + FretPitch * row;
 }
 
+// Where the line of a column's string runs across the board; the two strings of a twelve-string
+// course run either side of it.
+constexpr int stringLine(int column) {
+    return 135 + StringPitch * column;
+}
+inline constexpr int CourseHalfWidth = 30;
+
 // The captions beside the board, placed from its top-left corner: the mark of each string
 // above the nut, and under the last fret a strip with the degree picture of each string.
 constexpr int markLeft(int column) {
