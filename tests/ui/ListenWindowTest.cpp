@@ -5,10 +5,16 @@
 #include "ui/windows/ListenWindow.h"
 
 #include "core/sound/AudioCapture.h"
+#include "render/Fingerboard.h"
+#include "render/Twips.h"
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/ShapeFixtures.h"
 #include "tests/support/SoundFonts.h"
+#include "tests/ui/ViewerFixture.h"
 #include "ui/shell/ProgramContext.h"
+#include "ui/shell/ViewerLook.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,29 +67,30 @@ private:
     int taken_ = 0;
 };
 
+std::vector<float> strum(const char* shape) {
+    std::array<int, 6> frets{};
+    for (std::size_t s = 0; s < frets.size(); ++s)
+        frets[s] = shape[s] == 'x' ? -1 : shape[s] - '0';
+    return RenderStrum(NotesOfShape(frets), static_cast<int>(AudioCapture::kSampleRate));
+}
+
+// Listens until the capture's recording has been heard; returns the loudest the meter showed.
+int listenThrough(ListenWindow& window, const PlayingCapture& capture) {
+    int loudest = 0;
+    const std::size_t slices = capture.recording.size() / kSlice + 2;
+    for (std::size_t k = 0; k < slices; ++k) {
+        window.listenNow();
+        loudest = std::max(loudest, window.levelMeter->value());
+    }
+    return loudest;
+}
+
 class Listening : public ::testing::Test {
 protected:
     // The viewer shows open C.
     void showOpenC() {
         context.chord.Alternatives = {Typed(kOpenC)};
         context.chord.CurrentAlternative = 1;
-    }
-
-    void play(const char* shape) {
-        std::array<int, 6> frets{};
-        for (std::size_t s = 0; s < frets.size(); ++s)
-            frets[s] = shape[s] == 'x' ? -1 : shape[s] - '0';
-        capture.recording =
-            RenderStrum(NotesOfShape(frets), static_cast<int>(AudioCapture::kSampleRate));
-    }
-
-    // Listens until the recording has been heard, noting the loudest the meter showed.
-    void listenThrough(ListenWindow& window) {
-        const std::size_t slices = capture.recording.size() / kSlice + 2;
-        for (std::size_t k = 0; k < slices; ++k) {
-            window.listenNow();
-            loudest = std::max(loudest, window.levelMeter->value());
-        }
     }
 
     QString verdicts(const ListenWindow& window) const {
@@ -95,7 +102,6 @@ protected:
 
     ProgramContext context;
     PlayingCapture capture;
-    int loudest = 0;
 };
 
 TEST_F(Listening, NamesTheStrumAndChecksTheViewersChordStringByString) {
@@ -115,12 +121,12 @@ TEST_F(Listening, NamesTheStrumAndChecksTheViewersChordStringByString) {
          "String 4 did not ring: arch the finger on string 5 so it does not touch string 4"},
     };
     for (const auto& c : cases) {
-        play(c.played);
+        capture.recording = strum(c.played);
         ListenWindow window(context, capture);
         EXPECT_TRUE(window.isListening());
         EXPECT_EQ(window.shapeLabel->text(),
                   QStringLiteral("Checking the viewer's chord, x,3,2,0,1,0"));
-        listenThrough(window);
+        const int loudest = listenThrough(window, capture);
         // String 4's E sounds on string 1 as well: the chord is still C.
         EXPECT_TRUE(window.chordLabel->text().startsWith(QStringLiteral("C  (")))
             << window.chordLabel->text().toStdString();
@@ -154,6 +160,70 @@ TEST_F(Listening, AnInputThatGoesAwayStopsTheListeningAndSaysSo) {
     EXPECT_EQ(window.levelMeter->value(), 0);
     EXPECT_EQ(window.statusLabel->text(),
               QStringLiteral("stopped listening: the input device has gone"));
+}
+
+// The viewer's board marked by the Listen window, the two wired as the program wires them.
+class MarkingTheBoard : public ViewerFixture {
+protected:
+    QString marks() const {
+        QStringList texts;
+        for (const QLabel* mark : viewer->checkMarkLabels)
+            texts << (mark->isVisible() ? mark->text() : QStringLiteral("-"));
+        return texts.join(QLatin1Char(' '));
+    }
+
+    PlayingCapture capture;
+};
+
+TEST_F(MarkingTheBoard, MarksTheStringThatDidNotRingOnEitherHandAndAtAnySize) {
+    FBS_REQUIRE_SOUNDFONT();
+    capture.recording = strum("x3x010");
+    const struct {
+        bool leftHanded;
+        int zoom;
+        const char* marks; // by column from the left
+    } cases[] = {
+        {false, 100, "\u2713 \u2713 \u2717 \u2713 \u2713 \u2713"},
+        {true, 100, "\u2713 \u2713 \u2713 \u2717 \u2713 \u2713"},
+        {true, 150, "\u2713 \u2713 \u2713 \u2717 \u2713 \u2713"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marks);
+        context.settings.Fingering = c.leftHanded ? 1 : 0;
+        viewer->ShowAtSize(Zoom(c.zoom));
+        viewer->MirrorViewer();
+        choose(4, 1); // open C, x32010
+        ListenWindow window(context, capture);
+        ShowStringChecksInViewer(window, *viewer);
+        listenThrough(window, capture);
+        EXPECT_EQ(marks(), QString::fromUtf8(c.marks));
+        for (int column = 0; column < kStringCount; ++column) {
+            const QLabel* mark = viewer->checkMarkLabels[static_cast<std::size_t>(column)];
+            const double line = viewer->board->x() + Zoom(c.zoom).factor() *
+                                                         fingerboard::stringLine(column) /
+                                                         TwipsPerPixel;
+            EXPECT_NEAR(mark->x() + mark->width() / 2.0, line, 1)
+                << "the mark stands on its string, column " << column;
+        }
+        EXPECT_TRUE(
+            viewer->board->accessibleDescription().contains(QStringLiteral("string 4: missing")))
+            << viewer->board->accessibleDescription().toStdString();
+        window.done(QDialog::Accepted);
+        EXPECT_EQ(marks(), QStringLiteral("- - - - - -"));
+        EXPECT_EQ(viewer->board->accessibleDescription(), QString());
+    }
+}
+
+TEST_F(MarkingTheBoard, TellsTheNoteHeardAndHowFarOutOfTuneUntilAnotherFingeringIsShown) {
+    choose(4, 1);
+    StringVerdicts verdicts{};
+    verdicts[0].state = StringState::NotPlayed;
+    verdicts[2] = {StringState::WrongNote, 56, 0};
+    verdicts[4] = {StringState::OutOfTune, 0, -35};
+    viewer->ShowStringChecks(verdicts);
+    EXPECT_EQ(marks(), QString::fromUtf8("\u2713 \u2713 G#3 \u2713 -35 \u2713"));
+    viewer->clickButton(ChordViewer::UpTheNeck);
+    EXPECT_EQ(marks(), QStringLiteral("- - - - - -"));
 }
 
 } // namespace

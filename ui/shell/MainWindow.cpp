@@ -495,7 +495,12 @@ void MainWindow::ToolsNameChord() {
 void MainWindow::ToolsListen() {
     ClearToolbarHighlight();
     SilenceNotes(context_.playback);
-    overChordWindows([this] { ShowListen(context_, this); });
+    overChordWindows([this] {
+        const std::unique_ptr<AudioCapture> capture = context_.makeCapture();
+        ListenWindow listen(context_, *capture, this);
+        ShowStringChecksInViewer(listen, *viewer_);
+        context_.runModal(listen);
+    });
 }
 
 void MainWindow::ToolsVolumeControl() {

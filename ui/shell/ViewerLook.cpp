@@ -2,6 +2,7 @@
 
 #include "ui/windows/ChordMenu.h"
 #include "ui/windows/ChordViewer.h"
+#include "ui/windows/ListenWindow.h"
 #include "ui/windows/OptionsWindow.h"
 
 namespace fbs {
@@ -18,6 +19,12 @@ void ShowLookChangesInViewer(const OptionsWindow& options, ChordViewer& viewer) 
                      [&viewer] { viewer.chordMenu()->ShowChordTypes(); });
     QObject::connect(&options, &OptionsWindow::stringsChanged, &viewer,
                      &ChordViewer::ShowChordOnChosenStrings);
+}
+
+void ShowStringChecksInViewer(const ListenWindow& listen, ChordViewer& viewer) {
+    QObject::connect(&listen, &ListenWindow::stringsChecked, &viewer,
+                     &ChordViewer::ShowStringChecks);
+    QObject::connect(&listen, &QDialog::finished, &viewer, &ChordViewer::HideStringChecks);
 }
 
 } // namespace fbs

@@ -50,6 +50,13 @@ constexpr int ButtonHeight = 510;
 constexpr int ButtonLeft = 60;
 constexpr int ToolTipGap = 120;
 
+// A checked string's mark stands over the top of the board, centred on the string's line. The
+// marks are wider than the strings are apart, so every other one stands a row lower.
+constexpr int CheckMarkWidth = 420;
+constexpr int CheckMarkHeight = 210;
+constexpr int CheckMarkTop = 30; // from the board's top
+constexpr int CheckMarkFontPixels = 11;
+
 const std::array<int, 13> ScaleNoteTop{5070, 4590, 4110, 3870, 3390, 2910, 2430,
                                        2190, 1710, 1230, 990,  510,  30};
 const std::array<const char*, 12> DegreeCaptions{"R", "2", "3",  "4",  "5",  "6",
@@ -104,6 +111,21 @@ void clearFingering(ChordViewer& viewer, const QImage& blankDegree) {
     for (QLabel* degree : viewer.degreePictures)
         showPicture(degree, blankDegree);
     HideStringsCaptions({viewer.capoBar, viewer.capoLabel, viewer.openStringLabels});
+}
+
+// Right is green, a string that did not ring red, a wrong note orange, out of tune yellow; the
+// mark brings its own background, so it reads the same on any palette.
+SpotColors checkMarkColors(StringState state) {
+    switch (state) {
+    case StringState::Missing:
+        return {QColor(198, 40, 40), Qt::white};
+    case StringState::WrongNote:
+        return {QColor(245, 124, 0), Qt::black};
+    case StringState::OutOfTune:
+        return {QColor(253, 216, 53), Qt::black};
+    default:
+        return {QColor(46, 125, 50), Qt::white};
+    }
 }
 
 // The chord the fretting hand holds under a capo: its root as many semitones below the sounding
@@ -170,6 +192,21 @@ void ChordViewer::createBoard() {
                     BoardTop + fingerboard::MarkTop, fingerboard::MarkSize, fingerboard::MarkSize);
         mark->setAlignment(Qt::AlignCenter);
         stringMarkLabels[column] = mark;
+    }
+    QFont markFont = QGuiApplication::font();
+    markFont.setPixelSize(CheckMarkFontPixels);
+    markFont.setBold(true);
+    for (std::size_t column = 0; column < kStringCount; ++column) {
+        const int line = fingerboard::stringLine(static_cast<int>(column));
+        QLabel* mark =
+            caption(this, BoardLeft + line - CheckMarkWidth / 2,
+                    BoardTop + CheckMarkTop + static_cast<int>(column % 2) * CheckMarkHeight,
+                    CheckMarkWidth, CheckMarkHeight);
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setFont(markFont);
+        mark->setAutoFillBackground(true);
+        mark->hide();
+        checkMarkLabels[column] = mark;
     }
     positionLabel = caption(this, 975, 735, 600, 255);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -340,6 +377,7 @@ void ChordViewer::ClearViewer() {
         formulaNoteLabels[i]->clear();
     }
     positionLabel->hide();
+    HideStringChecks();
     // The previous chord's fingering would otherwise stay drawn under the empty captions.
     clearFingering(*this, context_.pictures.intervalPicture(10));
     for (QLabel* counter : counterLabels())
@@ -354,6 +392,32 @@ void ChordViewer::ClearViewer() {
     context_.chord.CurrentRoot = 0;
     context_.chord.Strings = {};
     describeChord();
+}
+
+void ChordViewer::ShowStringChecks(const StringVerdicts& verdicts) {
+    if (!ShownFingering(context_.chord))
+        return;
+    const bool leftHanded = context_.settings.Fingering == 1;
+    for (int column = 0; column < kStringCount; ++column) {
+        const StringVerdict& verdict =
+            verdicts[static_cast<std::size_t>(stringInColumn(column, leftHanded))];
+        QLabel* mark = checkMarkLabels[static_cast<std::size_t>(column)];
+        const SpotColors colors = checkMarkColors(verdict.state);
+        setColors(mark, colors.background, colors.text);
+        mark->setText(QString::fromStdString(VerdictMark(verdict)));
+        mark->show();
+    }
+    QStringList lines;
+    for (int string = 0; string < kStringCount; ++string)
+        lines << QString::fromStdString(StringVerdictLine(verdicts, string));
+    board->setAccessibleDescription(QStringLiteral("Last strum: ") +
+                                    lines.join(QStringLiteral("; ")));
+}
+
+void ChordViewer::HideStringChecks() {
+    for (QLabel* mark : checkMarkLabels)
+        mark->hide();
+    board->setAccessibleDescription(QString());
 }
 
 void ChordViewer::describeChord() {
@@ -446,6 +510,7 @@ void ChordViewer::showCounter() {
 
 void ChordViewer::ShowAlternative() {
     SilenceNotes(context_.playback);
+    HideStringChecks();
     const Fingering* shown = ShownFingering(context_.chord);
     if (shown) {
         showFingering(*shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fingering/ChordDiagram.h"
+#include "core/hearing/StringCheck.h"
 #include "ui/widgets/ToolbarButton.h"
 
 #include <QPointer>
@@ -58,6 +59,10 @@ public:
     void ShowAtSize(Zoom zoom);
     // Empties every caption and disables buttons 1-7: no chord is shown.
     void ClearViewer();
+    // A strum checked against the shown fingering: each string of the board is marked with its
+    // verdict, until another fingering is shown or the marks are hidden.
+    void ShowStringChecks(const fbs::StringVerdicts& verdicts);
+    void HideStringChecks();
     void EraseToolTip();
     // Applies the colour settings to the background and the captions.
     void ApplyColors();
@@ -75,6 +80,8 @@ public:
     PictureBox* board = nullptr;
     std::array<std::array<QLabel*, kStringCount>, kGridRows> fingerLabels{}; // [row][column]
     std::array<QLabel*, kStringCount> stringMarkLabels{};                    // above the nut
+    std::array<QLabel*, kStringCount>
+        checkMarkLabels{}; // over the board's top, by column; hidden at rest
     QLabel* positionLabel = nullptr;
     QWidget* degreeStrip = nullptr;                     // under the board
     std::array<QLabel*, kStringCount> degreePictures{}; // in degreeStrip, by column

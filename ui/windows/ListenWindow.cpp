@@ -3,7 +3,6 @@
 #include "core/fingering/ShapeText.h"
 #include "core/hearing/ChordHearing.h"
 #include "core/hearing/HeardNotes.h"
-#include "core/hearing/StringCheck.h"
 #include "core/sound/AudioCapture.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/HelpContext.h"
@@ -173,18 +172,13 @@ void ListenWindow::showCheck(const MagnitudeSpectrum& spectrum) {
                 .arg(fromStd(VerdictText(verdicts[static_cast<std::size_t>(column)]))));
     }
     adviceLabel->setText(fromStd(AdviceText(verdicts, *shape_)));
+    emit stringsChecked(verdicts);
 }
 
 void ListenWindow::done(int result) {
     timer_.stop();
     capture_.stop();
     QDialog::done(result);
-}
-
-void ShowListen(ProgramContext& context, QWidget* parent) {
-    const std::unique_ptr<AudioCapture> capture = context.makeCapture();
-    ListenWindow window(context, *capture, parent);
-    context.runModal(window);
 }
 
 } // namespace fbs

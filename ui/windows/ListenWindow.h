@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fingering/Fretboard.h"
+#include "core/hearing/StringCheck.h"
 #include "core/music/Tuning.h"
 #include "platform/StrumListening.h"
 
@@ -48,6 +49,10 @@ public:
 
     void done(int result) override;
 
+signals:
+    // A strum was checked against the viewer's fingering: its verdict on each string.
+    void stringsChecked(const fbs::StringVerdicts& verdicts);
+
 private:
     void createControls();
     void listenTo(int sourceIndex);
@@ -60,8 +65,5 @@ private:
     TuningAndCapo strings_;
     std::optional<fingerings::Frets> shape_; // the viewer's fingering, when it shows one
 };
-
-// Opens the window, listening to the default input, until the user closes it.
-void ShowListen(ProgramContext& context, QWidget* parent);
 
 } // namespace fbs
