@@ -4,8 +4,8 @@
 // where strums begin, FFTW gives the spectrum of the chosen one. What is heard in the spectrum
 // is core's (core/hearing).
 
+#include "core/hearing/FrequencyPeaks.h"
 #include "core/hearing/Recording.h"
-#include "core/hearing/Spectrum.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,7 @@
 // octaves up) are not heard as notes of their own. Only notes the strings can sound are
 // considered: from the lowest open string, with the capo, up the neck.
 
-#include "core/hearing/Spectrum.h"
+#include "core/hearing/FrequencyPeaks.h"
 #include "core/music/Tuning.h"
 
 #include <vector>

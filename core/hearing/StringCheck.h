@@ -12,7 +12,7 @@
 // never called incomplete.
 
 #include "core/fingering/Fretboard.h"
-#include "core/hearing/Spectrum.h"
+#include "core/hearing/FrequencyPeaks.h"
 #include "core/music/Tuning.h"
 
 #include <array>

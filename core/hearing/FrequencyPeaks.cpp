@@ -1,4 +1,4 @@
-#include "core/hearing/Spectrum.h"
+#include "core/hearing/FrequencyPeaks.h"
 
 #include <algorithm>
 #include <cmath>
