@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 #include <tuple>
 
@@ -482,16 +483,15 @@ std::vector<Voicing> ChooseAlternatives(const ChordSpec& chord, std::vector<Voic
     return chosen;
 }
 
-// Open tunings stack their strings so that some chords of five tones find no grip with the
-// strings together; books for those tunings then mute a string inside the chord, let open
-// strings drone beside a shape up the neck or, when nothing else holds (a minor ninth in open
-// G), play the chord on the lower four strings. The looser layouts are for those chords only,
-// as are the sounds books avoid for a chord that has no other voicing in a layout.
-std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
-    const std::vector<Voicing> taught = TaughtVoicings(chord);
-    const std::vector<Voicing> voicings = FindVoicings(chord, Layout::LowStrings);
-    for (Layout layout :
-         {Layout::Together, Layout::WithOneGap, Layout::WithDrones, Layout::LowStrings}) {
+namespace {
+
+// The alternatives of the strictest of `layouts` that gives some, without the sounds books
+// avoid where it can; nothing when none does.
+std::vector<Voicing> ChooseInStrictestLayout(const ChordSpec& chord,
+                                             const std::vector<Voicing>& taught,
+                                             const std::vector<Voicing>& voicings,
+                                             std::initializer_list<Layout> layouts) {
+    for (Layout layout : layouts) {
         for (bool withAvoided : {false, true}) {
             std::vector<Voicing> fitting;
             std::copy_if(voicings.begin(), voicings.end(), std::back_inserter(fitting),
@@ -504,10 +504,35 @@ std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
             }
         }
     }
+    return {};
+}
+
+} // namespace
+
+// Open tunings stack their strings so that some chords of five tones find no grip with the
+// strings together; books for those tunings then mute a string inside the chord, let open
+// strings drone beside a shape up the neck or, when nothing else holds (a minor ninth in open
+// G), play the chord on the lower four strings. The looser layouts are for those chords only,
+// as are the sounds books avoid for a chord that has no other voicing in a layout.
+std::vector<Voicing> SearchAlternatives(const ChordSpec& chord) {
+    const std::vector<Voicing> taught = TaughtVoicings(chord);
+    std::vector<Voicing> chosen =
+        ChooseInStrictestLayout(chord, taught, FindVoicings(chord, Layout::WithDrones),
+                                {Layout::Together, Layout::WithOneGap, Layout::WithDrones});
+    if (!chosen.empty()) {
+        return chosen;
+    }
+    // Only a chord that reaches the top strings in no way at all is searched again on the
+    // lower strings alone; every other chord is spared that search.
+    const std::vector<Voicing> lower = FindVoicings(chord, Layout::LowStrings);
+    chosen = ChooseInStrictestLayout(chord, taught, lower, {Layout::LowStrings});
+    if (!chosen.empty()) {
+        return chosen;
+    }
     // A chord with no grip a book would print still gets its least awkward one rather than
     // none: a minor ninth in open G, held on the lower four strings.
-    if (!voicings.empty()) {
-        return {*std::min_element(voicings.begin(), voicings.end(), Stronger)};
+    if (!lower.empty()) {
+        return {*std::min_element(lower.begin(), lower.end(), Stronger)};
     }
     return {};
 }
