@@ -8,7 +8,6 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <QImage>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -18,17 +17,8 @@ namespace {
 const std::filesystem::path kDataFolder = FBS_DATA_DIR;
 const std::filesystem::path kSongs = FBS_SONGS_DIR;
 
-Outcome run(const QString& program, const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    return RunToEnd(process, program, arguments, 60000);
-}
-
 Outcome runProgram(const QStringList& arguments) {
-    return run(QStringLiteral(FBS_PROGRAM), arguments);
+    return RunWithoutDisplayOrSound(QStringLiteral(FBS_PROGRAM), arguments);
 }
 
 QString pathOf(const std::filesystem::path& path) {
@@ -55,7 +45,8 @@ TEST_F(Commands, DiagramWritesValidSvgAndPngOfTheAskedHeight) {
     const QString svg = pathOf(folder / "C.svg");
     Outcome answer = runProgram({QStringLiteral("--diagram"), svg, QStringLiteral("C")});
     ASSERT_EQ(answer.exitCode, 0) << answer.err.toStdString();
-    const Outcome lint = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg});
+    const Outcome lint =
+        RunWithoutDisplayOrSound(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg});
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     EXPECT_NE(ReadWholeFile(folder / "C.svg").find("<svg"), std::string::npos);
 
@@ -154,8 +145,8 @@ TEST_F(Commands, ExportedSongRendersInChordiiAndMakesTheSameChartAgain) {
     EXPECT_EQ(answer.err, QString());
     EXPECT_TRUE(ReadWholeFile(folder / "every.cho").starts_with("{title: every chord.gcc}\n"));
 
-    const Outcome chordii =
-        run(QStringLiteral("chordii"), {QStringLiteral("-o"), pathOf(folder / "every.ps"), song});
+    const Outcome chordii = RunWithoutDisplayOrSound(
+        QStringLiteral("chordii"), {QStringLiteral("-o"), pathOf(folder / "every.ps"), song});
     EXPECT_EQ(chordii.exitCode, 0) << chordii.err.toStdString();
     EXPECT_GT(std::filesystem::file_size(folder / "every.ps"), 1000U);
     // chordii 4.5 knows no fingers in a definition: it warns of each and leaves the chord
