@@ -47,18 +47,27 @@ inline void WriteMonoWave(const std::filesystem::path& path, const std::vector<f
     sf_close(file);
 }
 
-// Renders the strum, strings 25 ms apart after a quarter second of silence, and lets it ring
+// When a rendered strum's strings are struck: after a lead-in of silence, one after another.
+inline constexpr double kStrumLeadIn = 0.25;
+inline constexpr double kStrumGap = 0.025;
+
+// The guitar strums are rendered with, whatever the system's default soundfont is: the test
+// packages bring it. The small default soundfont's steel guitar sounds a faint phantom note
+// below its low strings that a microphone does not hear from a guitar.
+inline const std::filesystem::path kStrumSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+// Renders the strum, strings kStrumGap apart after kStrumLeadIn of silence, and lets it ring
 // for `seconds`.
 inline std::vector<float> RenderStrum(const StrumNotes& notes, int rate, double seconds = 1.8) {
     constexpr std::uint32_t kSteelGuitar = 25;
     constexpr double kBendSemitones = 2; // the synthesiser's default bend range
-    constexpr double kStrumGap = 0.025;
-    constexpr double kLeadIn = 0.25;
     FluidSynthConfig config;
+    config.soundFont = kStrumSoundFont;
     config.sampleRate = rate;
     FluidSynthEngine engine(config);
     if (!engine.ready())
-        throw std::runtime_error(engine.failure());
+        throw std::runtime_error(engine.failure() + " (tools/install-deps.sh test installs " +
+                                 kStrumSoundFont.string() + ")");
     std::vector<float> mono;
     std::vector<std::vector<float>> block;
     const auto renderFor = [&](double time) {
@@ -66,7 +75,7 @@ inline std::vector<float> RenderStrum(const StrumNotes& notes, int rate, double 
         for (std::size_t k = 0; k < block[0].size(); ++k)
             mono.push_back(0.5F * (block[0][k] + block[1][k]));
     };
-    renderFor(kLeadIn);
+    renderFor(kStrumLeadIn);
     for (std::uint32_t channel = 0; channel < notes.size(); ++channel) {
         const StrungNote& string = notes[channel];
         if (string.note == 0)
