@@ -13,7 +13,8 @@ namespace fbs {
 
 namespace {
 
-constexpr double kSliceSeconds = 0.02;
+// Short slices, so that a strum reaches the listener within a hundredth of a second.
+constexpr double kSliceSeconds = 0.01;
 // A listener that stops taking samples loses the oldest beyond this.
 constexpr std::size_t kMostKept = static_cast<std::size_t>(AudioCapture::kSampleRate * 10);
 constexpr auto kListingTime = std::chrono::seconds(2);
@@ -129,13 +130,17 @@ void PulseCapture::read(void* opened) {
         int error = 0;
         if (pa_simple_read(stream, slice.data(), slice.size() * sizeof(float), &error) < 0) {
             end(std::string("stopped listening: ") + pa_strerror(error));
+            tellArrival();
             break;
         }
-        std::lock_guard lock(mutex_);
-        heard_.insert(heard_.end(), slice.begin(), slice.end());
-        if (heard_.size() > kMostKept)
-            heard_.erase(heard_.begin(),
-                         heard_.begin() + static_cast<std::ptrdiff_t>(heard_.size() - kMostKept));
+        {
+            std::lock_guard lock(mutex_);
+            heard_.insert(heard_.end(), slice.begin(), slice.end());
+            if (heard_.size() > kMostKept)
+                heard_.erase(heard_.begin(), heard_.begin() + static_cast<std::ptrdiff_t>(
+                                                                  heard_.size() - kMostKept));
+        }
+        tellArrival();
     }
     pa_simple_free(stream);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Listening through PulseAudio (and PipeWire through its PulseAudio service): a record stream
-// from a source, read on a thread of its own in slices of a few hundredths of a second, so that
+// from a source, read on a thread of its own in slices of a hundredth of a second, so that
 // stopping never waits long and a source that goes away ends the listening with its reason.
 
 #include "core/sound/AudioCapture.h"

@@ -2,9 +2,13 @@
 
 // Listening to a microphone: the sound server's input sources and a recording stream from one
 // of them, mono samples from -1 to 1 at a fixed rate. Samples arrive on a thread of the
-// capture's own and wait for the listener to take them, so that taking them never waits.
+// capture's own and wait for the listener to take them, so that taking them never waits; the
+// listener may ask to be told as each slice arrives, so that it hears a strum as soon as it can
+// instead of looking now and then.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fbs {
@@ -33,6 +37,19 @@ public:
     // pulled out, the server ended), and failure() then says why.
     virtual bool listening() const = 0;
     virtual std::string failure() const = 0;
+
+    // `arrived` is called on the capture's thread each time samples arrive or the listening
+    // ends; it must only pass the news on. Set it before start().
+    void whenSamplesArrive(std::function<void()> arrived) { arrived_ = std::move(arrived); }
+
+protected:
+    void tellArrival() const {
+        if (arrived_)
+            arrived_();
+    }
+
+private:
+    std::function<void()> arrived_;
 };
 
 } // namespace fbs

@@ -1,14 +1,21 @@
 #include "core/sound/VolumeSteps.h"
+#include "platform/PulseCapture.h"
 #include "platform/PulseMixer.h"
+#include "platform/PulseWavePlayer.h"
 #include "tests/services/Pactl.h"
 #include "tests/services/Services.h"
+#include "tests/support/RenderedStrums.h"
+#include "tests/support/SoundFonts.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/ui/SoundWindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/VolumeSlider.h"
 #include "ui/windows/ChordPropertiesWindow.h"
 #include "ui/windows/DiagnosticsWindow.h"
+#include "ui/windows/ListenWindow.h"
 #include "ui/windows/TunerWindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -80,6 +87,29 @@ TEST_F(PulseWindowsTest, DiagnosticsListTheSinks) {
     EXPECT_TRUE(window.sliderFrame->isVisible());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window.surface->lines().value(4) == " Volume(Hex): FFFFFFFF"; }));
+}
+
+// The whole way from the server to the window: the capture's thread wakes the window as each
+// slice arrives, and the window names the strum with nothing polling.
+TEST_F(PulseWindowsTest, TheListenWindowNamesAChordPlayedIntoTheServer) {
+    FBS_REQUIRE_SOUNDFONT();
+    PulseCapture capture("Fretboardsmith");
+    ListenWindow window(context, capture);
+    const int monitor = window.sourceBox->findData(QStringLiteral("nullsink.monitor"));
+    ASSERT_GE(monitor, 0);
+    window.sourceBox->setCurrentIndex(monitor);
+    ASSERT_TRUE(window.isListening()) << window.statusLabel->text().toStdString();
+
+    const TemporaryFolder folder;
+    constexpr int kRate = 44100;
+    WriteMonoWave(folder / "c.wav", RenderStrum(NotesOfShape({-1, 3, 2, 0, 1, 0}), kRate), kRate);
+    PulseWavePlayer player("Fretboardsmith");
+    player.play(folder / "c.wav");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.chordLabel->text().startsWith(QStringLiteral("C  (")); }, 10000))
+        << window.chordLabel->text().toStdString();
+    window.done(QDialog::Accepted);
+    EXPECT_FALSE(capture.listening());
 }
 
 } // namespace

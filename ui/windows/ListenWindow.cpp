@@ -20,8 +20,6 @@ namespace fbs {
 namespace {
 
 constexpr int kHelpContext = 250;
-// Often enough for the meter to move smoothly and a strum to be named soon after it rings.
-constexpr int kListenMs = 50;
 // The meter shows the last 60 dB below full scale.
 constexpr double kMeterRangeDb = 60;
 constexpr int kPercent = 100;
@@ -57,8 +55,7 @@ ListenWindow::ListenWindow(ProgramContext& context, AudioCapture& capture, QWidg
     if (const Fingering* shown = ShownFingering(context.chord))
         shape_ = fingerings::FretsOfShape(*shown);
     createControls();
-    timer_.setInterval(kListenMs);
-    connect(&timer_, &QTimer::timeout, this, &ListenWindow::listenNow);
+    capture_.whenSamplesArrive([this] { wakeOnArrival(); });
     for (const CaptureSource& source : capture_.sources())
         sourceBox->addItem(fromStd(source.description.empty() ? source.name : source.description),
                            fromStd(source.name));
@@ -70,6 +67,7 @@ ListenWindow::ListenWindow(ProgramContext& context, AudioCapture& capture, QWidg
 
 ListenWindow::~ListenWindow() {
     capture_.stop();
+    capture_.whenSamplesArrive({});
 }
 
 void ListenWindow::createControls() {
@@ -112,24 +110,36 @@ void ListenWindow::createControls() {
 }
 
 void ListenWindow::listenTo(int sourceIndex) {
-    if (capture_.start(sourceBox->itemData(sourceIndex).toString().toStdString())) {
-        statusLabel->setText(
-            QStringLiteral("Listening to %1").arg(sourceBox->itemText(sourceIndex)));
-        timer_.start();
-    } else {
-        timer_.stop();
-        statusLabel->setText(fromStd(capture_.failure()));
-    }
+    listening_ = capture_.start(sourceBox->itemData(sourceIndex).toString().toStdString());
+    statusLabel->setText(
+        listening_ ? QStringLiteral("Listening to %1").arg(sourceBox->itemText(sourceIndex))
+                   : fromStd(capture_.failure()));
+}
+
+// On the capture's thread: asks the window's own thread to listen, once however many slices
+// arrive before it gets to it, since it takes them all at once.
+void ListenWindow::wakeOnArrival() {
+    if (wakePending_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            wakePending_ = false;
+            listenNow();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListenWindow::listenNow() {
+    if (!listening_)
+        return;
     const std::vector<float> samples = capture_.take();
     const std::optional<HeardStrum> strum = watcher_.listen(samples);
     levelMeter->setValue(meterLevel(watcher_.peak()));
     if (strum)
         showStrum(*strum);
     if (!capture_.listening()) {
-        timer_.stop();
+        listening_ = false;
         levelMeter->setValue(0);
         statusLabel->setText(fromStd(capture_.failure()));
     }
@@ -176,7 +186,7 @@ void ListenWindow::showCheck(const MagnitudeSpectrum& spectrum) {
 }
 
 void ListenWindow::done(int result) {
-    timer_.stop();
+    listening_ = false;
     capture_.stop();
     QDialog::done(result);
 }

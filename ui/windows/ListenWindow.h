@@ -6,8 +6,8 @@
 #include "platform/StrumListening.h"
 
 #include <QDialog>
-#include <QTimer>
 #include <array>
+#include <atomic>
 #include <optional>
 
 class QComboBox;
@@ -32,9 +32,10 @@ public:
     ~ListenWindow() override;
 
     // Takes what the microphone heard since the last time: the level meter follows it, and a
-    // strum that has rung long enough is named and checked. The window's timer calls it.
+    // strum that has rung long enough is named and checked. The capture calls it, through the
+    // event loop, as each slice of sound arrives.
     void listenNow();
-    bool isListening() const { return timer_.isActive(); }
+    bool isListening() const { return listening_; }
 
     // The window's parts, public for the tests.
     QComboBox* sourceBox = nullptr;
@@ -56,12 +57,14 @@ signals:
 private:
     void createControls();
     void listenTo(int sourceIndex);
+    void wakeOnArrival();
     void showStrum(const HeardStrum& strum);
     void showCheck(const MagnitudeSpectrum& spectrum);
 
     AudioCapture& capture_;
     StrumWatcher watcher_;
-    QTimer timer_;
+    bool listening_ = false;
+    std::atomic<bool> wakePending_ = false; // a call to listenNow waits in the event loop
     TuningAndCapo strings_;
     std::optional<fingerings::Frets> shape_; // the viewer's fingering, when it shows one
 };
