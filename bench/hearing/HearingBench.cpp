@@ -44,6 +44,35 @@ void BM_RecordingToName(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordingToName)->Unit(benchmark::kMillisecond);
 
+// Listening as the Listen window listens: the strum arrives a hundredth of a second at a time,
+// as the capture hands it over. Counted: how long after the strum's last string is struck the
+// watcher hands the strum over to be named (the sound it waits for), and how many seconds of
+// sound one second of work listens to, the strum's analysis included.
+void BM_ListeningInSlices(benchmark::State& state) {
+    const Recording& recording = strum();
+    const std::size_t slice = kRate / 100;
+    std::size_t handedOverAt = 0;
+    for (auto _ : state) {
+        StrumWatcher watcher(kRate);
+        for (std::size_t first = 0; first < recording.samples.size(); first += slice) {
+            const auto from = recording.samples.begin() + static_cast<std::ptrdiff_t>(first);
+            const std::vector<float> samples(
+                from, from + static_cast<std::ptrdiff_t>(
+                                 std::min(slice, recording.samples.size() - first)));
+            if (watcher.listen(samples) && handedOverAt == 0)
+                handedOverAt = first + samples.size();
+        }
+    }
+    // x32010 sounds five strings.
+    const double lastString = test::kStrumLeadIn + 4 * test::kStrumGap;
+    state.counters["after_last_string_ms"] =
+        1000 * (static_cast<double>(handedOverAt) / kRate - lastString);
+    state.counters["sound_seconds"] =
+        benchmark::Counter(static_cast<double>(recording.samples.size()) / kRate,
+                           benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ListeningInSlices)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace fbs
 
