@@ -5,8 +5,10 @@
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
+#include <thread>
 #include <utility>
 
 namespace fbs {
@@ -99,50 +101,130 @@ std::vector<CaptureSource> PulseCapture::sources() {
     return sources;
 }
 
+namespace {
+
+void contextChangedThunk(pa_context*, void* capture) {
+    static_cast<PulseCapture*>(capture)->contextChanged();
+}
+
+void streamChangedThunk(pa_stream*, void* capture) {
+    static_cast<PulseCapture*>(capture)->streamChanged();
+}
+
+void samplesReadyThunk(pa_stream*, std::size_t, void* capture) {
+    static_cast<PulseCapture*>(capture)->samplesReady();
+}
+
+} // namespace
+
 bool PulseCapture::start(const std::string& source) {
     stop();
+    {
+        std::lock_guard lock(mutex_);
+        heard_.clear();
+        failure_.clear();
+    }
+    loop_ = pa_threaded_mainloop_new();
+    if (pa_threaded_mainloop_start(loop_) < 0) {
+        end("cannot listen: the sound server's main loop does not start");
+        stop();
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    const bool connected = connect(source);
+    pa_threaded_mainloop_unlock(loop_);
+    if (!connected)
+        stop(); // failure() keeps the reason
+    return connected;
+}
+
+// With the main loop locked: the context, then the record stream; waits until both are ready
+// or have failed, and says why they failed.
+bool PulseCapture::connect(const std::string& source) {
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), clientName_.c_str());
+    pa_context_set_state_callback(context_, contextChangedThunk, this);
+    if (pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(),
+                           PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
+        return false;
+    }
+    pa_context_state_t state = PA_CONTEXT_CONNECTING;
+    while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY) {
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
+            return false;
+        }
+        pa_threaded_mainloop_wait(loop_);
+    }
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 1};
+    stream_ = pa_stream_new(context_, "Listening", &format, nullptr);
+    pa_stream_set_state_callback(stream_, streamChangedThunk, this);
+    pa_stream_set_read_callback(stream_, samplesReadyThunk, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(
         pa_usec_to_bytes(static_cast<pa_usec_t>(kSliceSeconds * PA_USEC_PER_SEC), &format));
-    int error = 0;
-    pa_simple* stream = pa_simple_new(
-        server_.empty() ? nullptr : server_.c_str(), clientName_.c_str(), PA_STREAM_RECORD,
-        source.empty() ? nullptr : source.c_str(), "Listening", &format, nullptr, &buffer, &error);
-    std::lock_guard lock(mutex_);
-    heard_.clear();
-    if (stream == nullptr) {
-        failure_ = std::string("cannot listen: ") + pa_strerror(error);
+    // A chosen microphone is never swapped for another behind the user's back.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
+                                                      (source.empty() ? 0 : PA_STREAM_DONT_MOVE));
+    if (pa_stream_connect_record(stream_, source.empty() ? nullptr : source.c_str(), &buffer,
+                                 flags) < 0) {
+        end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
         return false;
     }
-    failure_.clear();
-    stopping_ = false;
+    pa_stream_state_t streamState = PA_STREAM_CREATING;
+    while ((streamState = pa_stream_get_state(stream_)) != PA_STREAM_READY) {
+        if (!PA_STREAM_IS_GOOD(streamState)) {
+            end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
+            return false;
+        }
+        pa_threaded_mainloop_wait(loop_);
+    }
     listening_ = true;
-    reader_ = std::thread([this, stream] { read(stream); });
     return true;
 }
 
-void PulseCapture::read(void* opened) {
-    auto* stream = static_cast<pa_simple*>(opened);
-    std::vector<float> slice(static_cast<std::size_t>(kSampleRate * kSliceSeconds));
-    while (!stopping_) {
-        int error = 0;
-        if (pa_simple_read(stream, slice.data(), slice.size() * sizeof(float), &error) < 0) {
-            end(std::string("stopped listening: ") + pa_strerror(error));
-            tellArrival();
-            break;
-        }
+void PulseCapture::contextChanged() {
+    const pa_context_state_t state = pa_context_get_state(context_);
+    if (listening_ && !PA_CONTEXT_IS_GOOD(state)) {
+        end(std::string("stopped listening: ") + pa_strerror(pa_context_errno(context_)));
+        tellArrival();
+    }
+    pa_threaded_mainloop_signal(loop_, 0);
+}
+
+void PulseCapture::streamChanged() {
+    const pa_stream_state_t state = pa_stream_get_state(stream_);
+    // With the server still there, a stream that fails has lost its source.
+    if (listening_ && !PA_STREAM_IS_GOOD(state) &&
+        PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
+        end("stopped listening: the input has gone (unplugged or switched off)");
+        tellArrival();
+    }
+    pa_threaded_mainloop_signal(loop_, 0);
+}
+
+void PulseCapture::samplesReady() {
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    while (pa_stream_readable_size(stream_) > 0 && pa_stream_peek(stream_, &data, &bytes) == 0 &&
+           bytes > 0) {
+        // A hole in the stream (data null) is heard as silence.
+        const std::size_t count = bytes / sizeof(float);
         {
             std::lock_guard lock(mutex_);
-            heard_.insert(heard_.end(), slice.begin(), slice.end());
+            const auto* samples = static_cast<const float*>(data);
+            if (samples == nullptr)
+                heard_.insert(heard_.end(), count, 0.0F);
+            else
+                heard_.insert(heard_.end(), samples, samples + count);
             if (heard_.size() > kMostKept)
                 heard_.erase(heard_.begin(), heard_.begin() + static_cast<std::ptrdiff_t>(
                                                                   heard_.size() - kMostKept));
         }
-        tellArrival();
+        pa_stream_drop(stream_);
     }
-    pa_simple_free(stream);
+    tellArrival();
 }
 
 void PulseCapture::end(const std::string& why) {
@@ -152,10 +234,27 @@ void PulseCapture::end(const std::string& why) {
 }
 
 void PulseCapture::stop() {
-    stopping_ = true;
-    if (reader_.joinable())
-        reader_.join();
     listening_ = false;
+    if (loop_ != nullptr)
+        pa_threaded_mainloop_stop(loop_);
+    // With the loop stopped nothing calls back any more.
+    if (stream_ != nullptr) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_read_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_ != nullptr) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    if (loop_ != nullptr) {
+        pa_threaded_mainloop_free(loop_);
+        loop_ = nullptr;
+    }
     std::lock_guard lock(mutex_);
     heard_.clear();
 }

@@ -1,15 +1,19 @@
 #pragma once
 
 // Listening through PulseAudio (and PipeWire through its PulseAudio service): a record stream
-// from a source, read on a thread of its own in slices of a hundredth of a second, so that
-// stopping never waits long and a source that goes away ends the listening with its reason.
+// from a source, served by a main loop on a thread of its own that hands over each hundredth of
+// a second as it arrives. A source the user chose is held to: when it goes away (a USB
+// microphone pulled out) the listening ends with the reason, rather than the server quietly
+// moving the stream to another microphone. The default input follows the system's default.
 
 #include "core/sound/AudioCapture.h"
 
 #include <atomic>
-#include <memory>
 #include <mutex>
-#include <thread>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace fbs {
 
@@ -29,14 +33,20 @@ public:
     bool listening() const override;
     std::string failure() const override;
 
+    // The server's calls, on the main loop's thread.
+    void contextChanged();
+    void streamChanged();
+    void samplesReady();
+
 private:
-    void read(void* stream);
+    bool connect(const std::string& source);
     void end(const std::string& why);
 
     std::string clientName_;
     std::string server_;
-    std::thread reader_;
-    std::atomic<bool> stopping_ = false;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
     std::atomic<bool> listening_ = false;
     mutable std::mutex mutex_;
     std::vector<float> heard_;

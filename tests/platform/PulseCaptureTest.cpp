@@ -4,6 +4,7 @@
 #include "core/hearing/HeardNotes.h"
 #include "platform/PulseWavePlayer.h"
 #include "platform/StrumListening.h"
+#include "tests/services/Pactl.h"
 #include "tests/services/Services.h"
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/SoundFonts.h"
@@ -62,6 +63,25 @@ TEST(PulseCapture, ASourceThatDoesNotExistIsRefusedWithTheReason) {
     EXPECT_FALSE(capture.start("no-such-microphone"));
     EXPECT_FALSE(capture.listening());
     EXPECT_NE(capture.failure().find("cannot listen"), std::string::npos) << capture.failure();
+}
+
+// A microphone pulled out while it is heard: here a sink of its own whose module is unloaded,
+// which takes its monitor away as unplugging takes a USB microphone's source away.
+TEST(PulseCapture, ASourceThatGoesAwayEndsTheListeningWithTheReason) {
+    FBS_REQUIRE_PULSE();
+    const std::string module =
+        CommandOutput("pactl load-module module-null-sink sink_name=pulledsink");
+    ASSERT_FALSE(module.empty());
+    PulseCapture capture("Fretboardsmith");
+    int arrivals = 0;
+    capture.whenSamplesArrive([&] { ++arrivals; });
+    ASSERT_TRUE(capture.start("pulledsink.monitor")) << capture.failure();
+    EXPECT_TRUE(Eventually([&] { return arrivals > 0; })) << "each slice is announced";
+
+    CommandOutput("pactl unload-module " + module);
+    EXPECT_TRUE(Eventually([&] { return !capture.listening(); }));
+    EXPECT_NE(capture.failure().find("stopped listening"), std::string::npos) << capture.failure();
+    capture.stop(); // returns at once: the reading thread has ended
 }
 
 } // namespace
