@@ -42,6 +42,8 @@ public:
     std::optional<HeardStrum> listen(const std::vector<float>& samples);
     // The peak level (0-1) of the samples last taken, for a level meter.
     float peak() const { return peak_; }
+    // True from a strum's onset until it has rung long enough to be handed over.
+    bool strumRinging() const { return pending_.has_value(); }
 
     struct Detector;
 

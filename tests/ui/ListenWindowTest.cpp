@@ -136,6 +136,26 @@ TEST_F(Listening, NamesTheStrumAndChecksTheViewersChordStringByString) {
     }
 }
 
+TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
+    FBS_REQUIRE_SOUNDFONT();
+    capture.recording = strum("x32010");
+    ListenWindow window(context, capture);
+    QStringList shown{window.chordLabel->text()};
+    std::vector<std::size_t> heardAt; // the slice each new text came with
+    for (std::size_t k = 0; k < capture.recording.size() / kSlice; ++k) {
+        window.listenNow();
+        if (window.chordLabel->text() != shown.last()) {
+            shown << window.chordLabel->text();
+            heardAt.push_back(k + 1);
+        }
+    }
+    ASSERT_EQ(shown.size(), 3) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("\u2026"));
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("C  (")));
+    // The strum starts a quarter second in; its attack is heard within the next slice or two.
+    EXPECT_LE(heardAt[0] * kSlice, (kStrumLeadIn + 0.1) * AudioCapture::kSampleRate);
+}
+
 TEST_F(Listening, ListensToTheChosenInputOnlyWhileOpen) {
     {
         ListenWindow window(context, capture);

@@ -134,15 +134,25 @@ void ListenWindow::listenNow() {
     if (!listening_)
         return;
     const std::vector<float> samples = capture_.take();
+    const bool wasRinging = watcher_.strumRinging();
     const std::optional<HeardStrum> strum = watcher_.listen(samples);
     levelMeter->setValue(meterLevel(watcher_.peak()));
     if (strum)
         showStrum(*strum);
+    else if (watcher_.strumRinging() && !wasRinging)
+        showStrumHeard();
     if (!capture_.listening()) {
         listening_ = false;
         levelMeter->setValue(0);
         statusLabel->setText(fromStd(capture_.failure()));
     }
+}
+
+// The strum's attack has been heard: the last name goes at once, so that the user knows the
+// strum was heard while it rings long enough to be named.
+void ListenWindow::showStrumHeard() {
+    chordLabel->setText(QStringLiteral("\u2026"));
+    otherNamesLabel->clear();
 }
 
 void ListenWindow::showStrum(const HeardStrum& strum) {

@@ -58,6 +58,7 @@ private:
     void createControls();
     void listenTo(int sourceIndex);
     void wakeOnArrival();
+    void showStrumHeard();
     void showStrum(const HeardStrum& strum);
     void showCheck(const MagnitudeSpectrum& spectrum);
 
