@@ -7,6 +7,7 @@
 #include "core/sound/AudioCapture.h"
 #include "render/Fingerboard.h"
 #include "render/Twips.h"
+#include "tests/support/PlayingCapture.h"
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/ShapeFixtures.h"
 #include "tests/support/SoundFonts.h"
@@ -24,49 +25,6 @@
 namespace fbs::test {
 namespace {
 
-constexpr std::size_t kSlice = static_cast<std::size_t>(AudioCapture::kSampleRate / 20);
-
-// A microphone that hears a recording from its start a slice at a time, then silence; or, once
-// `lastsFor` slices are taken, is pulled out.
-class PlayingCapture final : public AudioCapture {
-public:
-    std::vector<float> recording;
-    std::optional<int> lastsFor;
-    std::vector<std::string> started; // every source start() was asked for
-    bool running = false;
-
-    std::vector<CaptureSource> sources() override {
-        return {{"mic", "Built-in Microphone"}, {"usb", "USB Microphone"}};
-    }
-    bool start(const std::string& source) override {
-        started.push_back(source);
-        running = true;
-        taken_ = 0;
-        return true;
-    }
-    void stop() override { running = false; }
-    std::vector<float> take() override {
-        if (lastsFor && taken_ == *lastsFor)
-            running = false;
-        if (!running)
-            return {};
-        const std::size_t from =
-            std::min(recording.size(), static_cast<std::size_t>(taken_++) * kSlice);
-        std::vector<float> slice(recording.begin() + static_cast<std::ptrdiff_t>(from),
-                                 recording.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                         recording.size(), from + kSlice)));
-        slice.resize(kSlice);
-        return slice;
-    }
-    bool listening() const override { return running; }
-    std::string failure() const override {
-        return running ? "" : "stopped listening: the input device has gone";
-    }
-
-private:
-    int taken_ = 0;
-};
-
 std::vector<float> strum(const char* shape) {
     std::array<int, 6> frets{};
     for (std::size_t s = 0; s < frets.size(); ++s)
@@ -77,7 +35,7 @@ std::vector<float> strum(const char* shape) {
 // Listens until the capture's recording has been heard; returns the loudest the meter showed.
 int listenThrough(ListenWindow& window, const PlayingCapture& capture) {
     int loudest = 0;
-    const std::size_t slices = capture.recording.size() / kSlice + 2;
+    const std::size_t slices = capture.recording.size() / PlayingCapture::kSlice + 2;
     for (std::size_t k = 0; k < slices; ++k) {
         window.listenNow();
         loudest = std::max(loudest, window.levelMeter->value());
@@ -142,7 +100,7 @@ TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
     ListenWindow window(context, capture);
     QStringList shown{window.chordLabel->text()};
     std::vector<std::size_t> heardAt; // the slice each new text came with
-    for (std::size_t k = 0; k < capture.recording.size() / kSlice; ++k) {
+    for (std::size_t k = 0; k < capture.recording.size() / PlayingCapture::kSlice; ++k) {
         window.listenNow();
         if (window.chordLabel->text() != shown.last()) {
             shown << window.chordLabel->text();
@@ -153,7 +111,8 @@ TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
     EXPECT_EQ(shown[1], QStringLiteral("\u2026"));
     EXPECT_TRUE(shown[2].startsWith(QStringLiteral("C  (")));
     // The strum starts a quarter second in; its attack is heard within the next slice or two.
-    EXPECT_LE(heardAt[0] * kSlice, (kStrumLeadIn + 0.1) * AudioCapture::kSampleRate);
+    EXPECT_LE(heardAt[0] * PlayingCapture::kSlice,
+              (kStrumLeadIn + 0.1) * AudioCapture::kSampleRate);
 }
 
 TEST_F(Listening, ListensToTheChosenInputOnlyWhileOpen) {
