@@ -2,7 +2,9 @@
 
 #include "core/fingering/ShapeText.h"
 #include "core/hearing/ChordHearing.h"
+#include "core/hearing/FrequencyPeaks.h"
 #include "core/hearing/HeardNotes.h"
+#include "core/hearing/StringPitch.h"
 #include "core/sound/AudioCapture.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/HelpContext.h"
@@ -13,7 +15,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace fbs {
 
@@ -23,6 +27,8 @@ constexpr int kHelpContext = 250;
 // The meter shows the last 60 dB below full scale.
 constexpr double kMeterRangeDb = 60;
 constexpr int kPercent = 100;
+// The cents meter's ends: a string further off is nearer another note.
+constexpr int kMeterCents = 50;
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -49,12 +55,14 @@ ListenWindow::ListenWindow(ProgramContext& context, AudioCapture& capture, QWidg
     : QDialog(parent)
     , capture_(capture)
     , watcher_(AudioCapture::kSampleRate)
-    , strings_(context.chord.Strings) {
+    , strings_(context.chord.Strings)
+    , follower_(AudioCapture::kSampleRate) {
     setWindowTitle(QStringLiteral("Listen"));
     SetHelpContext(*this, kHelpContext);
     if (const Fingering* shown = ShownFingering(context.chord))
         shape_ = fingerings::FretsOfShape(*shown);
     createControls();
+    createTuningHelp();
     capture_.whenSamplesArrive([this] { wakeOnArrival(); });
     for (const CaptureSource& source : capture_.sources())
         sourceBox->addItem(fromStd(source.description.empty() ? source.name : source.description),
@@ -134,6 +142,7 @@ void ListenWindow::listenNow() {
     if (!listening_)
         return;
     const std::vector<float> samples = capture_.take();
+    followPitch(samples);
     const bool wasRinging = watcher_.strumRinging();
     const std::optional<HeardStrum> strum = watcher_.listen(samples);
     levelMeter->setValue(meterLevel(watcher_.peak()));
@@ -193,6 +202,53 @@ void ListenWindow::showCheck(const MagnitudeSpectrum& spectrum) {
     }
     adviceLabel->setText(fromStd(AdviceText(verdicts, *shape_)));
     emit stringsChecked(verdicts);
+}
+
+// Below the input and its level, where the chord is named otherwise.
+void ListenWindow::createTuningHelp() {
+    tunerLabel = new QLabel(this);
+    pitchLabel = new QLabel(this);
+    pitchLabel->setFont(chordLabel->font());
+    centsMeter = new QProgressBar(this);
+    centsMeter->setRange(-kMeterCents, kMeterCents);
+    centsMeter->setFormat(QStringLiteral("%v cents"));
+    centsMeter->setAccessibleName(QStringLiteral("Cents from the tuner's note"));
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    int row = 1;
+    for (QWidget* part : std::initializer_list<QWidget*>{tunerLabel, pitchLabel, centsMeter}) {
+        part->hide();
+        layout->insertWidget(row++, part);
+    }
+}
+
+void ListenWindow::followTuner(int string, int note) {
+    tunerNote_ = note;
+    tunerLabel->setText(QStringLiteral("Tuner: string %1, %2, %3 Hz")
+                            .arg(string)
+                            .arg(fromStd(SharpNoteName(note)))
+                            .arg(NoteHz(note), 0, 'f', 2));
+    pitchLabel->setText(QStringLiteral("Pluck string %1").arg(string));
+    centsMeter->reset();
+    // The chord lines would read a single string as a chord that is not there.
+    for (QWidget* chordPart :
+         std::initializer_list<QWidget*>{chordLabel, otherNamesLabel, shapeLabel, adviceLabel})
+        chordPart->hide();
+    for (QLabel* line : stringLabels)
+        line->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{tunerLabel, pitchLabel, centsMeter})
+        part->show();
+}
+
+void ListenWindow::followPitch(const std::vector<float>& samples) {
+    if (!tunerNote_)
+        return;
+    const std::optional<double> hz = follower_.listen(samples);
+    const std::optional<StringPitchReading> reading =
+        hz ? ReadStringPitch(*hz, *tunerNote_) : std::nullopt;
+    if (!reading)
+        return;
+    pitchLabel->setText(fromStd(StringPitchText(*reading, *tunerNote_)));
+    centsMeter->setValue(std::clamp(reading->cents, -kMeterCents, kMeterCents));
 }
 
 void ListenWindow::done(int result) {

@@ -3,6 +3,7 @@
 #include "core/fingering/Fretboard.h"
 #include "core/hearing/StringCheck.h"
 #include "core/music/Tuning.h"
+#include "platform/PitchListening.h"
 #include "platform/StrumListening.h"
 
 #include <QDialog>
@@ -24,7 +25,8 @@ class AudioCapture;
 // names chords, best reading first with how sure it is; with a chord shown in the viewer, it
 // checks each strum against that fingering string by string and says what to try. It listens
 // only while it is open, to the input chosen in its list (the system's default first), and
-// keeps nothing.
+// keeps nothing. Opened from the tuner, it helps tune by ear instead: it reads the pitch of the
+// string plucked against the tuner's note.
 class ListenWindow : public QDialog {
     Q_OBJECT
 public:
@@ -47,8 +49,18 @@ public:
     QLabel* adviceLabel = nullptr;
     QLabel* statusLabel = nullptr;
     QPushButton* closeButton = nullptr;
+    // Tuning by ear: the tuner's note, the plucked string read against it and a meter of the
+    // cents between them; hidden until the tuner is followed.
+    QLabel* tunerLabel = nullptr;
+    QLabel* pitchLabel = nullptr;
+    QProgressBar* centsMeter = nullptr;
 
     void done(int result) override;
+
+public slots:
+    // Helps tune open string 1-6, the tuner's MIDI note `note`: from now on each steady pitch
+    // heard is read against that note, in place of the chords and their checks.
+    void followTuner(int string, int note);
 
 signals:
     // A strum was checked against the viewer's fingering: its verdict on each string.
@@ -61,6 +73,8 @@ private:
     void showStrumHeard();
     void showStrum(const HeardStrum& strum);
     void showCheck(const MagnitudeSpectrum& spectrum);
+    void createTuningHelp();
+    void followPitch(const std::vector<float>& samples);
 
     AudioCapture& capture_;
     StrumWatcher watcher_;
@@ -68,6 +82,8 @@ private:
     std::atomic<bool> wakePending_ = false; // a call to listenNow waits in the event loop
     TuningAndCapo strings_;
     std::optional<fingerings::Frets> shape_; // the viewer's fingering, when it shows one
+    PitchFollower follower_;
+    std::optional<int> tunerNote_; // the note of the tuner's string, once the tuner is followed
 };
 
 } // namespace fbs
