@@ -1,13 +1,19 @@
+#include "tests/support/PlayingCapture.h"
+#include "tests/support/RenderedStrums.h"
+#include "tests/support/SoundFonts.h"
 #include "tests/ui/SoundWindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
 #include "ui/widgets/ToolbarButton.h"
 #include "ui/widgets/VolumeSlider.h"
+#include "ui/windows/ListenWindow.h"
 #include "ui/windows/TunerWindow.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -207,6 +213,97 @@ TEST_F(TunerTest, ItsControlsRecordTheFocusAndThePanelHandsItBack) {
     QApplication::processEvents();
     EXPECT_EQ(context.LastFocusedControl, tuner->closeButton);
     EXPECT_TRUE(tuner->closeButton->hasFocus());
+}
+
+// Tuning by ear: the Listen window beside the tuner reads the string plucked into the microphone
+// against the string chosen in the tuner, which stays in use.
+class TunerListening : public TunerTest {
+protected:
+    void SetUp() override {
+        TunerTest::SetUp();
+        context.makeCapture = [this] {
+            auto made = std::make_unique<PlayingCapture>();
+            made->recording = recording;
+            capture = made.get();
+            return made;
+        };
+    }
+
+    // The Listen window hears what the capture hands over for about `seconds`.
+    void hear(double seconds) const {
+        const auto slices = static_cast<int>(seconds * 20);
+        for (int k = 0; k < slices; ++k)
+            tuner->listenWindow()->listenNow();
+    }
+
+    std::vector<float> recording;
+    PlayingCapture* capture = nullptr;
+};
+
+TEST_F(TunerListening, ReadsThePluckedStringAgainstTheChosenStringsNote) {
+    FBS_REQUIRE_SOUNDFONT();
+    StrumNotes flatLowE{};
+    flatLowE[0] = {40, -30};
+    const std::vector<float> pluck =
+        RenderStrum(flatLowE, static_cast<int>(AudioCapture::kSampleRate));
+    recording = pluck;
+    recording.insert(recording.end(), pluck.begin(), pluck.end());
+    const double pluckSeconds = static_cast<double>(pluck.size()) / AudioCapture::kSampleRate;
+
+    tuner->move(0, 0);
+    QTest::keyClick(tuner->closeButton, Qt::Key_L, Qt::ControlModifier);
+    ListenWindow* listen = tuner->listenWindow();
+    ASSERT_NE(listen, nullptr);
+    EXPECT_TRUE(listen->isVisible());
+    EXPECT_FALSE(listen->isModal());
+    EXPECT_EQ(listen->frameGeometry().topLeft(), tuner->frameGeometry().topRight() + QPoint(1, 0))
+        << "beside the tuner";
+    EXPECT_EQ(QApplication::activeWindow(), tuner.get()) << "the tuner keeps the keys";
+    EXPECT_TRUE(capture->running);
+    EXPECT_EQ(listen->tunerLabel->text(), "Tuner: string 1, E4, 329.63 Hz");
+    EXPECT_FALSE(listen->chordLabel->isVisible()) << "a single string is not named as a chord";
+
+    QTest::keyClick(tuner->closeButton, Qt::Key_6);
+    EXPECT_EQ(listen->tunerLabel->text(), "Tuner: string 6, E2, 82.41 Hz");
+    EXPECT_EQ(listen->pitchLabel->text(), "Pluck string 6");
+    hear(pluckSeconds);
+    const QRegularExpressionMatch flat =
+        QRegularExpression(QStringLiteral("^(\\d+) cents flat: tune up$"))
+            .match(listen->pitchLabel->text());
+    ASSERT_TRUE(flat.hasMatch()) << listen->pitchLabel->text().toStdString();
+    // The synthesiser's low E, bent 30 cents flat, rings some 27 cents flat (PitchFollower's
+    // test measures it).
+    EXPECT_NEAR(flat.captured(1).toInt(), 28, 3);
+    EXPECT_EQ(listen->centsMeter->value(), -flat.captured(1).toInt());
+
+    QTest::keyClick(tuner->closeButton, Qt::Key_5);
+    EXPECT_EQ(listen->tunerLabel->text(), "Tuner: string 5, A2, 110.00 Hz");
+    hear(pluckSeconds);
+    EXPECT_EQ(listen->pitchLabel->text(), "heard E2, 5 semitones flat of A2: tune up");
+    EXPECT_EQ(listen->centsMeter->value(), -50);
+
+    tuner->closeButton->click();
+    EXPECT_FALSE(listen->isVisible());
+    EXPECT_FALSE(capture->running) << "the microphone is let go with the tuner";
+}
+
+TEST_F(TunerListening, TheListenButtonOpensTheWindowAgainOnceItIsClosed) {
+    EXPECT_EQ(tuner->listenButton->text(), "&Listen...");
+    EXPECT_EQ(tuner->listenButton->geometry().height(), tuner->closeButton->height());
+    EXPECT_EQ(tuner->listenButton->y(), tuner->closeButton->y());
+    EXPECT_LT(tuner->listenButton->geometry().right(), tuner->closeButton->x());
+
+    tuner->listenButton->click();
+    tuner->listenWindow()->closeButton->click();
+    EXPECT_FALSE(capture->running);
+    EXPECT_TRUE(tuner->isVisible()) << "the tuner stays open";
+
+    QTest::keyClick(tuner->patchList, Qt::Key_3);
+    tuner->listenButton->click();
+    ASSERT_NE(tuner->listenWindow(), nullptr);
+    EXPECT_TRUE(tuner->listenWindow()->isVisible());
+    EXPECT_TRUE(capture->running);
+    EXPECT_EQ(tuner->listenWindow()->tunerLabel->text(), "Tuner: string 3, G3, 196.00 Hz");
 }
 
 class TunerSettingsTest : public SoundWindowFixture {};

@@ -5,8 +5,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 
 namespace fbs {
 
@@ -47,6 +49,17 @@ void CenterWindow(const QWidget* reference, QWidget* window, const QWidget* cont
     const int controlHeight = control ? twips(control->height()) : 0;
     const QPoint topLeft = CenteredPosition(client, windowSize, controlHeight);
     window->move(pixels(topLeft.x()), pixels(topLeft.y()));
+}
+
+void PlaceBeside(const QWidget* reference, QWidget* window) {
+    const QRect beside = reference->frameGeometry();
+    const QScreen* shownOn = reference->screen();
+    const QRect screen = shownOn ? shownOn->availableGeometry() : QRect(0, 0, INT_MAX, INT_MAX);
+    const int width = window->frameGeometry().width();
+    int left = beside.right() + 1;
+    if (left + width > screen.right() + 1)
+        left = beside.left() - width;
+    window->move(std::max(left, screen.left()), std::max(beside.top(), screen.top()));
 }
 
 QMdiSubWindow* AddFixedSubWindow(QMdiArea* area, QWidget* window) {

@@ -25,6 +25,10 @@ QPoint ViewerPosition(QSize workspace, QRect list, QSize viewer);
 // half the height of control when one is given.
 void CenterWindow(const QWidget* reference, QWidget* window, const QWidget* control = nullptr);
 
+// Moves a window beside another, to its right when the screen has room there, else to its left,
+// and never off the screen's left or top.
+void PlaceBeside(const QWidget* reference, QWidget* window);
+
 // Puts a window into the main window's area as a sub-window of fixed size that the user can
 // move but not resize, minimise or close: the chord windows live as long as the program.
 QMdiSubWindow* AddFixedSubWindow(QMdiArea* area, QWidget* window);

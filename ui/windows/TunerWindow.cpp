@@ -14,6 +14,7 @@
 #include "ui/widgets/TwipsRect.h"
 #include "ui/widgets/VolumeSlider.h"
 #include "ui/widgets/WindowPlacement.h"
+#include "ui/windows/ListenWindow.h"
 #include "ui/windows/ModalTool.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ constexpr int CloseLeft = 2100;
 constexpr int CloseTop = 4140;
 constexpr int CloseWidth = 1200;
 constexpr int CloseHeight = 420;
+// Listen stands at the left of Close's row, as wide and high as Close.
+constexpr int ListenLeft = PanelLeft;
 constexpr int ToolTipGap = 60;
 
 const std::array<const char*, TunerWindow::ButtonCount> ButtonToolTips{
@@ -145,6 +148,8 @@ TunerWindow::TunerWindow(ProgramContext& context, QWidget* parent)
     ShowStringFrequency();
 }
 
+TunerWindow::~TunerWindow() = default;
+
 void TunerWindow::createPanel(bool hasVolume) {
     panel = new PictureBox(this);
     panel->setGeometry(
@@ -166,6 +171,12 @@ void TunerWindow::createPanel(bool hasVolume) {
     EnableAccessKeyClick(closeButton);
     closeButton->installEventFilter(this);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    listenButton = new QPushButton(QStringLiteral("&Listen..."), this);
+    listenButton->setGeometry(twipsRect(ListenLeft, CloseTop, CloseWidth, CloseHeight));
+    listenButton->setAutoDefault(false);
+    EnableAccessKeyClick(listenButton);
+    connect(listenButton, &QPushButton::clicked, this, &TunerWindow::openListenWindow);
 }
 
 void TunerWindow::createButtons() {
@@ -253,6 +264,7 @@ void TunerWindow::createKeys() {
         addKey(Qt::Key_0 + string, [this, string] { selectString(string); });
     addKey(Qt::Key_P, [this] { PlayTunerTone(selectedString_); });
     addKey(Qt::Key_S, [this] { SilenceNotes(context_.playback); });
+    addKey(Qt::CTRL | Qt::Key_L, [this] { openListenWindow(); });
 }
 
 void TunerWindow::drawBorders() {
@@ -331,6 +343,31 @@ void TunerWindow::selectString(int string) {
         showButton(other, other == string);
     ShowStringFrequency();
     PlayTunerTone(string);
+    emit stringSelected(string, TunedStringNote(string, tuning_));
+}
+
+void TunerWindow::openListenWindow() {
+    if (listen_ && listen_->isVisible()) {
+        listen_->raise();
+        return;
+    }
+    listen_.reset();
+    capture_ = context_.makeCapture();
+    // A window of the tuner's own is not blocked by the tuner's modality, and it opens without
+    // taking the focus, so that the string keys still choose strings.
+    listen_ = std::make_unique<ListenWindow>(context_, *capture_, this);
+    listen_->setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(this, &TunerWindow::stringSelected, listen_.get(), &ListenWindow::followTuner);
+    emit stringSelected(selectedString_, TunedStringNote(selectedString_, tuning_));
+    listen_->adjustSize();
+    PlaceBeside(this, listen_.get());
+    listen_->show();
+}
+
+void TunerWindow::done(int result) {
+    if (listen_)
+        listen_->done(QDialog::Rejected);
+    SilencingDialog::done(result);
 }
 
 void TunerWindow::buttonDown(int index) {

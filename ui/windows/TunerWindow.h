@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -14,6 +15,8 @@ class QPushButton;
 namespace fbs {
 
 struct ProgramContext;
+class AudioCapture;
+class ListenWindow;
 class PictureBox;
 class ToolbarButton;
 class ToolTipBox;
@@ -22,7 +25,8 @@ class VolumeSlider;
 // "Tuner": a reference tone for each open string in the chosen tuning (no capo: strings are
 // tuned without one), on the instrument the user picks, with the string's name and frequency.
 // Choosing a string sounds it; start sounds the chosen string again and stop silences it, both as
-// soon as they are pressed.
+// soon as they are pressed. Listen (Ctrl+L) opens the Listen window beside it, which reads each
+// string the user plucks against the chosen string's note while the tuner stays in use.
 class TunerWindow : public SilencingDialog {
     Q_OBJECT
 public:
@@ -34,6 +38,7 @@ public:
     static constexpr int VolumeTrack = 10;
 
     TunerWindow(ProgramContext& context, QWidget* parent = nullptr);
+    ~TunerWindow() override;
 
     // Silences what sounds and strikes open string 1-6 on the "Tuner Patch" instrument.
     void PlayTunerTone(int string);
@@ -43,6 +48,14 @@ public:
     int selectedString() const { return selectedString_; }
     // True while button 1-8 shows its pressed picture.
     bool isButtonDown(int index) const;
+
+    // Shows the Listen window beside the tuner, following the chosen string; it listens until
+    // it or the tuner closes.
+    void openListenWindow();
+    // The Listen window once opened; null before.
+    ListenWindow* listenWindow() const { return listen_.get(); }
+
+    void done(int result) override;
 
     // By string: [0] is string 1.
     std::array<ToolbarButton*, kStringCount> stringButtons{};
@@ -59,6 +72,11 @@ public:
     VolumeSlider* volumeSlider = nullptr;
     ToolTipBox* toolTip = nullptr;
     QPushButton* closeButton = nullptr;
+    QPushButton* listenButton = nullptr;
+
+signals:
+    // The chosen string changed, or the Listen window opened: open string 1-6 and its MIDI note.
+    void stringSelected(int string, int note);
 
 protected:
     // Records which of the close button, the patch list and the volume track took the focus.
@@ -85,6 +103,9 @@ private:
 
     ProgramContext& context_;
     const Tuning tuning_;
+    // The microphone goes before the window that hears it.
+    std::unique_ptr<AudioCapture> capture_;
+    std::unique_ptr<ListenWindow> listen_;
     int selectedString_ = 1;
     int lastToolTip_ = -1;
     // By button number less one.
