@@ -19,7 +19,7 @@ constexpr smpl_t kSilenceDb = -60;
 // The detector answers only when the sound repeats this clearly (the dip of its difference
 // function, 0 for a perfect repeat): a single string does, a chord or noise does not. It stands
 // for the detector's confidence, which aubio gives for this method only above 1300 Hz.
-constexpr smpl_t kTolerance = 0.3F;
+constexpr smpl_t kTolerance = 0.2F;
 // Steady: this many hops in a row (about a tenth of a second), all within a few cents.
 constexpr std::size_t kSteadyHops = 8;
 constexpr double kSteadyCents = 10;
