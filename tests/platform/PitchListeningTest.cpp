@@ -39,15 +39,13 @@ std::vector<double> follow(const std::vector<float>& recording) {
 TEST(PitchFollower, ReadsAPluckedStringWithinACentOfItsRing) {
     FBS_REQUIRE_SOUNDFONT();
     const struct {
-        int column; // string 6 first
+        std::size_t column; // string 6 first
         int note;
         double cents;
     } cases[] = {{0, 40, -30}, {1, 45, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
-        StrumNotes notes{};
-        notes[static_cast<std::size_t>(c.column)] = {c.note, c.cents};
-        const std::vector<float> pluck = RenderStrum(notes, kRate);
+        const std::vector<float> pluck = RenderPluck(c.column, c.note, c.cents, kRate);
         // The second half rings on steadily, past the attack of the synthesiser's sample.
         const Recording ring{
             {pluck.begin() + static_cast<std::ptrdiff_t>(pluck.size() / 2), pluck.end()},

@@ -21,9 +21,6 @@ namespace {
 
 constexpr double kSampleRate = 44100;
 constexpr double kOnsetLevel = 1e-4;
-// The onsets and tunings below hold for the soundfont the project installs. A machine that also
-// has a larger GM soundfont would play that one, whose samples start later and sit elsewhere.
-const std::filesystem::path kInstalledSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // The words of a chord, replayed at their recorded times; the n-th struck note goes to
 // channel n, everything else to all six.
@@ -125,6 +122,7 @@ TEST(RenderedChord, EveryStruckStringSoundsInOrderAtItsPitch) {
         FluidSynthConfig config;
         config.sampleRate = kSampleRate;
         config.audioGroups = kStringCount;
+        // The onsets and tunings below hold for the soundfont the project installs.
         if (std::filesystem::exists(kInstalledSoundFont)) {
             config.soundFont = kInstalledSoundFont;
         }

@@ -6,6 +6,7 @@
 // small WAV file. Tests that use it call FBS_REQUIRE_SOUNDFONT() first.
 
 #include "platform/FluidSynthEngine.h"
+#include "tests/support/SoundFonts.h"
 
 #include <array>
 #include <cmath>
@@ -57,17 +58,18 @@ inline constexpr double kStrumGap = 0.025;
 inline const std::filesystem::path kStrumSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 // Renders the strum, strings kStrumGap apart after kStrumLeadIn of silence, and lets it ring
-// for `seconds`.
-inline std::vector<float> RenderStrum(const StrumNotes& notes, int rate, double seconds = 1.8) {
+// for `seconds`, on kStrumSoundFont unless another soundfont is named.
+inline std::vector<float> RenderStrum(const StrumNotes& notes, int rate, double seconds = 1.8,
+                                      const std::filesystem::path& soundFont = kStrumSoundFont) {
     constexpr std::uint32_t kSteelGuitar = 25;
     constexpr double kBendSemitones = 2; // the synthesiser's default bend range
     FluidSynthConfig config;
-    config.soundFont = kStrumSoundFont;
+    config.soundFont = soundFont;
     config.sampleRate = rate;
     FluidSynthEngine engine(config);
     if (!engine.ready())
         throw std::runtime_error(engine.failure() + " (tools/install-deps.sh test installs " +
-                                 kStrumSoundFont.string() + ")");
+                                 soundFont.string() + ")");
     std::vector<float> mono;
     std::vector<std::vector<float>> block;
     const auto renderFor = [&](double time) {
@@ -89,6 +91,15 @@ inline std::vector<float> RenderStrum(const StrumNotes& notes, int rate, double 
     }
     renderFor(seconds);
     return mono;
+}
+
+// One string plucked alone (string 6 is column 0), `cents` out of tune, on the soundfont the
+// project installs: its steel guitar rings on one pitch, on which the spectrum and the pitch
+// follower agree within a cent, where kStrumSoundFont's readings of a low string part by more.
+inline std::vector<float> RenderPluck(std::size_t column, int note, double cents, int rate) {
+    StrumNotes notes{};
+    notes.at(column) = {note, cents};
+    return RenderStrum(notes, rate, 1.8, kInstalledSoundFont);
 }
 
 } // namespace fbs::test

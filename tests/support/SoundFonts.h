@@ -6,6 +6,11 @@
 
 namespace fbs::test {
 
+// The soundfont the project installs (timgm6mb-soundfont). What tests hear from rendered strings
+// (onsets, tunings) holds for its samples; a larger GM soundfont installed beside it would be
+// played instead by default, and its samples start later, sit elsewhere and are layered.
+inline const std::filesystem::path kInstalledSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
 // Whether the machine has any soundfont at all in the folders where Debian's soundfont
 // packages put them. Only its absence excuses a sound test; a soundfont that is there but
 // cannot be opened is the program's failure.

@@ -242,10 +242,8 @@ protected:
 
 TEST_F(TunerListening, ReadsThePluckedStringAgainstTheChosenStringsNote) {
     FBS_REQUIRE_SOUNDFONT();
-    StrumNotes flatLowE{};
-    flatLowE[0] = {40, -30};
     const std::vector<float> pluck =
-        RenderStrum(flatLowE, static_cast<int>(AudioCapture::kSampleRate));
+        RenderPluck(0, 40, -30, static_cast<int>(AudioCapture::kSampleRate));
     recording = pluck;
     recording.insert(recording.end(), pluck.begin(), pluck.end());
     const double pluckSeconds = static_cast<double>(pluck.size()) / AudioCapture::kSampleRate;
