@@ -353,10 +353,12 @@ void TunerWindow::openListenWindow() {
     }
     listen_.reset();
     capture_ = context_.makeCapture();
-    // A window of the tuner's own is not blocked by the tuner's modality, and it opens without
-    // taking the focus, so that the string keys still choose strings.
+    // A window of the tuner's own is not blocked by the tuner's modality. It opens without
+    // taking the focus where the window system lets it, and the tuner's keys work in it too, so
+    // that 1-6 choose a string wherever the focus is.
     listen_ = std::make_unique<ListenWindow>(context_, *capture_, this);
     listen_->setAttribute(Qt::WA_ShowWithoutActivating);
+    listen_->addActions(actions());
     connect(this, &TunerWindow::stringSelected, listen_.get(), &ListenWindow::followTuner);
     emit stringSelected(selectedString_, TunedStringNote(selectedString_, tuning_));
     listen_->adjustSize();
