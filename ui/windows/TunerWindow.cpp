@@ -254,9 +254,9 @@ void TunerWindow::createVolumeTrack() {
 // The buttons' commands by key, wherever the focus is: 1-6 choose a string, P plays its tone
 // again and S stops it.
 void TunerWindow::createKeys() {
-    const auto addKey = [this](int key, const std::function<void()>& command) {
+    const auto addKey = [this](const QKeySequence& keys, const std::function<void()>& command) {
         auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(key));
+        action->setShortcut(keys);
         connect(action, &QAction::triggered, this, command);
         addAction(action);
     };
@@ -264,7 +264,7 @@ void TunerWindow::createKeys() {
         addKey(Qt::Key_0 + string, [this, string] { selectString(string); });
     addKey(Qt::Key_P, [this] { PlayTunerTone(selectedString_); });
     addKey(Qt::Key_S, [this] { SilenceNotes(context_.playback); });
-    addKey(Qt::CTRL | Qt::Key_L, [this] { openListenWindow(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { openListenWindow(); });
 }
 
 void TunerWindow::drawBorders() {
