@@ -14,6 +14,7 @@
 #include "tests/ui/ViewerFixture.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/shell/ViewerLook.h"
+#include "ui/widgets/CentsMeter.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Zoom.h"
 
@@ -139,6 +140,28 @@ TEST_F(Listening, AnInputThatGoesAwayStopsTheListeningAndSaysSo) {
     EXPECT_EQ(window.levelMeter->value(), 0);
     EXPECT_EQ(window.statusLabel->text(),
               QStringLiteral("stopped listening: the input device has gone"));
+}
+
+// The tuning meter's bar grows from its centre mark towards the reading, green only while in
+// tune, and shows nothing before a string is heard.
+TEST(CentsMeter, DrawsTheReadingFromTheCentre) {
+    CentsMeter meter(50, 5);
+    meter.resize(201, 40);
+    // Above the reading's text, which is written across the middle.
+    const auto colourAt = [&](int cents) {
+        return meter.grab().toImage().pixelColor(meter.positionOf(cents), 4);
+    };
+    const QColor blank = colourAt(-13);
+    meter.setValue(-26);
+    EXPECT_NE(colourAt(-13), blank) << "the bar reaches left from the centre when flat";
+    EXPECT_EQ(colourAt(13), blank);
+    const QColor outOfTune = colourAt(-13);
+    meter.setValue(3);
+    EXPECT_NE(colourAt(2), outOfTune) << "in tune shows in another colour";
+    EXPECT_NE(colourAt(2), blank);
+    EXPECT_EQ(colourAt(-13), blank);
+    meter.reset();
+    EXPECT_EQ(colourAt(2), blank) << "no reading, no bar";
 }
 
 // The viewer's board marked by the Listen window, the two wired as the program wires them.

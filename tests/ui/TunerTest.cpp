@@ -2,6 +2,7 @@
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/SoundFonts.h"
 #include "tests/ui/SoundWindowFixture.h"
+#include "ui/widgets/CentsMeter.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/ToolTipBox.h"
 #include "ui/widgets/ToolbarButton.h"

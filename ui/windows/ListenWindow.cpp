@@ -7,6 +7,7 @@
 #include "core/hearing/StringPitch.h"
 #include "core/sound/AudioCapture.h"
 #include "ui/shell/ProgramContext.h"
+#include "ui/widgets/CentsMeter.h"
 #include "ui/widgets/HelpContext.h"
 
 #include <QComboBox>
@@ -209,9 +210,7 @@ void ListenWindow::createTuningHelp() {
     tunerLabel = new QLabel(this);
     pitchLabel = new QLabel(this);
     pitchLabel->setFont(chordLabel->font());
-    centsMeter = new QProgressBar(this);
-    centsMeter->setRange(-kMeterCents, kMeterCents);
-    centsMeter->setFormat(QStringLiteral("%v cents"));
+    centsMeter = new CentsMeter(kMeterCents, kInTuneCents, this);
     centsMeter->setAccessibleName(QStringLiteral("Cents from the tuner's note"));
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     int row = 1;

@@ -20,6 +20,7 @@ namespace fbs {
 
 struct ProgramContext;
 class AudioCapture;
+class CentsMeter;
 
 // "Listen": hears the chord the user strums into the microphone and names it as the program
 // names chords, best reading first with how sure it is; with a chord shown in the viewer, it
@@ -53,7 +54,7 @@ public:
     // cents between them; hidden until the tuner is followed.
     QLabel* tunerLabel = nullptr;
     QLabel* pitchLabel = nullptr;
-    QProgressBar* centsMeter = nullptr;
+    CentsMeter* centsMeter = nullptr;
 
     void done(int result) override;
 
