@@ -29,12 +29,34 @@ constexpr int kLowPartials = 4;
 
 using Partials = std::array<std::optional<SpectralPeak>, kHeardPartials>;
 
-Partials partialsOf(const MagnitudeSpectrum& residual, int note, double floor) {
+// The noise floor octave by octave, never below the whole band's: a room's noise, like pink
+// noise, rises towards the bass, so that what stands out at 1 kHz may be only noise at 80 Hz.
+class NoiseFloors {
+public:
+    explicit NoiseFloors(const MagnitudeSpectrum& spectrum)
+        : whole_(StrumNoiseFloor(spectrum)) {
+        for (double low = kLowestBandHz; low < kHighestBandHz; low *= 2)
+            octaves_.push_back(std::max(whole_, NoiseFloor(spectrum, low, 2 * low)));
+    }
+
+    double at(double hz) const {
+        if (octaves_.empty() || hz < kLowestBandHz)
+            return octaves_.empty() ? whole_ : octaves_.front();
+        const auto octave = static_cast<std::size_t>(std::log2(hz / kLowestBandHz));
+        return octaves_[std::min(octave, octaves_.size() - 1)];
+    }
+
+private:
+    double whole_;
+    std::vector<double> octaves_; // from kLowestBandHz up
+};
+
+Partials partialsOf(const MagnitudeSpectrum& residual, int note, const NoiseFloors& floors) {
     Partials partials;
     for (int h = 1; h <= kHeardPartials; ++h) {
-        auto peak =
-            PeakNear(residual, h * NoteHz(note), h == 1 ? kFundamentalCents : kPartialCents);
-        if (peak && peak->magnitude >= floor * kPartialOverFloor)
+        const double hz = h * NoteHz(note);
+        auto peak = PeakNear(residual, hz, h == 1 ? kFundamentalCents : kPartialCents);
+        if (peak && peak->magnitude >= floors.at(hz) * kPartialOverFloor)
             partials[static_cast<std::size_t>(h - 1)] = peak;
     }
     return partials;
@@ -47,12 +69,12 @@ double magnitudeOf(const Partials& partials, int h) {
     return peak ? peak->magnitude : 0;
 }
 
-bool hasOwnFundamental(const Partials& partials, double floor) {
+bool hasOwnFundamental(const Partials& partials, int note, const NoiseFloors& floors) {
     const double fundamental = magnitudeOf(partials, 1);
     double strongest = 0;
     for (int h = 1; h <= kLowPartials; ++h)
         strongest = std::max(strongest, magnitudeOf(partials, h));
-    return fundamental >= floor * kPartialOverFloor * kFundamentalOverFloor &&
+    return fundamental >= floors.at(NoteHz(note)) * kPartialOverFloor * kFundamentalOverFloor &&
            fundamental >= kWeakestFundamental * strongest;
 }
 
@@ -108,15 +130,15 @@ bool isOvertone(int note, const std::vector<HeardNote>& heard) {
 // (`strongest`, 0 before the first), and an overtone of a note already heard further still,
 // since what remains of an overtone after its note is taken out is no note.
 std::optional<Candidate> nextNote(const MagnitudeSpectrum& residual, int lowest, int highest,
-                                  double floor, const std::vector<HeardNote>& heard,
+                                  const NoiseFloors& floors, const std::vector<HeardNote>& heard,
                                   double strongest) {
     std::vector<Candidate> candidates;
     double mostSalient = 0;
     for (int note = lowest; note <= highest; ++note) {
         const bool known = std::any_of(heard.begin(), heard.end(),
                                        [&](const HeardNote& other) { return other.note == note; });
-        Candidate candidate{note, partialsOf(residual, note, floor), 0};
-        if (known || !hasOwnFundamental(candidate.partials, floor))
+        Candidate candidate{note, partialsOf(residual, note, floors), 0};
+        if (known || !hasOwnFundamental(candidate.partials, note, floors))
             continue;
         candidate.salience = salienceOf(candidate.partials);
         const double least =
@@ -146,13 +168,13 @@ std::vector<HeardNote> HearNotes(const MagnitudeSpectrum& spectrum, const Tuning
         lowest = std::min(lowest, strings.openNote(string));
         highest = std::max(highest, strings.openNote(string) + kHighestFret);
     }
-    const double floor = StrumNoiseFloor(spectrum);
+    const NoiseFloors floors(spectrum);
     MagnitudeSpectrum residual = spectrum;
     std::vector<HeardNote> notes;
     double strongest = 0;
     while (static_cast<int>(notes.size()) < kMostNotes) {
         const std::optional<Candidate> next =
-            nextNote(residual, lowest, highest, floor, notes, strongest);
+            nextNote(residual, lowest, highest, floors, notes, strongest);
         if (!next)
             break;
         strongest = std::max(strongest, next->salience);

@@ -281,6 +281,12 @@ TEST(HearingRecordings, SaysWhyNothingWasHeardInsteadOfNamingAWrongChord) {
               {QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("pinknoise"),
                QStringLiteral("vol"), QStringLiteral("0.3")}),
          1, "no chord was heard", false},
+        // Noise that rises towards the bass, as a room's rumble does, is still no chord.
+        {"rumble",
+         made("rumble.wav", fromNothing,
+              {QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("brownnoise"),
+               QStringLiteral("vol"), QStringLiteral("0.5")}),
+         1, "no chord was heard", false},
         {"one note", rendered(folder, "xxx0xx"), 1, "no chord was heard", false},
     };
     for (const auto& c : cases) {
