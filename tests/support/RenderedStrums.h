@@ -93,8 +93,8 @@ inline std::vector<float> RenderStrum(const StrumNotes& notes, int rate, double 
     return mono;
 }
 
-// One string plucked alone (string 6 is column 0), `cents` out of tune, on the soundfont the
-// project installs: its steel guitar rings on one pitch, on which the spectrum and the pitch
+// One string plucked alone (string 6 is column 0), `cents` out of tune, on the small soundfont
+// every installation has: its steel guitar rings on one pitch, on which the spectrum and the pitch
 // follower agree within a cent, where kStrumSoundFont's readings of a low string part by more.
 inline std::vector<float> RenderPluck(std::size_t column, int note, double cents, int rate) {
     StrumNotes notes{};

@@ -6,9 +6,10 @@
 
 namespace fbs::test {
 
-// The soundfont the project installs (timgm6mb-soundfont). What tests hear from rendered strings
-// (onsets, tunings) holds for its samples; a larger GM soundfont installed beside it would be
-// played instead by default, and its samples start later, sit elsewhere and are layered.
+// The small soundfont every installation has (timgm6mb-soundfont, which the program depends on).
+// What tests hear from rendered strings (onsets, tunings) holds for its samples; a larger GM
+// soundfont installed beside it (the tests' FluidR3) is played instead by default, and its
+// samples start later, sit elsewhere and are layered.
 inline const std::filesystem::path kInstalledSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Whether the machine has any soundfont at all in the folders where Debian's soundfont
