@@ -11,6 +11,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -73,7 +74,7 @@ TEST(PulseCapture, ASourceThatGoesAwayEndsTheListeningWithTheReason) {
         CommandOutput("pactl load-module module-null-sink sink_name=pulledsink");
     ASSERT_FALSE(module.empty());
     PulseCapture capture("Fretboardsmith");
-    int arrivals = 0;
+    std::atomic<int> arrivals = 0;
     capture.whenSamplesArrive([&] { ++arrivals; });
     ASSERT_TRUE(capture.start("pulledsink.monitor")) << capture.failure();
     EXPECT_TRUE(Eventually([&] { return arrivals > 0; })) << "each slice is announced";

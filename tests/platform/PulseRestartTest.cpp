@@ -1,6 +1,7 @@
 #include "core/sound/MasterVolume.h"
 #include "core/sound/Playback.h"
 #include "platform/FluidSynthMidiOut.h"
+#include "platform/PulseCapture.h"
 #include "platform/PulseMixer.h"
 #include "platform/PulseWavePlayer.h"
 #include "tests/services/Pactl.h"
@@ -9,6 +10,7 @@
 #include "tests/support/SoundFonts.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -203,6 +205,21 @@ TEST_F(PulseServerGoesAway, TheSynthesiserFallsSilentAndPlaysOnTheRestartedServe
         << server.streams();
     SilenceNotes(playback);
     CloseMidiOutput(playback);
+}
+
+TEST_F(PulseServerGoesAway, ListeningEndsWithTheReasonAndStopsAtOnce) {
+    PulseCapture capture("Fretboardsmith", server.address());
+    std::atomic<int> arrivals = 0;
+    capture.whenSamplesArrive([&] { ++arrivals; });
+    ASSERT_TRUE(capture.start({})) << capture.failure();
+    ASSERT_TRUE(Eventually([&] { return arrivals > 0; }));
+
+    server.kill();
+    EXPECT_TRUE(Eventually([&] { return !capture.listening(); }));
+    EXPECT_NE(capture.failure().find("stopped listening"), std::string::npos) << capture.failure();
+    capture.stop();
+    EXPECT_FALSE(capture.start({})) << "no server, no listening";
+    EXPECT_NE(capture.failure().find("cannot listen"), std::string::npos) << capture.failure();
 }
 
 TEST_F(PulseServerGoesAway, TheSynthesiserClosesWithoutHangingWhileTheServerIsAway) {
