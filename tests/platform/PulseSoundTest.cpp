@@ -161,8 +161,9 @@ TEST_F(RestingSynthesiser, AChordAfterTheRestIsHeardWholeInOrderWithItsCascade) 
     // than the one before, and the six do not start in one block.
     for (std::size_t string = 0; string < kOpenENotes.size(); ++string) {
         EXPECT_EQ(heard[string].key, kOpenENotes[string]) << "string " << 6 - string;
-        if (string > 0)
+        if (string > 0) {
             EXPECT_GE(heard[string].frame, heard[string - 1].frame) << "string " << 6 - string;
+        }
     }
     EXPECT_GT(heard.back().frame, heard.front().frame) << "the strings sounded as one strum";
     EXPECT_TRUE(streamPlays()) << SinkInputs();

@@ -238,11 +238,13 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
     std::string badCapo = good;
     badCapo.replace(2 * kChartRecordSize + 4, 16, " E2A2D3G3B3E4:13");
     const Case cases[] = {
-        {badRoot, QStringLiteral("321 - Invalid file format")},
-        {badShape, QStringLiteral("321 - Invalid file format")},
+        {badRoot, QStringLiteral("321 - Invalid file format"), {}},
+        {badShape, QStringLiteral("321 - Invalid file format"), {}},
         {badCapo, QStringLiteral("321 - Invalid file format"),
          QStringLiteral("\n\nRecord 3: the tuning and capo \"E2A2D3G3B3E4:13\" are damaged.")},
-        {good.substr(0, 2 * kChartRecordSize + 30), QStringLiteral("62 - Input past end of file")},
+        {good.substr(0, 2 * kChartRecordSize + 30),
+         QStringLiteral("62 - Input past end of file"),
+         {}},
     };
     for (const Case& c : cases) {
         WriteWholeFile(file, c.bytes);
