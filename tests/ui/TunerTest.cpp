@@ -321,19 +321,23 @@ TEST_F(TunerSettingsTest, AnInstrumentOutOfRangeShowsAndPlaysTheNearest) {
 }
 
 TEST_F(TunerSettingsTest, WithoutAMasterVolumeTheTunerIsNarrowerAndHasNoTrack) {
-    TunerWindow wide(context);
-    mixer->devices[0].technology = kOtherDeviceTechnology;
-    TunerWindow narrow(context);
-    ASSERT_NE(wide.volumeSlider, nullptr);
-    EXPECT_EQ(narrow.volumeSlider, nullptr);
-    EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
-    EXPECT_EQ(wide.panel->width() - narrow.panel->width(), 41);
-    EXPECT_EQ(wide.patchList->width() - narrow.patchList->width(), 41);
-    EXPECT_NEAR(wide.closeButton->x() - narrow.closeButton->x(), 20.5, 0.5); // 307.5 twips
-
+    int narrowWidth = 0;
+    {
+        TunerWindow wide(context);
+        mixer->devices[0].technology = kOtherDeviceTechnology;
+        TunerWindow narrow(context);
+        ASSERT_NE(wide.volumeSlider, nullptr);
+        EXPECT_EQ(narrow.volumeSlider, nullptr);
+        EXPECT_EQ(wide.width() - narrow.width(), 41); // 615 twips
+        EXPECT_EQ(wide.panel->width() - narrow.panel->width(), 41);
+        EXPECT_EQ(wide.patchList->width() - narrow.patchList->width(), 41);
+        EXPECT_NEAR(wide.closeButton->x() - narrow.closeButton->x(), 20.5, 0.5); // 307.5 twips
+        narrowWidth = narrow.width();
+    }
+    // The windows that listen to the mixer are gone before it goes, as in the program.
     context.mixer.reset();
     TunerWindow noMixer(context);
-    EXPECT_EQ(noMixer.width(), narrow.width());
+    EXPECT_EQ(noMixer.width(), narrowWidth);
 }
 
 } // namespace
