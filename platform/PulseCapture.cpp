@@ -138,24 +138,35 @@ bool PulseCapture::start(const std::string& source) {
     return connected;
 }
 
+namespace {
+
+// With the main loop locked: waits on the loop until `stateNow()` is `ready`; false as soon as
+// it can no longer become so.
+template <typename State, typename StateNow, typename IsGood>
+bool waitUntilReady(pa_threaded_mainloop* loop, StateNow stateNow, State ready, IsGood isGood) {
+    for (State state = stateNow(); state != ready; state = stateNow()) {
+        if (!isGood(state))
+            return false;
+        pa_threaded_mainloop_wait(loop);
+    }
+    return true;
+}
+
+} // namespace
+
 // With the main loop locked: the context, then the record stream; waits until both are ready
 // or have failed, and says why they failed.
 bool PulseCapture::connect(const std::string& source) {
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), clientName_.c_str());
     pa_context_set_state_callback(context_, contextChangedThunk, this);
-    if (pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(),
-                           PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
-        return false;
-    }
-    pa_context_state_t state = PA_CONTEXT_CONNECTING;
-    while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY) {
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
-            return false;
-        }
-        pa_threaded_mainloop_wait(loop_);
-    }
+    const bool contextReady =
+        pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(),
+                           PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+        waitUntilReady(
+            loop_, [this] { return pa_context_get_state(context_); }, PA_CONTEXT_READY,
+            [](pa_context_state_t state) { return PA_CONTEXT_IS_GOOD(state); });
+    if (!contextReady)
+        return refuse();
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 1};
     stream_ = pa_stream_new(context_, "Listening", &format, nullptr);
     pa_stream_set_state_callback(stream_, streamChangedThunk, this);
@@ -167,21 +178,21 @@ bool PulseCapture::connect(const std::string& source) {
     // A chosen microphone is never swapped for another behind the user's back.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
                                                       (source.empty() ? 0 : PA_STREAM_DONT_MOVE));
-    if (pa_stream_connect_record(stream_, source.empty() ? nullptr : source.c_str(), &buffer,
-                                 flags) < 0) {
-        end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
-        return false;
-    }
-    pa_stream_state_t streamState = PA_STREAM_CREATING;
-    while ((streamState = pa_stream_get_state(stream_)) != PA_STREAM_READY) {
-        if (!PA_STREAM_IS_GOOD(streamState)) {
-            end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
-            return false;
-        }
-        pa_threaded_mainloop_wait(loop_);
-    }
+    const bool streamReady =
+        pa_stream_connect_record(stream_, source.empty() ? nullptr : source.c_str(), &buffer,
+                                 flags) >= 0 &&
+        waitUntilReady(
+            loop_, [this] { return pa_stream_get_state(stream_); }, PA_STREAM_READY,
+            [](pa_stream_state_t state) { return PA_STREAM_IS_GOOD(state); });
+    if (!streamReady)
+        return refuse();
     listening_ = true;
     return true;
+}
+
+bool PulseCapture::refuse() {
+    end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
+    return false;
 }
 
 void PulseCapture::contextChanged() {

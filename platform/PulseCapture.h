@@ -40,6 +40,8 @@ public:
 
 private:
     bool connect(const std::string& source);
+    // Says why the connection failed, with the server's reason; false.
+    bool refuse();
     void end(const std::string& why);
 
     std::string clientName_;
