@@ -109,8 +109,9 @@ protected:
         EXPECT_EQ(viewer->shapeLabel->text(), QString::fromLatin1(c.shape));
         EXPECT_EQ(viewer->capoBar->isVisible(), c.capoBar);
         EXPECT_EQ(viewer->capoLabel->isVisible(), c.capo > 0);
-        if (c.capo > 0)
+        if (c.capo > 0) {
             EXPECT_EQ(viewer->capoLabel->text(), QStringLiteral("Capo %1").arg(c.capo));
+        }
         EXPECT_EQ(openNotes(), c.openNotes);
         EXPECT_EQ(marks(), QString::fromLatin1(c.marks));
     }
