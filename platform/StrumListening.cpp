@@ -120,9 +120,6 @@ StrumWatcher::StrumWatcher(double sampleRate)
 StrumWatcher::~StrumWatcher() = default;
 
 std::optional<HeardStrum> StrumWatcher::listen(const std::vector<float>& samples) {
-    peak_ = 0;
-    for (float sample : samples)
-        peak_ = std::max(peak_, std::fabs(sample));
     kept_.samples.insert(kept_.samples.end(), samples.begin(), samples.end());
     // Onsets are looked for a hop at a time, in the samples not yet looked at.
     while (detector_->onset != nullptr &&

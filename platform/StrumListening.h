@@ -40,8 +40,6 @@ public:
 
     // Takes the next samples; returns the latest strum that has now rung long enough.
     std::optional<HeardStrum> listen(const std::vector<float>& samples);
-    // The peak level (0-1) of the samples last taken, for a level meter.
-    float peak() const { return peak_; }
     // True from a strum's onset until it has rung long enough to be handed over.
     bool strumRinging() const { return pending_.has_value(); }
 
@@ -53,7 +51,6 @@ private:
     std::size_t keptFrom_ = 0;           // the stream position of kept_'s first sample
     std::size_t position_ = 0;           // samples taken so far
     std::optional<std::size_t> pending_; // the onset of a strum still ringing
-    float peak_ = 0;
 };
 
 } // namespace fbs

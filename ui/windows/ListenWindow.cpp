@@ -35,7 +35,11 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-int meterLevel(float peak) {
+// The loudest of the samples, in the meter's steps.
+int meterLevel(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float sample : samples)
+        peak = std::max(peak, std::fabs(sample));
     if (peak <= 0)
         return 0;
     const double db = 20 * std::log10(peak);
@@ -143,19 +147,26 @@ void ListenWindow::listenNow() {
     if (!listening_)
         return;
     const std::vector<float> samples = capture_.take();
-    followPitch(samples);
-    const bool wasRinging = watcher_.strumRinging();
-    const std::optional<HeardStrum> strum = watcher_.listen(samples);
-    levelMeter->setValue(meterLevel(watcher_.peak()));
-    if (strum)
-        showStrum(*strum);
-    else if (watcher_.strumRinging() && !wasRinging)
-        showStrumHeard();
+    levelMeter->setValue(meterLevel(samples));
+    // Helping the tuner, the window reads single strings and names no chords.
+    if (tunerNote_)
+        followPitch(samples);
+    else
+        hearStrums(samples);
     if (!capture_.listening()) {
         listening_ = false;
         levelMeter->setValue(0);
         statusLabel->setText(fromStd(capture_.failure()));
     }
+}
+
+void ListenWindow::hearStrums(const std::vector<float>& samples) {
+    const bool wasRinging = watcher_.strumRinging();
+    const std::optional<HeardStrum> strum = watcher_.listen(samples);
+    if (strum)
+        showStrum(*strum);
+    else if (watcher_.strumRinging() && !wasRinging)
+        showStrumHeard();
 }
 
 // The strum's attack has been heard: the last name goes at once, so that the user knows the
@@ -239,8 +250,6 @@ void ListenWindow::followTuner(int string, int note) {
 }
 
 void ListenWindow::followPitch(const std::vector<float>& samples) {
-    if (!tunerNote_)
-        return;
     const std::optional<double> hz = follower_.listen(samples);
     const std::optional<StringPitchReading> reading =
         hz ? ReadStringPitch(*hz, *tunerNote_) : std::nullopt;

@@ -71,6 +71,7 @@ private:
     void createControls();
     void listenTo(int sourceIndex);
     void wakeOnArrival();
+    void hearStrums(const std::vector<float>& samples);
     void showStrumHeard();
     void showStrum(const HeardStrum& strum);
     void showCheck(const MagnitudeSpectrum& spectrum);
