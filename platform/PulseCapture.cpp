@@ -125,7 +125,7 @@ bool PulseCapture::start(const std::string& source) {
         failure_.clear();
     }
     loop_ = pa_threaded_mainloop_new();
-    if (pa_threaded_mainloop_start(loop_) < 0) {
+    if (loop_ == nullptr || pa_threaded_mainloop_start(loop_) < 0) {
         end("cannot listen: the sound server's main loop does not start");
         stop();
         return false;
