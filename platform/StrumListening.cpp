@@ -119,6 +119,13 @@ StrumWatcher::StrumWatcher(double sampleRate)
 
 StrumWatcher::~StrumWatcher() = default;
 
+void StrumWatcher::noteOnset(std::size_t onset) {
+    // A slow strum's later strings are found as onsets too; they must not restart its wait.
+    const auto strum = static_cast<std::size_t>(kStrumSeconds * kept_.sampleRate);
+    if (!pending_ || onset > *pending_ + strum)
+        pending_ = onset;
+}
+
 std::optional<HeardStrum> StrumWatcher::listen(const std::vector<float>& samples) {
     kept_.samples.insert(kept_.samples.end(), samples.begin(), samples.end());
     // Onsets are looked for a hop at a time, in the samples not yet looked at.
@@ -128,7 +135,7 @@ std::optional<HeardStrum> StrumWatcher::listen(const std::vector<float>& samples
                     kOnsetHop, detector_->hop->data);
         aubio_onset_do(detector_->onset, detector_->hop, detector_->found);
         if (detector_->found->data[0] != 0)
-            pending_ = std::max<std::size_t>(aubio_onset_get_last(detector_->onset), keptFrom_);
+            noteOnset(std::max<std::size_t>(aubio_onset_get_last(detector_->onset), keptFrom_));
         position_ += kOnsetHop;
     }
     std::optional<HeardStrum> heard;

@@ -46,6 +46,8 @@ public:
     struct Detector;
 
 private:
+    void noteOnset(std::size_t onset);
+
     std::unique_ptr<Detector> detector_;
     Recording kept_;
     std::size_t keptFrom_ = 0;           // the stream position of kept_'s first sample

@@ -88,7 +88,7 @@ std::optional<SpectralPeak> PeakNear(const MagnitudeSpectrum& spectrum, double h
     return refined(spectrum, *bin);
 }
 
-double NoiseFloor(const MagnitudeSpectrum& spectrum, double lowHz, double highHz) {
+double NoiseFloor(const MagnitudeSpectrum& spectrum, double lowHz, double highHz, double share) {
     const std::size_t size = spectrum.magnitudes.size();
     const std::size_t low = std::min(size, binAt(spectrum, lowHz));
     const std::size_t high = std::min(size, binAt(spectrum, highHz));
@@ -96,9 +96,10 @@ double NoiseFloor(const MagnitudeSpectrum& spectrum, double lowHz, double highHz
         return 0;
     std::vector<double> band(spectrum.magnitudes.begin() + static_cast<std::ptrdiff_t>(low),
                              spectrum.magnitudes.begin() + static_cast<std::ptrdiff_t>(high));
-    auto middle = band.begin() + static_cast<std::ptrdiff_t>(band.size() / 2);
-    std::nth_element(band.begin(), middle, band.end());
-    return *middle;
+    const auto below = static_cast<std::size_t>(share * static_cast<double>(band.size()));
+    auto level = band.begin() + static_cast<std::ptrdiff_t>(std::min(below, band.size() - 1));
+    std::nth_element(band.begin(), level, band.end());
+    return *level;
 }
 
 } // namespace fbs

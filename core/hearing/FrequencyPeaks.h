@@ -30,7 +30,9 @@ struct SpectralPeak {
 // it: a ripple on the slope of a bigger peak beside it, or in noise, is none.
 std::optional<SpectralPeak> PeakNear(const MagnitudeSpectrum& spectrum, double hz, double cents);
 
-// The median magnitude between two frequencies: the level of the noise between partials.
-double NoiseFloor(const MagnitudeSpectrum& spectrum, double lowHz, double highHz);
+// The magnitude that `share` of the bins between two frequencies lie below, the median unless
+// told otherwise: the level of the noise between partials.
+double NoiseFloor(const MagnitudeSpectrum& spectrum, double lowHz, double highHz,
+                  double share = 0.5);
 
 } // namespace fbs

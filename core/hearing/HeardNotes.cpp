@@ -26,17 +26,21 @@ constexpr double kFundamentalOverFloor = 2;
 constexpr double kWeakestFundamental = 0.03;
 constexpr double kLowNoteShare = 0.3;
 constexpr int kLowPartials = 4;
+constexpr double kOctaveFloorShare = 1.0 / 3;
 
 using Partials = std::array<std::optional<SpectralPeak>, kHeardPartials>;
 
 // The noise floor octave by octave, never below the whole band's: a room's noise, like pink
 // noise, rises towards the bass, so that what stands out at 1 kHz may be only noise at 80 Hz.
+// A low note's own peak and its slopes fill much of its octave, the more the shorter the span
+// heard, so an octave's floor is the level a third of its bins lie below, not the median.
 class NoiseFloors {
 public:
     explicit NoiseFloors(const MagnitudeSpectrum& spectrum)
         : whole_(StrumNoiseFloor(spectrum)) {
         for (double low = kLowestBandHz; low < kHighestBandHz; low *= 2)
-            octaves_.push_back(std::max(whole_, NoiseFloor(spectrum, low, 2 * low)));
+            octaves_.push_back(
+                std::max(whole_, NoiseFloor(spectrum, low, 2 * low, kOctaveFloorShare)));
     }
 
     double at(double hz) const {

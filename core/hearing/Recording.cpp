@@ -16,8 +16,9 @@ constexpr float kFullScale = 0.98F;
 constexpr int kClippedRun = 3;
 // Clipping heard once is a pop; a recording clipped throughout has this many flat tops.
 constexpr int kClippedRuns = 4;
-constexpr double kStrumSeconds = 0.2;
-constexpr double kAttackSeconds = 0.05;
+// A strum's six strings start one after another over up to a tenth of a second; what is heard
+// of it begins once the last pick's noise has passed.
+constexpr double kAttackSeconds = 0.075;
 constexpr double kLongestSpanSeconds = 0.6;
 
 std::size_t secondsToSamples(const Recording& recording, double seconds) {

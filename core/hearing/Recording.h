@@ -31,6 +31,9 @@ const char* LevelProblemText(InputLevel level);
 // sample when there are no onsets. `onsets` need not be sorted.
 std::size_t StrongestStrum(const Recording& recording, const std::vector<std::size_t>& onsets);
 
+// Onsets this close after a strum's are its own strings starting one after another.
+inline constexpr double kStrumSeconds = 0.2;
+
 // The samples of a strum that are heard: from just after its attack (the pick's noise) until
 // the next onset, at most long enough to tell a string 20 cents out of tune.
 struct StrumSpan {

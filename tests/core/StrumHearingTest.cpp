@@ -196,7 +196,7 @@ TEST(StrumLevel, TheStrongestStrumIsHeardFromAfterItsAttackUntilTheNext) {
     const std::vector<std::size_t> onsets{0, 800, 4000, 6400};
     ASSERT_EQ(StrongestStrum(recording, onsets), 4000U);
     const StrumSpan span = HeardSpan(recording, 4000, onsets);
-    EXPECT_EQ(span.first, 4000U + 400); // 50 ms of attack
+    EXPECT_EQ(span.first, 4000U + 600); // 75 ms of strings starting and picks' noise
     EXPECT_EQ(span.first + span.count, 6400U);
 }
 

@@ -95,6 +95,32 @@ TEST_F(Listening, NamesTheStrumAndChecksTheViewersChordStringByString) {
     }
 }
 
+// The window hears a strum as it comes in, and names it from less of its ringing than the
+// command line hears of a recording: every chord of the rendered set must still come out right.
+TEST_F(Listening, NamesEveryChordOfTheRenderedSetFirst) {
+    FBS_REQUIRE_SOUNDFONT();
+    const struct {
+        const char* played;
+        const char* name;
+    } cases[] = {
+        {"x32010", "C"},  {"x02010", "Am7"}, {"320003", "G"},   {"022100", "E"},  {"xx0232", "D"},
+        {"x02210", "Am"}, {"133211", "F"},   {"x24442", "B"},   {"022000", "Em"}, {"x32310", "C7"},
+        {"xx0212", "D7"}, {"244222", "F#m"}, {"032010", "C/E"},
+    };
+    for (const auto& c : cases) {
+        capture.recording = strum(c.played);
+        ListenWindow window(context, capture);
+        const QString waiting = window.chordLabel->text();
+        // The first name shown: the rendered strings' long fade may later be heard anew.
+        for (int k = 0; k < 20 && (window.chordLabel->text() == waiting ||
+                                   window.chordLabel->text() == QStringLiteral("\u2026"));
+             ++k)
+            window.listenNow();
+        EXPECT_TRUE(window.chordLabel->text().startsWith(QString::fromLatin1(c.name) + "  ("))
+            << c.played << ": " << window.chordLabel->text().toStdString();
+    }
+}
+
 TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
     FBS_REQUIRE_SOUNDFONT();
     capture.recording = strum("x32010");
