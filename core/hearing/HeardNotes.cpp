@@ -1,5 +1,7 @@
 #include "core/hearing/HeardNotes.h"
 
+#include "core/music/Pitches.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -117,12 +119,17 @@ struct Candidate {
     double salience = 0;
 };
 
-// True when the note's fundamental is an overtone of a note already heard.
+// True when the note's fundamental is an overtone of a note already heard or of one of its
+// octaves above. A chord doubles its notes an octave or two up on strings of their own, and the
+// lower note's partials take out all but the high partials of such an octave, which remain to
+// be heard as notes of their own: the third above an open E's high octave, say.
 bool isOvertone(int note, const std::vector<HeardNote>& heard) {
     for (const HeardNote& lower : heard) {
-        for (int h = 2; h <= kHeardPartials; ++h) {
-            if (std::fabs(CentsBetween(NoteHz(note), h * NoteHz(lower.note))) < kPartialCents)
-                return true;
+        for (int octave = lower.note; octave < note; octave += kPitchClasses) {
+            for (int h = 2; h <= kHeardPartials; ++h) {
+                if (std::fabs(CentsBetween(NoteHz(note), h * NoteHz(octave))) < kPartialCents)
+                    return true;
+            }
         }
     }
     return false;

@@ -40,12 +40,12 @@ std::array<int, 6> fretsOf(const char* shape) {
 // A downstroke on the program's synthesiser: `played` as the hand holds it, one string
 // (0 = string 6) perhaps out of tune.
 std::filesystem::path rendered(const TemporaryFolder& folder, const char* played, int detuned = -1,
-                               double cents = 0) {
+                               double cents = 0, int rate = kSynthRate) {
     StrumNotes notes = NotesOfShape(fretsOf(played));
     if (detuned >= 0)
         notes[static_cast<std::size_t>(detuned)].cents = cents;
     const auto path = folder / (std::string(played) + std::to_string(detuned) + ".wav");
-    WriteMonoWave(path, RenderStrum(notes, kSynthRate), kSynthRate);
+    WriteMonoWave(path, RenderStrum(notes, rate), rate);
     return path;
 }
 
@@ -110,18 +110,22 @@ void PrintTo(const HeardChord& c, std::ostream* out) {
 
 class HearingRenderedStrums : public testing::TestWithParam<HeardChord> {};
 
+// At the small rate the test recordings are kept at, and at the rate most recordings have.
 TEST_P(HearingRenderedStrums, NamesTheChordFirstAndChecksEveryStringOk) {
     FBS_REQUIRE_SOUNDFONT();
-    const TemporaryFolder folder;
-    const auto file = rendered(folder, GetParam().played);
-    const Outcome heard = hear(file);
-    EXPECT_EQ(heard.exitCode, 0) << heard.err.toStdString();
-    EXPECT_EQ(heard.out.section(QLatin1Char('\n'), 0, 0), QLatin1String(GetParam().firstName));
-    const Outcome checked = check(file, GetParam().played);
-    EXPECT_EQ(checked.exitCode, 0) << checked.out.toStdString();
-    for (const QString& verdict : verdictsOf(checked))
-        EXPECT_TRUE(verdict == QLatin1String("ok") || verdict == QLatin1String("not played"))
-            << checked.out.toStdString();
+    for (const int rate : {kSynthRate, 44100}) {
+        const TemporaryFolder folder;
+        const auto file = rendered(folder, GetParam().played, -1, 0, rate);
+        const Outcome heard = hear(file);
+        EXPECT_EQ(heard.exitCode, 0) << heard.err.toStdString();
+        EXPECT_EQ(heard.out.section(QLatin1Char('\n'), 0, 0), QLatin1String(GetParam().firstName))
+            << rate << " Hz";
+        const Outcome checked = check(file, GetParam().played);
+        EXPECT_EQ(checked.exitCode, 0) << rate << " Hz: " << checked.out.toStdString();
+        for (const QString& verdict : verdictsOf(checked))
+            EXPECT_TRUE(verdict == QLatin1String("ok") || verdict == QLatin1String("not played"))
+                << rate << " Hz: " << checked.out.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, HearingRenderedStrums,
