@@ -15,8 +15,8 @@ namespace fbs::test {
 // `lastsFor` slices are taken, is pulled out.
 class PlayingCapture final : public AudioCapture {
 public:
-    // What each take() hands over: 50 ms, as a microphone does.
-    static constexpr auto kSlice = static_cast<std::size_t>(AudioCapture::kSampleRate / 20);
+    // What each take() hands over: a hundredth of a second, as the PulseAudio capture does.
+    static constexpr auto kSlice = static_cast<std::size_t>(AudioCapture::kSampleRate / 100);
 
     std::vector<float> recording;
     std::optional<int> lastsFor;

@@ -112,8 +112,9 @@ TEST_F(Listening, NamesEveryChordOfTheRenderedSetFirst) {
         ListenWindow window(context, capture);
         const QString waiting = window.chordLabel->text();
         // The first name shown: the rendered strings' long fade may later be heard anew.
-        for (int k = 0; k < 20 && (window.chordLabel->text() == waiting ||
-                                   window.chordLabel->text() == QStringLiteral("\u2026"));
+        for (std::size_t k = 0; k * PlayingCapture::kSlice < AudioCapture::kSampleRate &&
+                                (window.chordLabel->text() == waiting ||
+                                 window.chordLabel->text() == QStringLiteral("\u2026"));
              ++k)
             window.listenNow();
         EXPECT_TRUE(window.chordLabel->text().startsWith(QString::fromLatin1(c.name) + "  ("))

@@ -231,8 +231,9 @@ protected:
 
     // The Listen window hears what the capture hands over for about `seconds`.
     void hear(double seconds) const {
-        const auto slices = static_cast<int>(seconds * 20);
-        for (int k = 0; k < slices; ++k)
+        const auto slices =
+            static_cast<std::size_t>(seconds * AudioCapture::kSampleRate) / PlayingCapture::kSlice;
+        for (std::size_t k = 0; k < slices; ++k)
             tuner->listenWindow()->listenNow();
     }
 
