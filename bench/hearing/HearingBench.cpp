@@ -73,6 +73,45 @@ void BM_ListeningInSlices(benchmark::State& state) {
 }
 BENCHMARK(BM_ListeningInSlices)->Unit(benchmark::kMillisecond);
 
+// How soon a strum can be named: the 13 rendered chords of the tests, each heard from after its
+// strings' attacks until the wait (the argument, in ms after the first string) is over. Counted:
+// how many are named right first.
+void BM_NamedRightAfterWaiting(benchmark::State& state) {
+    static const std::vector<std::pair<std::array<int, 6>, std::string>> chords = {
+        {{-1, 3, 2, 0, 1, 0}, "C"},  {{-1, 0, 2, 0, 1, 0}, "Am7"}, {{3, 2, 0, 0, 0, 3}, "G"},
+        {{0, 2, 2, 1, 0, 0}, "E"},   {{-1, -1, 0, 2, 3, 2}, "D"},  {{-1, 0, 2, 2, 1, 0}, "Am"},
+        {{1, 3, 3, 2, 1, 1}, "F"},   {{-1, 2, 4, 4, 4, 2}, "B"},   {{0, 2, 2, 0, 0, 0}, "Em"},
+        {{-1, 3, 2, 3, 1, 0}, "C7"}, {{-1, -1, 0, 2, 1, 2}, "D7"}, {{2, 4, 4, 2, 2, 2}, "F#m"},
+        {{0, 3, 2, 0, 1, 0}, "C/E"},
+    };
+    static const std::vector<Recording> strums = [] {
+        std::vector<Recording> rendered;
+        for (const auto& chord : chords)
+            rendered.push_back({test::RenderStrum(test::NotesOfShape(chord.first), kRate), kRate});
+        return rendered;
+    }();
+    const auto wait = static_cast<std::size_t>(state.range(0) * kRate / 1000);
+    int right = 0;
+    for (auto _ : state) {
+        right = 0;
+        for (std::size_t k = 0; k < strums.size(); ++k) {
+            const std::vector<std::size_t> onsets = FindOnsets(strums[k]);
+            const std::size_t onset = StrongestStrum(strums[k], onsets);
+            const StrumSpan span = HeardSpan(strums[k], onset, onsets);
+            const HeardChord heard = HearChord(
+                HearNotes(SpectrumOf(strums[k], {span.first, onset + wait - span.first}), {}));
+            right += !heard.readings.empty() &&
+                     WriteReadingSymbol(heard.readings.front()) == chords[k].second;
+        }
+    }
+    state.counters["named_right"] = right;
+    state.counters["of"] = static_cast<double>(strums.size());
+}
+BENCHMARK(BM_NamedRightAfterWaiting)
+    ->Unit(benchmark::kMillisecond)
+    ->DenseRange(150, 400, 50)
+    ->Iterations(1);
+
 } // namespace
 } // namespace fbs
 
