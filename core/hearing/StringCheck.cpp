@@ -19,6 +19,7 @@ constexpr int kTuningPartials = 4;
 // Where a string's own partial is looked for: far enough to find it 40 cents out, not so far
 // as to reach a semitone away.
 constexpr double kOwnCents = 70;
+constexpr double kHalfSemitoneCents = 50;
 // A partial of another string nearer than this shares it.
 constexpr double kSharedCents = 120;
 // Where a note fretted wrong is looked for, and how near its fundamental must be.
@@ -87,6 +88,13 @@ public:
                                                                 : elsewhere(string, note);
         }
         const int cents = static_cast<int>(std::lround(weighted / weights));
+        // Over half a semitone out, the string is nearer the note beside: fretted a fret off,
+        // its partials that lie flat of their harmonics reach into this note's windows.
+        if (std::abs(cents) > kHalfSemitoneCents) {
+            const StringVerdict other = elsewhere(string, note);
+            if (other.state == StringState::WrongNote)
+                return other;
+        }
         if (std::abs(cents) > kOutOfTuneCents)
             return {StringState::OutOfTune, 0, cents};
         return {};

@@ -23,6 +23,7 @@ struct Sounding {
     const char* frets;      // what the hand plays, string 6 first
     int detunedColumn = -1; // a string out of tune by `cents`
     double cents = 0;
+    double flatPartials = 0; // cents each partial of that string lies further flat than the last
 };
 
 MagnitudeSpectrum spectrumOf(const Sounding& sounding, const TuningAndCapo& strings = {}) {
@@ -37,11 +38,12 @@ MagnitudeSpectrum spectrumOf(const Sounding& sounding, const TuningAndCapo& stri
         const int note = notes[static_cast<std::size_t>(column)];
         if (note == 0)
             continue;
-        const double cents = column == sounding.detunedColumn ? sounding.cents : 0;
-        const double hz = NoteHz(note) * std::pow(2.0, cents / 1200);
+        const bool detuned = column == sounding.detunedColumn;
+        const double hz = NoteHz(note) * std::pow(2.0, (detuned ? sounding.cents : 0) / 1200);
         for (int h = 1; h <= 10 && h * hz < kBins * kBinHz - 10; ++h) {
             const double level = (h == 1 && note < 52 ? 0.2 : 1.0) / h;
-            const double centre = h * hz / kBinHz;
+            const double flat = detuned ? sounding.flatPartials * (h - 1) : 0;
+            const double centre = h * hz * std::pow(2.0, flat / 1200) / kBinHz;
             for (auto k = static_cast<std::size_t>(centre) - 4; k <= centre + 4; ++k) {
                 const double d = (static_cast<double>(k) - centre) / 1.5;
                 spectrum.magnitudes[k] += 0.01 * level * std::exp(-0.5 * d * d);
@@ -129,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "String 4 did not ring: press it just behind the fret and strum across it"},
         Checked{"x32010",
                 {"x32110"},
+                "not played|ok|ok|wrong note (heard G#3)|ok|ok",
+                "String 3 sounded G#3: check which fret it is pressed at"},
+        // A plucked string's upper partials can lie flat of their harmonics, so that those of
+        // a string fretted a fret too high fall near this note's: it is still the note above.
+        Checked{"x32010",
+                {"x32110", 3, 0, -19},
                 "not played|ok|ok|wrong note (heard G#3)|ok|ok",
                 "String 3 sounded G#3: check which fret it is pressed at"},
         Checked{"x32010",
