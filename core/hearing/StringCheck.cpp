@@ -22,6 +22,9 @@ constexpr double kOwnCents = 70;
 constexpr double kHalfSemitoneCents = 50;
 // A partial of another string nearer than this shares it.
 constexpr double kSharedCents = 120;
+// A fundamental fretted wrong is told from another string's partial nearer than a semitone:
+// the partial has a peak of its own unless it is this far from it.
+constexpr double kNeighbourSharedCents = 60;
 // Where a note fretted wrong is looked for, and how near its fundamental must be.
 constexpr int kWrongNoteReach = 2;
 constexpr double kNoteCents = 30;
@@ -32,13 +35,13 @@ struct Expected {
     std::array<int, kStringCount> notes{}; // 0: not played
 };
 
-bool sharedWithOthers(const Expected& shape, int string, double hz) {
+bool sharedWithOthers(const Expected& shape, int string, double hz, double cents = kSharedCents) {
     for (int other = 0; other < kStringCount; ++other) {
         const int note = shape.notes[static_cast<std::size_t>(other)];
         if (other == string || note == 0)
             continue;
         for (int h = 1; h <= kHeardPartials; ++h) {
-            if (std::fabs(CentsBetween(hz, h * NoteHz(note))) < kSharedCents)
+            if (std::fabs(CentsBetween(hz, h * NoteHz(note))) < cents)
                 return true;
         }
     }
@@ -100,6 +103,18 @@ public:
         return {};
     }
 
+    // A string whose every partial another string sounds too, as one an octave above another
+    // does, passes while they sound; but a note beside it with a fundamental of its own shows
+    // it fretted wrong.
+    StringVerdict besideDoubled(int string, int note) const {
+        for (int h = 1; h <= kTuningPartials; ++h) {
+            if (!sharedWithOthers(shape_, string, h * NoteHz(note)))
+                return {};
+        }
+        const StringVerdict other = elsewhere(string, note);
+        return other.state == StringState::WrongNote ? other : StringVerdict{};
+    }
+
     StringVerdict notPlayed(int string, int openNote) const {
         const double hz = NoteHz(openNote);
         if (!sharedWithOthers(shape_, string, hz) && sounding(hz, kNoteCents))
@@ -114,7 +129,7 @@ private:
         int heard = 0;
         for (int step = -kWrongNoteReach; step <= kWrongNoteReach; ++step) {
             const double hz = NoteHz(note + step);
-            if (step == 0 || sharedWithOthers(shape_, string, hz))
+            if (step == 0 || sharedWithOthers(shape_, string, hz, kNeighbourSharedCents))
                 continue;
             auto peak = sounding(hz, kNoteCents);
             if (peak && (!loudest || peak->magnitude > loudest->magnitude)) {
@@ -153,6 +168,20 @@ StringVerdicts CheckStrings(const MagnitudeSpectrum& spectrum, const fingerings:
         verdicts[static_cast<std::size_t>(string)] =
             note == 0 ? listening.notPlayed(string, strings.openNote(string))
                       : listening.played(string, note);
+    }
+    // A string heard on another note sounds that note's partials instead: with them in place, a
+    // note beside a doubled string is no longer one of theirs.
+    Expected sounding = shape;
+    for (std::size_t string = 0; string < verdicts.size(); ++string) {
+        if (verdicts[string].state == StringState::WrongNote)
+            sounding.notes[string] = verdicts[string].heardNote;
+    }
+    const Listening again(spectrum, sounding);
+    for (int string = 0; string < kStringCount; ++string) {
+        StringVerdict& verdict = verdicts[static_cast<std::size_t>(string)];
+        const int note = shape.notes[static_cast<std::size_t>(string)];
+        if (note != 0 && verdict.state == StringState::Ok)
+            verdict = again.besideDoubled(string, note);
     }
     return verdicts;
 }

@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"320003", "321003", -1, 0, 4, "wrong note (heard D#3)"},
                     Fault{"133211", "133311", -1, 0, 3, "wrong note (heard A#3)"},
                     Fault{"x02210", "002210", -1, 0, 6, "wrong note (heard E2)"},
+                    Fault{"x32010", "x32020", -1, 0, 2, "wrong note (heard C#4)"},
                     Fault{"x32010", "x32010", 3, 40, 3, "out of tune (+"},
                     Fault{"x32010", "x32010", 3, -40, 3, "out of tune (-"},
                     Fault{"xx0232", "xx0232", 2, -40, 4, "out of tune (-"},

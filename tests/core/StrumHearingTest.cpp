@@ -133,6 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"x32110"},
                 "not played|ok|ok|wrong note (heard G#3)|ok|ok",
                 "String 3 sounded G#3: check which fret it is pressed at"},
+        // A string that doubles a lower one an octave up has no partial of its own, but a
+        // fret off it sounds a fundamental nothing else explains.
+        Checked{"x32010",
+                {"x32020"},
+                "not played|ok|ok|ok|wrong note (heard C#4)|ok",
+                "String 2 sounded C#4: check which fret it is pressed at"},
+        Checked{"x32010",
+                {"x32011"},
+                "not played|ok|ok|ok|ok|wrong note (heard F4)",
+                "String 1 sounded F4: check which fret it is pressed at"},
         // A plucked string's upper partials can lie flat of their harmonics, so that those of
         // a string fretted a fret too high fall near this note's: it is still the note above.
         Checked{"x32010",
