@@ -120,9 +120,10 @@ StrumWatcher::StrumWatcher(double sampleRate)
 StrumWatcher::~StrumWatcher() = default;
 
 void StrumWatcher::noteOnset(std::size_t onset) {
-    // A slow strum's later strings are found as onsets too; they must not restart its wait.
+    // A slow strum's later strings are found as onsets too; they must not restart its wait. Nor
+    // is an onset where the sound does not rise a strum: a fading chord flutters as it dies.
     const auto strum = static_cast<std::size_t>(kStrumSeconds * kept_.sampleRate);
-    if (!pending_ || onset > *pending_ + strum)
+    if ((!pending_ || onset > *pending_ + strum) && RisesAt(kept_, onset - keptFrom_))
         pending_ = onset;
 }
 

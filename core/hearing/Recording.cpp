@@ -16,6 +16,11 @@ constexpr float kFullScale = 0.98F;
 constexpr int kClippedRun = 3;
 // Clipping heard once is a pop; a recording clipped throughout has this many flat tops.
 constexpr int kClippedRuns = 4;
+// A strum's first hundredth of a second is louder than the twentieth before it by this much in
+// power (3.5 dB), over silence and over the last strum's ringing alike.
+constexpr double kRiseSeconds = 0.01;
+constexpr double kBeforeSeconds = 0.05;
+constexpr double kStrumRise = 2.25;
 // A strum's six strings start one after another over up to a tenth of a second; what is heard
 // of it begins once the last pick's noise has passed.
 constexpr double kAttackSeconds = 0.075;
@@ -25,16 +30,31 @@ std::size_t secondsToSamples(const Recording& recording, double seconds) {
     return static_cast<std::size_t>(recording.sampleRate * seconds);
 }
 
-double energyAfter(const Recording& recording, std::size_t onset) {
-    const std::size_t end =
-        std::min(recording.samples.size(), onset + secondsToSamples(recording, kStrumSeconds));
+double energyBetween(const Recording& recording, std::size_t first, std::size_t end) {
     double energy = 0;
-    for (std::size_t k = onset; k < end; ++k)
+    for (std::size_t k = first; k < std::min(end, recording.samples.size()); ++k)
         energy += static_cast<double>(recording.samples[k]) * recording.samples[k];
     return energy;
 }
 
+double energyAfter(const Recording& recording, std::size_t onset) {
+    return energyBetween(recording, onset, onset + secondsToSamples(recording, kStrumSeconds));
+}
+
+double powerBetween(const Recording& recording, std::size_t first, std::size_t end) {
+    end = std::min(end, recording.samples.size());
+    return end > first ? energyBetween(recording, first, end) / static_cast<double>(end - first)
+                       : 0;
+}
+
 } // namespace
+
+bool RisesAt(const Recording& recording, std::size_t onset) {
+    const std::size_t before = onset - std::min(onset, secondsToSamples(recording, kBeforeSeconds));
+    const double after =
+        powerBetween(recording, onset, onset + secondsToSamples(recording, kRiseSeconds));
+    return after > 0 && after >= kStrumRise * powerBetween(recording, before, onset);
+}
 
 InputLevel LevelOf(const Recording& recording, std::size_t first, std::size_t count) {
     const std::size_t end = std::min(recording.samples.size(), first + count);

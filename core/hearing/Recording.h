@@ -31,6 +31,11 @@ const char* LevelProblemText(InputLevel level);
 // sample when there are no onsets. `onsets` need not be sorted.
 std::size_t StrongestStrum(const Recording& recording, const std::vector<std::size_t>& onsets);
 
+// True when the sound just after `onset` rises well above what rang just before it, as a strum
+// does over silence or over the last strum's ringing; a ringing chord's own flutter (a fading
+// beat between its strings) found as an onset does not.
+bool RisesAt(const Recording& recording, std::size_t onset);
+
 // Onsets this close after a strum's are its own strings starting one after another.
 inline constexpr double kStrumSeconds = 0.2;
 

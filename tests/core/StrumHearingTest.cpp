@@ -218,5 +218,29 @@ TEST(StrumLevel, TheStrongestStrumIsHeardFromAfterItsAttackUntilTheNext) {
     EXPECT_EQ(span.first + span.count, 6400U);
 }
 
+// Half a second of one level, then half a second of another: is the change a strum?
+TEST(StrumLevel, AStrumRisesAboveWhatRangBeforeIt) {
+    const struct {
+        const char* what;
+        double before;
+        double after;
+        bool strum;
+    } cases[] = {
+        {"from silence", 0, 0.3, true},
+        {"over the last strum's ringing", 0.3, 0.6, true},
+        {"a ringing chord's flutter", 0.3, 0.35, false},
+        {"a chord fading", 0.3, 0.2, false},
+        {"silence", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> samples = sine(c.before, 4000);
+        const std::vector<float> after = sine(c.after, 4000);
+        samples.insert(samples.end(), after.begin(), after.end());
+        EXPECT_EQ(RisesAt(recordingOf(samples), 4000), c.strum) << c.what;
+    }
+    EXPECT_TRUE(RisesAt(recordingOf(sine(0.3, 4000)), 0)) << "a strum that starts the recording";
+    EXPECT_FALSE(RisesAt(recordingOf(sine(0.3, 4000)), 4000)) << "nothing heard after it yet";
+}
+
 } // namespace
 } // namespace fbs

@@ -122,6 +122,34 @@ TEST_F(Listening, NamesEveryChordOfTheRenderedSetFirst) {
     }
 }
 
+// C, then at 0.8 s the hand moves to F#m, damping C's strings, and F#m rings out. Each strum is
+// named; the fade of F#m, whose strings beat against each other, is no strum of its own.
+TEST_F(Listening, NamesEachStrumOfARowAndNothingInTheirFade) {
+    FBS_REQUIRE_SOUNDFONT();
+    const auto change = static_cast<std::size_t>(0.8 * AudioCapture::kSampleRate);
+    const auto damping = static_cast<std::size_t>(0.02 * AudioCapture::kSampleRate);
+    std::vector<float> row = strum("x32010");
+    row.resize(change);
+    for (std::size_t k = 0; k < damping; ++k)
+        row[change - damping + k] *= static_cast<float>(damping - k) / damping;
+    const std::vector<float> second = strum("244222");
+    row.insert(row.end(), second.begin(), second.end());
+    row.resize(row.size() + static_cast<std::size_t>(AudioCapture::kSampleRate));
+    capture.recording = row;
+
+    ListenWindow window(context, capture);
+    QStringList shown{window.chordLabel->text()};
+    for (std::size_t k = 0; k < capture.recording.size() / PlayingCapture::kSlice; ++k) {
+        window.listenNow();
+        if (window.chordLabel->text() != shown.last())
+            shown << window.chordLabel->text();
+    }
+    ASSERT_EQ(shown.size(), 5) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("C  ("))) << shown[2].toStdString();
+    EXPECT_EQ(shown[3], QStringLiteral("\u2026"));
+    EXPECT_TRUE(shown[4].startsWith(QStringLiteral("F#m  ("))) << shown[4].toStdString();
+}
+
 TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
     FBS_REQUIRE_SOUNDFONT();
     capture.recording = strum("x32010");
