@@ -1,6 +1,7 @@
 #include "platform/PitchListening.h"
 
 #include "core/hearing/FrequencyPeaks.h"
+#include "platform/AubioHandles.h"
 
 #include <algorithm>
 #include <aubio/aubio.h>
@@ -32,23 +33,15 @@ struct PitchFollower::Detector {
         , hop(new_fvec(kPitchHop))
         , found(new_fvec(1)) {
         if (pitch != nullptr) {
-            aubio_pitch_set_unit(pitch, "Hz");
-            aubio_pitch_set_silence(pitch, kSilenceDb);
-            aubio_pitch_set_tolerance(pitch, kTolerance);
+            aubio_pitch_set_unit(pitch.get(), "Hz");
+            aubio_pitch_set_silence(pitch.get(), kSilenceDb);
+            aubio_pitch_set_tolerance(pitch.get(), kTolerance);
         }
     }
-    ~Detector() {
-        if (pitch != nullptr)
-            del_aubio_pitch(pitch);
-        del_fvec(hop);
-        del_fvec(found);
-    }
-    Detector(const Detector&) = delete;
-    Detector& operator=(const Detector&) = delete;
 
-    aubio_pitch_t* pitch;
-    fvec_t* hop;
-    fvec_t* found;
+    AubioPitch pitch;
+    AubioVector hop;
+    AubioVector found;
 };
 
 PitchFollower::PitchFollower(double sampleRate)
@@ -65,7 +58,7 @@ std::optional<double> PitchFollower::listen(const std::vector<float>& samples) {
     for (; taken + kPitchHop <= waiting_.size(); taken += kPitchHop) {
         std::copy_n(waiting_.begin() + static_cast<std::ptrdiff_t>(taken), kPitchHop,
                     detector_->hop->data);
-        aubio_pitch_do(detector_->pitch, detector_->hop, detector_->found);
+        aubio_pitch_do(detector_->pitch.get(), detector_->hop.get(), detector_->found.get());
         const double hz = detector_->found->data[0];
         if (hz > 0)
             sure_.push_back(hz);

@@ -1,5 +1,7 @@
 #include "platform/StrumListening.h"
 
+#include "platform/AubioHandles.h"
+
 #include <algorithm>
 #include <aubio/aubio.h>
 #include <cmath>
@@ -27,19 +29,20 @@ struct StrumWatcher::Detector {
         : onset(
               new_aubio_onset("specflux", kOnsetWindow, kOnsetHop, static_cast<uint_t>(sampleRate)))
         , hop(new_fvec(kOnsetHop))
-        , found(new_fvec(1)) {}
-    ~Detector() {
+        , found(new_fvec(1)) {
         if (onset != nullptr)
-            del_aubio_onset(onset);
-        del_fvec(hop);
-        del_fvec(found);
+            aubio_onset_set_minioi_s(onset.get(), kShortestGapSeconds);
     }
-    Detector(const Detector&) = delete;
-    Detector& operator=(const Detector&) = delete;
 
-    aubio_onset_t* onset;
-    fvec_t* hop;
-    fvec_t* found;
+    // Whether the hop now in `hop` begins a strum or a note.
+    bool foundOnset() {
+        aubio_onset_do(onset.get(), hop.get(), found.get());
+        return found->data[0] != 0;
+    }
+
+    AubioOnset onset;
+    AubioVector hop;
+    AubioVector found;
 };
 
 namespace {
@@ -59,14 +62,12 @@ std::vector<std::size_t> FindOnsets(const Recording& recording) {
     StrumWatcher::Detector detector(recording.sampleRate);
     if (detector.onset == nullptr)
         return onsets;
-    aubio_onset_set_minioi_s(detector.onset, kShortestGapSeconds);
     const std::size_t size = recording.samples.size();
     for (std::size_t start = 0; start < size; start += kOnsetHop) {
         for (std::size_t k = 0; k < kOnsetHop; ++k)
             detector.hop->data[k] = start + k < size ? recording.samples[start + k] : 0.0F;
-        aubio_onset_do(detector.onset, detector.hop, detector.found);
-        if (detector.found->data[0] != 0)
-            onsets.push_back(aubio_onset_get_last(detector.onset));
+        if (detector.foundOnset())
+            onsets.push_back(aubio_onset_get_last(detector.onset.get()));
     }
     return onsets;
 }
@@ -112,10 +113,7 @@ HeardStrum HearStrongestStrum(const Recording& recording) {
 
 StrumWatcher::StrumWatcher(double sampleRate)
     : detector_(std::make_unique<Detector>(sampleRate))
-    , kept_{{}, sampleRate} {
-    if (detector_->onset != nullptr)
-        aubio_onset_set_minioi_s(detector_->onset, kShortestGapSeconds);
-}
+    , kept_{{}, sampleRate} {}
 
 StrumWatcher::~StrumWatcher() = default;
 
@@ -134,9 +132,9 @@ std::optional<HeardStrum> StrumWatcher::listen(const std::vector<float>& samples
            position_ + kOnsetHop <= keptFrom_ + kept_.samples.size()) {
         std::copy_n(kept_.samples.begin() + static_cast<std::ptrdiff_t>(position_ - keptFrom_),
                     kOnsetHop, detector_->hop->data);
-        aubio_onset_do(detector_->onset, detector_->hop, detector_->found);
-        if (detector_->found->data[0] != 0)
-            noteOnset(std::max<std::size_t>(aubio_onset_get_last(detector_->onset), keptFrom_));
+        if (detector_->foundOnset())
+            noteOnset(
+                std::max<std::size_t>(aubio_onset_get_last(detector_->onset.get()), keptFrom_));
         position_ += kOnsetHop;
     }
     std::optional<HeardStrum> heard;

@@ -38,23 +38,22 @@ using Partials = std::array<std::optional<SpectralPeak>, kHeardPartials>;
 // heard, so an octave's floor is the level a third of its bins lie below, not the median.
 class NoiseFloors {
 public:
-    explicit NoiseFloors(const MagnitudeSpectrum& spectrum)
-        : whole_(StrumNoiseFloor(spectrum)) {
+    explicit NoiseFloors(const MagnitudeSpectrum& spectrum) {
+        const double whole = StrumNoiseFloor(spectrum);
         for (double low = kLowestBandHz; low < kHighestBandHz; low *= 2)
             octaves_.push_back(
-                std::max(whole_, NoiseFloor(spectrum, low, 2 * low, kOctaveFloorShare)));
+                std::max(whole, NoiseFloor(spectrum, low, 2 * low, kOctaveFloorShare)));
     }
 
     double at(double hz) const {
-        if (octaves_.empty() || hz < kLowestBandHz)
-            return octaves_.empty() ? whole_ : octaves_.front();
+        if (hz < kLowestBandHz)
+            return octaves_.front();
         const auto octave = static_cast<std::size_t>(std::log2(hz / kLowestBandHz));
         return octaves_[std::min(octave, octaves_.size() - 1)];
     }
 
 private:
-    double whole_;
-    std::vector<double> octaves_; // from kLowestBandHz up
+    std::vector<double> octaves_; // from kLowestBandHz up, one at least
 };
 
 Partials partialsOf(const MagnitudeSpectrum& residual, int note, const NoiseFloors& floors) {

@@ -87,16 +87,16 @@ public:
             // Nothing of its own sounds: a fundamental another string shares still tells
             // that it may ring, and a whole strum is not to be called incomplete.
             const bool shared = sharedWithOthers(shape_, string, NoteHz(note));
-            return shared && sounding(NoteHz(note), kNoteCents) ? StringVerdict{}
-                                                                : elsewhere(string, note);
+            if (shared && sounding(NoteHz(note), kNoteCents))
+                return {};
+            return noteBeside(string, note).value_or(StringVerdict{StringState::Missing, 0, 0});
         }
         const int cents = static_cast<int>(std::lround(weighted / weights));
         // Over half a semitone out, the string is nearer the note beside: fretted a fret off,
         // its partials that lie flat of their harmonics reach into this note's windows.
         if (std::abs(cents) > kHalfSemitoneCents) {
-            const StringVerdict other = elsewhere(string, note);
-            if (other.state == StringState::WrongNote)
-                return other;
+            if (auto beside = noteBeside(string, note))
+                return *beside;
         }
         if (std::abs(cents) > kOutOfTuneCents)
             return {StringState::OutOfTune, 0, cents};
@@ -111,8 +111,7 @@ public:
             if (!sharedWithOthers(shape_, string, h * NoteHz(note)))
                 return {};
         }
-        const StringVerdict other = elsewhere(string, note);
-        return other.state == StringState::WrongNote ? other : StringVerdict{};
+        return noteBeside(string, note).value_or(StringVerdict{});
     }
 
     StringVerdict notPlayed(int string, int openNote) const {
@@ -123,8 +122,9 @@ public:
     }
 
 private:
-    // The note a string fretted a little off sounds instead, or missing when there is none.
-    StringVerdict elsewhere(int string, int note) const {
+    // The note a string fretted a little off sounds instead, as a wrong note; none when none
+    // sounds.
+    std::optional<StringVerdict> noteBeside(int string, int note) const {
         std::optional<SpectralPeak> loudest;
         int heard = 0;
         for (int step = -kWrongNoteReach; step <= kWrongNoteReach; ++step) {
@@ -137,9 +137,9 @@ private:
                 heard = note + step;
             }
         }
-        if (loudest)
-            return {StringState::WrongNote, heard, 0};
-        return {StringState::Missing, 0, 0};
+        if (!loudest)
+            return std::nullopt;
+        return StringVerdict{StringState::WrongNote, heard, 0};
     }
 
     const MagnitudeSpectrum& spectrum_;
