@@ -183,10 +183,23 @@ std::optional<std::string> DecodeChartRecord(std::span<const std::uint8_t, kChar
     const std::string stringsText(trimmed(cut(mainText, code.size(), kMainTextLength)));
     const char alternative = static_cast<char>(record[kAlternative]);
     const int formula = VocabularyCodeToNumber(code);
+    const int inversion = getInt(record, kInversion, 2);
     const int flag = getInt(record, kFlag, 2);
+    const int baseFret = getInt(record, kBaseFret, 2);
     if (code.size() != 2 || formula == 0 || !isHexDigitOf(root, 1, kRootCount) ||
-        !isHexDigitOf(alternative, 1, kMaxAlternatives) || !inRange(flag, 0, 1))
+        !isHexDigitOf(alternative, 1, kMaxAlternatives) || !inRange(inversion, 0, 6) ||
+        !inRange(flag, 0, 1) || !inRange(baseFret, 1, 15))
         return std::nullopt;
+    // Each number is checked as itself before it joins the entry: a field of the wrong width
+    // would shift the fields after it, and the entry could then look well formed while holding
+    // other values than the record.
+    std::string shape;
+    for (int part = 0; part < kShapeParts; ++part) {
+        const std::string digits = std::to_string(getInt(record, kShape + 4 * part, 4));
+        if (!isShapePart(digits))
+            return std::nullopt;
+        shape += digits;
+    }
     std::optional<TuningAndCapo> strings = TuningAndCapo{};
     if (!stringsText.empty())
         strings = ReadTuningText(stringsText, problem);
@@ -198,11 +211,10 @@ std::optional<std::string> DecodeChartRecord(std::span<const std::uint8_t, kChar
     entry += root;
     entry += code;
     entry += alternative;
-    entry += std::to_string(getInt(record, kInversion, 2));
+    entry += std::to_string(inversion);
     entry += std::to_string(flag);
-    entry += HexDigit(getInt(record, kBaseFret, 2));
-    for (int part = 0; part < kShapeParts; ++part)
-        entry += std::to_string(getInt(record, kShape + 4 * part, 4));
+    entry += HexDigit(baseFret);
+    entry += shape;
     if (!IsLibraryChord(formula, *strings))
         entry += WriteTuningText(*strings);
     if (!isWellFormedEntry(entry))

@@ -92,6 +92,48 @@ TEST(ChartFile, ReadsEveryEntryInFileOrderAndRefusesDamagedRecords) {
     }
 }
 
+TEST(ChartFile, NumbersWiderThanTheirEntryCharacterAreRefusedNotShifted) {
+    // Each number field becomes one character of the entry (a shape part nine). A number of
+    // another width would shift the fields after it into an entry that looks well formed but
+    // holds other values than the record, so that saving the document changed it.
+    const std::string file = *WriteChartDocument({GSharp7sus4});
+    const auto int16 = [](int value) {
+        return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
+    };
+    const auto int32 = [&](std::int64_t value) {
+        return int16(static_cast<int>(value & 0xFFFF)) + int16(static_cast<int>(value >> 16));
+    };
+    const std::pair<std::size_t, std::string> damages[] = {
+        {50 + 28, int16(1024)},       // inversion of four digits
+        {50 + 28, int16(-1)},         // inversion below 0
+        {50 + 32, int16(16)},         // base fret past F
+        {50 + 32, int16(0x7FFF)},     // base fret of five digits
+        {50 + 34, int32(11111111)},   // shape part of eight digits
+        {50 + 38, int32(1111111111)}, // shape part of ten digits
+        {50 + 42, int32(-55555555)},  // a sign among the digits
+    };
+    for (const auto& [at, bytes] : damages) {
+        std::string damaged = file;
+        damaged.replace(at, bytes.size(), bytes);
+        const ChartRead read = ReadChartDocument(damaged);
+        EXPECT_FALSE(read.ok) << at;
+        EXPECT_TRUE(read.entries.empty()) << at;
+    }
+
+    // The file a fuzzer found: G# 7sus4 (3) with inversion 1024, behind a header of another
+    // name. Read leniently, it became inversion 1 with every later field shifted.
+    const std::string found("  Fretboardxmith      3.2"
+                            " \x00\x00\x00 \x00\x00 \x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                            "\x00\x00\x00\x00\x00\x00"
+                            "SCBA                     "
+                            "  3\x00\x04\x01\x00\x04\x00"
+                            "4\x9a\xab'\xe3\x1a\x1d!\xe3\x1a\x1d!\xe3\x00\x04\x00"
+                            "4\x9a\xab'\xe3\x1a\x1d!\xe3\x1a\x1d!\xe3\x1a\x1d!",
+                            116);
+    EXPECT_EQ(CheckChartHeader(FirstLine(found)).verdict, HeaderVerdict::NotChart);
+    EXPECT_FALSE(ReadChartDocument(found).ok);
+}
+
 TEST(ChartFile, ChordsOnOtherStringsKeepTheirTuningAndCapoInTheTextFieldsBlanks) {
     // G# 7sus4 (3) again, on other strings or of a later formula: the same record, but the
     // text field's blanks after the FormulaCode hold the strings.
