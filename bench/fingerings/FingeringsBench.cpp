@@ -39,7 +39,8 @@ std::vector<Chord> EveryChord() {
 
 double Seconds(const Chord& chord) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ComputeFingerings(chord.root, chord.formula, chord.strings));
+    benchmark::DoNotOptimize(
+        SearchFingerings(chord.root, chord.formula, chord.strings, FingeringOrder::UpTheNeck));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -67,7 +68,8 @@ void BM_ComputeAnyChord(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         const Chord& chord = chords[next++ % chords.size()];
-        benchmark::DoNotOptimize(ComputeFingerings(chord.root, chord.formula, chord.strings));
+        benchmark::DoNotOptimize(
+            SearchFingerings(chord.root, chord.formula, chord.strings, FingeringOrder::UpTheNeck));
     }
 }
 BENCHMARK(BM_ComputeAnyChord)->Unit(benchmark::kMicrosecond);
@@ -76,11 +78,22 @@ BENCHMARK(BM_ComputeAnyChord)->Unit(benchmark::kMicrosecond);
 void BM_ComputeSlowestChord(benchmark::State& state) {
     const Chord& chord = SlowestChord();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeFingerings(chord.root, chord.formula, chord.strings));
+        benchmark::DoNotOptimize(
+            SearchFingerings(chord.root, chord.formula, chord.strings, FingeringOrder::UpTheNeck));
     }
     state.SetLabel(chord.name());
 }
 BENCHMARK(BM_ComputeSlowestChord)->Unit(benchmark::kMicrosecond);
+
+// The slowest chord asked for again, as stepping through a song's chords does: found once.
+void BM_ComputeSlowestChordAgain(benchmark::State& state) {
+    const Chord& chord = SlowestChord();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeFingerings(chord.root, chord.formula, chord.strings));
+    }
+    state.SetLabel(chord.name());
+}
+BENCHMARK(BM_ComputeSlowestChordAgain)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fbs

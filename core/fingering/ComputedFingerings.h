@@ -23,4 +23,9 @@ enum class FingeringOrder {
 std::vector<Fingering> ComputeFingerings(int root, int formula, const TuningAndCapo& strings = {},
                                          FingeringOrder order = FingeringOrder::UpTheNeck);
 
+// The search behind ComputeFingerings, made anew on every call; ComputeFingerings keeps what it
+// found for the next time the same chord on the same strings is asked for.
+std::vector<Fingering> SearchFingerings(int root, int formula, const TuningAndCapo& strings,
+                                        FingeringOrder order);
+
 } // namespace fbs

@@ -157,5 +157,22 @@ TEST(ComputedFingerings, BestFirstHoldsTheSameFingeringsAndNothingOutOfRange) {
     EXPECT_TRUE(ComputeFingerings(1, 1, {Tuning::Standard(), kHighestCapo + 1}).empty());
 }
 
+// Fingerings found once are kept; what is kept must be what the search finds for exactly those
+// strings, whatever was asked before.
+TEST(ComputedFingerings, KeptFingeringsAreThoseOfTheStringsAskedFor) {
+    const TuningAndCapo dadgad{*ReadTuning("dadgad"), 0};
+    const TuningAndCapo dadgadCapo3{*ReadTuning("dadgad"), 3};
+    const TuningAndCapo capo3{Tuning::Standard(), 3};
+    for (int round = 0; round < 2; ++round) {
+        for (const TuningAndCapo& strings : {TuningAndCapo{}, dadgad, dadgadCapo3, capo3}) {
+            for (FingeringOrder order : {FingeringOrder::UpTheNeck, FingeringOrder::BestFirst}) {
+                SCOPED_TRACE(StringsLabel(strings));
+                EXPECT_EQ(ComputeFingerings(4, 22, strings, order),
+                          SearchFingerings(4, 22, strings, order));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace fbs::fingerings
