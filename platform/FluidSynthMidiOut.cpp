@@ -381,7 +381,9 @@ bool FluidSynthMidiOut::resting() const {
     return resting_;
 }
 
+// The loading thread records a late failure while the window may be asking for its text.
 std::string FluidSynthMidiOut::errorText(int result) const {
+    std::lock_guard lock(mutex_);
     if (result == lastResult_ && !lastFailure_.empty()) {
         return lastFailure_;
     }
