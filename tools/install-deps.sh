@@ -23,6 +23,8 @@ test_packages="$build_packages libgtest-dev libbenchmark-dev clang libclang-rt-1
 # The package test makes the .deb with cpack, which needs dpkg-shlibdeps (dpkg-dev) and file,
 # and judges it with lintian.
 test_packages="$test_packages dpkg-dev file lintian"
+# The layout of the sources is checked with clang-format.
+test_packages="$test_packages clang-format"
 # The hearing tests render their strums with FluidR3's steel-string guitar.
 test_packages="$test_packages fluid-soundfont-gm"
 # The accessibility test reads the program through the desktop's accessibility bus, as a
