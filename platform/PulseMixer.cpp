@@ -104,10 +104,10 @@ std::uint32_t PulseVolumeFromLevel(std::uint16_t level) {
 // tries a fresh connection every kReconnectDelay, so a restarted server is found again without
 // anyone waiting for it.
 struct PulseMixer::Connection {
-    Connection(std::string clientName, std::string server, std::function<void()> changed)
-        : clientName(std::move(clientName))
-        , server(std::move(server))
-        , changed(std::move(changed)) {}
+    Connection(std::string client, std::string serverName, std::function<void()> whenChanged)
+        : clientName(std::move(client))
+        , server(std::move(serverName))
+        , changed(std::move(whenChanged)) {}
 
     ~Connection() {
         if (loop == nullptr) {

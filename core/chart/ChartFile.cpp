@@ -293,13 +293,13 @@ ChartFileHeader readChartFileHeader(const std::filesystem::path& path) {
 ChartFileEntries readChartFileEntries(const std::filesystem::path& path) {
     const FileContents file = ReadWholeFile(path, kMaxChartFileBytes);
     if (const std::optional<RuntimeError> failure = readFailure(file))
-        return {failure, {}};
+        return {failure, {}, {}};
     ChartRead read = ReadChartDocument(file.bytes);
     if (!read.ok)
         return {read.pastEnd ? errors::inputPastEnd() : errors::invalidFileFormat(),
                 {},
                 std::move(read.problem)};
-    return {std::nullopt, std::move(read.entries)};
+    return {std::nullopt, std::move(read.entries), {}};
 }
 
 } // namespace fbs

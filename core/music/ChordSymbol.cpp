@@ -50,12 +50,16 @@ constexpr Aliases kAliases[] = {
     {"m11", "min11 -11"},
 };
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find(from, at);
+        replaced.append(text.substr(at, found - at));
+        if (found == std::string_view::npos)
+            return replaced;
+        replaced.append(to);
+        at = found + from.size();
     }
-    return text;
 }
 
 // One way of writing each spelling: no blanks or parentheses, plain sharps, flats and minus.
@@ -63,9 +67,9 @@ std::string Normalised(std::string_view text) {
     std::string plain;
     std::copy_if(text.begin(), text.end(), std::back_inserter(plain),
                  [](char c) { return c != ' ' && c != '\t' && c != '(' && c != ')'; });
-    plain = Replaced(std::move(plain), kSharpSign, "#");
-    plain = Replaced(std::move(plain), kFlatSign, "b");
-    return Replaced(std::move(plain), kMinusSign, "-");
+    plain = Replaced(plain, kSharpSign, "#");
+    plain = Replaced(plain, kFlatSign, "b");
+    return Replaced(plain, kMinusSign, "-");
 }
 
 int FormulaOfShortName(std::string_view suffix) {

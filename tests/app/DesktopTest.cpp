@@ -342,14 +342,14 @@ protected:
     }
 
     // Permission bits do not stop root: an ordinary user is who meets a read-only bin/.
-    Outcome runAsReader(const QString& program, const QStringList& arguments = {}) {
+    Outcome runAsReader(const QString& executable, const QStringList& arguments = {}) {
         if (::geteuid() != 0) {
             std::filesystem::permissions(bin.toStdString(), std::filesystem::perms(0555));
-            return run(program, arguments, environment);
+            return run(executable, arguments, environment);
         }
         return run(QStringLiteral("setpriv"),
                    QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                               QStringLiteral("--clear-groups"), program} +
+                               QStringLiteral("--clear-groups"), executable} +
                        arguments,
                    environment);
     }

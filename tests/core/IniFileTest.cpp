@@ -100,8 +100,8 @@ TEST_P(IniFileReadTest, ReadsValuesByTheSettingsFileRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, IniFileReadTest, ::testing::Values("\n", "\r\n"),
-                         [](const auto& info) {
-                             return std::string(info.param) == "\n" ? "LF" : "CRLF";
+                         [](const auto& test) {
+                             return std::string(test.param) == "\n" ? "LF" : "CRLF";
                          });
 
 TEST_F(IniFileTest, MissingFileOrFolderGivesTheFallbacks) {

@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                               150,
                               {{kProgramChange, 0}, {On(40), 0}, {On(52), 1}},
                               2}),
-    [](const testing::TestParamInfo<ChordCase>& info) {
-        return "case" + std::to_string(info.index);
+    [](const testing::TestParamInfo<ChordCase>& test) {
+        return "case" + std::to_string(test.index);
     });
 
 TEST_F(PlaybackTest, CascadeStepTakesTheNearestStep) {

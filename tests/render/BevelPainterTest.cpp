@@ -180,7 +180,7 @@ const DrawingCase kDrawingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drawings, BoxDrawingTest, ::testing::ValuesIn(kDrawingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoxMakerTest, FreshInstanceDrawsNoBevelAndABlackFrame) {
     EXPECT_EQ(draw(&BevelPainter::DrawBorder), std::vector<std::string>{"DrawWidth 1"});

@@ -332,8 +332,8 @@ TEST_P(ViewerFingering, ClearingTakesTheFingeringOffTheBoardForEitherHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownChords, ViewerFingering, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FingeringCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FingeringCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 } // namespace

@@ -114,12 +114,12 @@ void DiagnosticsWindow::createControls() {
 
     // The buttons stand in a row below the list, from the left.
     const auto button = [this](const QString& caption, int column) {
-        auto* button = new QPushButton(caption, this);
-        button->setGeometry(twipsRect(MainLeft + column * (ButtonWidth + ButtonGap), ButtonTop,
-                                      ButtonWidth, ButtonHeight));
-        button->setAutoDefault(false);
-        EnableAccessKeyClick(button);
-        return button;
+        auto* made = new QPushButton(caption, this);
+        made->setGeometry(twipsRect(MainLeft + column * (ButtonWidth + ButtonGap), ButtonTop,
+                                    ButtonWidth, ButtonHeight));
+        made->setAutoDefault(false);
+        EnableAccessKeyClick(made);
+        return made;
     };
     nextDeviceButton = button(QStringLiteral("&Next Device"), 0);
     playWaveButton = button(QStringLiteral("&Play WAV File"), 1);

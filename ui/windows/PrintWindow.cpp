@@ -186,10 +186,10 @@ void PrintWindow::createScrollBars() {
 void PrintWindow::createButtons() {
     // The buttons stand in a row at the bottom right, from the left.
     const auto button = [this](const QString& caption, int column) {
-        auto* button = new QPushButton(caption, this);
-        button->setGeometry(twipsRect(3240 + 1800 * column, ButtonTop, ButtonWidth, ButtonHeight));
-        EnableAccessKeyClick(button);
-        return button;
+        auto* made = new QPushButton(caption, this);
+        made->setGeometry(twipsRect(3240 + 1800 * column, ButtonTop, ButtonWidth, ButtonHeight));
+        EnableAccessKeyClick(made);
+        return made;
     };
     setupButton = button(QStringLiteral("&Setup..."), 0);
     printButton = button(QStringLiteral("&Print"), 1);
