@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
-#include <thread>
 #include <utility>
 
 namespace fbs {
@@ -17,8 +17,6 @@ namespace {
 
 // Short slices, so that a strum reaches the listener within a hundredth of a second.
 constexpr double kSliceSeconds = 0.01;
-// A listener that stops taking samples loses the oldest beyond this.
-constexpr std::size_t kMostKept = static_cast<std::size_t>(AudioCapture::kSampleRate * 10);
 constexpr auto kListingTime = std::chrono::seconds(2);
 
 struct SourceListing {
@@ -48,17 +46,18 @@ void serverListed(pa_context*, const pa_server_info* info, void* data) {
     --listing->pending;
 }
 
-// Lists the sources with a connection of its own, waiting at most a moment for the server.
+// Lists the sources with a connection of its own, waiting for the server's answers as they come
+// and at most a moment in all.
 SourceListing listSources(const std::string& clientName, const std::string& server) {
     SourceListing listing;
-    pa_mainloop* loop = pa_mainloop_new();
-    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), clientName.c_str());
+    const PulseMainLoop loop(pa_mainloop_new());
+    const PulseContext context(pa_context_new(pa_mainloop_get_api(loop.get()), clientName.c_str()));
     const auto deadline = std::chrono::steady_clock::now() + kListingTime;
     bool asked = false;
-    if (pa_context_connect(context, server.empty() ? nullptr : server.c_str(),
+    if (pa_context_connect(context.get(), server.empty() ? nullptr : server.c_str(),
                            PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
         while (std::chrono::steady_clock::now() < deadline) {
-            const pa_context_state_t state = pa_context_get_state(context);
+            const pa_context_state_t state = pa_context_get_state(context.get());
             if (!PA_CONTEXT_IS_GOOD(state)) {
                 listing.failed = true;
                 break;
@@ -66,19 +65,24 @@ SourceListing listSources(const std::string& clientName, const std::string& serv
             if (state == PA_CONTEXT_READY && !asked) {
                 asked = true;
                 listing.pending = 2;
-                pa_operation_unref(pa_context_get_server_info(context, serverListed, &listing));
-                pa_operation_unref(
-                    pa_context_get_source_info_list(context, sourceListed, &listing));
+                PulseOperation(pa_context_get_server_info(context.get(), serverListed, &listing));
+                PulseOperation(
+                    pa_context_get_source_info_list(context.get(), sourceListed, &listing));
             }
             if (asked && listing.pending == 0)
                 break;
-            pa_mainloop_iterate(loop, 0, nullptr);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // Sleeps until the server answers, but never past the deadline.
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (pa_mainloop_prepare(
+                    loop.get(), static_cast<int>(std::max<std::int64_t>(left.count(), 0))) < 0 ||
+                pa_mainloop_poll(loop.get()) < 0 || pa_mainloop_dispatch(loop.get()) < 0) {
+                listing.failed = true;
+                break;
+            }
         }
     }
-    pa_context_disconnect(context);
-    pa_context_unref(context);
-    pa_mainloop_free(loop);
+    pa_context_disconnect(context.get());
     return listing;
 }
 
@@ -124,15 +128,15 @@ bool PulseCapture::start(const std::string& source) {
         heard_.clear();
         failure_.clear();
     }
-    loop_ = pa_threaded_mainloop_new();
-    if (loop_ == nullptr || pa_threaded_mainloop_start(loop_) < 0) {
+    loop_.reset(pa_threaded_mainloop_new());
+    if (loop_ == nullptr || pa_threaded_mainloop_start(loop_.get()) < 0) {
         end("cannot listen: the sound server's main loop does not start");
         stop();
         return false;
     }
-    pa_threaded_mainloop_lock(loop_);
+    pa_threaded_mainloop_lock(loop_.get());
     const bool connected = connect(source);
-    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_unlock(loop_.get());
     if (!connected)
         stop(); // failure() keeps the reason
     return connected;
@@ -157,20 +161,20 @@ bool waitUntilReady(pa_threaded_mainloop* loop, StateNow stateNow, State ready, 
 // With the main loop locked: the context, then the record stream; waits until both are ready
 // or have failed, and says why they failed.
 bool PulseCapture::connect(const std::string& source) {
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), clientName_.c_str());
-    pa_context_set_state_callback(context_, contextChangedThunk, this);
+    context_.reset(pa_context_new(pa_threaded_mainloop_get_api(loop_.get()), clientName_.c_str()));
+    pa_context_set_state_callback(context_.get(), contextChangedThunk, this);
     const bool contextReady =
-        pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(),
+        pa_context_connect(context_.get(), server_.empty() ? nullptr : server_.c_str(),
                            PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
         waitUntilReady(
-            loop_, [this] { return pa_context_get_state(context_); }, PA_CONTEXT_READY,
+            loop_.get(), [this] { return pa_context_get_state(context_.get()); }, PA_CONTEXT_READY,
             [](pa_context_state_t state) { return PA_CONTEXT_IS_GOOD(state); });
     if (!contextReady)
         return refuse();
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(kSampleRate), 1};
-    stream_ = pa_stream_new(context_, "Listening", &format, nullptr);
-    pa_stream_set_state_callback(stream_, streamChangedThunk, this);
-    pa_stream_set_read_callback(stream_, samplesReadyThunk, this);
+    stream_.reset(pa_stream_new(context_.get(), "Listening", &format, nullptr));
+    pa_stream_set_state_callback(stream_.get(), streamChangedThunk, this);
+    pa_stream_set_read_callback(stream_.get(), samplesReadyThunk, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(
@@ -179,10 +183,10 @@ bool PulseCapture::connect(const std::string& source) {
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
                                                       (source.empty() ? 0 : PA_STREAM_DONT_MOVE));
     const bool streamReady =
-        pa_stream_connect_record(stream_, source.empty() ? nullptr : source.c_str(), &buffer,
+        pa_stream_connect_record(stream_.get(), source.empty() ? nullptr : source.c_str(), &buffer,
                                  flags) >= 0 &&
         waitUntilReady(
-            loop_, [this] { return pa_stream_get_state(stream_); }, PA_STREAM_READY,
+            loop_.get(), [this] { return pa_stream_get_state(stream_.get()); }, PA_STREAM_READY,
             [](pa_stream_state_t state) { return PA_STREAM_IS_GOOD(state); });
     if (!streamReady)
         return refuse();
@@ -191,49 +195,41 @@ bool PulseCapture::connect(const std::string& source) {
 }
 
 bool PulseCapture::refuse() {
-    end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_)));
+    end(std::string("cannot listen: ") + pa_strerror(pa_context_errno(context_.get())));
     return false;
 }
 
 void PulseCapture::contextChanged() {
-    const pa_context_state_t state = pa_context_get_state(context_);
+    const pa_context_state_t state = pa_context_get_state(context_.get());
     if (listening_ && !PA_CONTEXT_IS_GOOD(state)) {
-        end(std::string("stopped listening: ") + pa_strerror(pa_context_errno(context_)));
+        end(std::string("stopped listening: ") + pa_strerror(pa_context_errno(context_.get())));
         tellArrival();
     }
-    pa_threaded_mainloop_signal(loop_, 0);
+    pa_threaded_mainloop_signal(loop_.get(), 0);
 }
 
 void PulseCapture::streamChanged() {
-    const pa_stream_state_t state = pa_stream_get_state(stream_);
+    const pa_stream_state_t state = pa_stream_get_state(stream_.get());
     // With the server still there, a stream that fails has lost its source.
     if (listening_ && !PA_STREAM_IS_GOOD(state) &&
-        PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
+        PA_CONTEXT_IS_GOOD(pa_context_get_state(context_.get()))) {
         end("stopped listening: the input has gone (unplugged or switched off)");
         tellArrival();
     }
-    pa_threaded_mainloop_signal(loop_, 0);
+    pa_threaded_mainloop_signal(loop_.get(), 0);
 }
 
 void PulseCapture::samplesReady() {
     const void* data = nullptr;
     std::size_t bytes = 0;
-    while (pa_stream_readable_size(stream_) > 0 && pa_stream_peek(stream_, &data, &bytes) == 0 &&
-           bytes > 0) {
+    while (pa_stream_readable_size(stream_.get()) > 0 &&
+           pa_stream_peek(stream_.get(), &data, &bytes) == 0 && bytes > 0) {
         // A hole in the stream (data null) is heard as silence.
-        const std::size_t count = bytes / sizeof(float);
         {
             std::lock_guard lock(mutex_);
-            const auto* samples = static_cast<const float*>(data);
-            if (samples == nullptr)
-                heard_.insert(heard_.end(), count, 0.0F);
-            else
-                heard_.insert(heard_.end(), samples, samples + count);
-            if (heard_.size() > kMostKept)
-                heard_.erase(heard_.begin(), heard_.begin() + static_cast<std::ptrdiff_t>(
-                                                                  heard_.size() - kMostKept));
+            heard_.append(static_cast<const float*>(data), bytes / sizeof(float));
         }
-        pa_stream_drop(stream_);
+        pa_stream_drop(stream_.get());
     }
     tellArrival();
 }
@@ -247,32 +243,27 @@ void PulseCapture::end(const std::string& why) {
 void PulseCapture::stop() {
     listening_ = false;
     if (loop_ != nullptr)
-        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_stop(loop_.get());
     // With the loop stopped nothing calls back any more.
     if (stream_ != nullptr) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_read_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
+        pa_stream_set_state_callback(stream_.get(), nullptr, nullptr);
+        pa_stream_set_read_callback(stream_.get(), nullptr, nullptr);
+        pa_stream_disconnect(stream_.get());
+        stream_.reset();
     }
     if (context_ != nullptr) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        context_ = nullptr;
+        pa_context_set_state_callback(context_.get(), nullptr, nullptr);
+        pa_context_disconnect(context_.get());
+        context_.reset();
     }
-    if (loop_ != nullptr) {
-        pa_threaded_mainloop_free(loop_);
-        loop_ = nullptr;
-    }
+    loop_.reset();
     std::lock_guard lock(mutex_);
     heard_.clear();
 }
 
 std::vector<float> PulseCapture::take() {
     std::lock_guard lock(mutex_);
-    return std::exchange(heard_, {});
+    return heard_.takeAll();
 }
 
 bool PulseCapture::listening() const {

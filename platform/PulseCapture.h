@@ -7,13 +7,11 @@
 // moving the stream to another microphone. The default input follows the system's default.
 
 #include "core/sound/AudioCapture.h"
+#include "core/sound/SampleRing.h"
+#include "platform/PulseHandles.h"
 
 #include <atomic>
 #include <mutex>
-
-struct pa_context;
-struct pa_stream;
-struct pa_threaded_mainloop;
 
 namespace fbs {
 
@@ -46,12 +44,14 @@ private:
 
     std::string clientName_;
     std::string server_;
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
-    pa_stream* stream_ = nullptr;
+    // Let go in this order: the stream, its context, then the loop that served them.
+    PulseThreadedMainLoop loop_;
+    PulseContext context_;
+    PulseStream stream_;
     std::atomic<bool> listening_ = false;
     mutable std::mutex mutex_;
-    std::vector<float> heard_;
+    // A listener that stops taking samples loses the oldest beyond ten seconds.
+    SampleRing heard_{static_cast<std::size_t>(kSampleRate * 10)};
     std::string failure_;
 };
 
