@@ -11,6 +11,7 @@
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/ShapeFixtures.h"
 #include "tests/support/SoundFonts.h"
+#include "tests/ui/InputsListed.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/shell/ViewerLook.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace fbs::test {
@@ -82,6 +84,7 @@ TEST_F(Listening, NamesTheStrumAndChecksTheViewersChordStringByString) {
     for (const auto& c : cases) {
         capture.recording = strum(c.played);
         ListenWindow window(context, capture);
+        ASSERT_TRUE(InputsListed(window));
         EXPECT_TRUE(window.isListening());
         EXPECT_EQ(window.shapeLabel->text(),
                   QStringLiteral("Checking the viewer's chord, x,3,2,0,1,0"));
@@ -110,6 +113,7 @@ TEST_F(Listening, NamesEveryChordOfTheRenderedSetFirst) {
     for (const auto& c : cases) {
         capture.recording = strum(c.played);
         ListenWindow window(context, capture);
+        ASSERT_TRUE(InputsListed(window));
         const QString waiting = window.chordLabel->text();
         // The first name shown: the rendered strings' long fade may later be heard anew.
         for (std::size_t k = 0; k * PlayingCapture::kSlice < AudioCapture::kSampleRate &&
@@ -138,6 +142,8 @@ TEST_F(Listening, NamesEachStrumOfARowAndNothingInTheirFade) {
     capture.recording = row;
 
     ListenWindow window(context, capture);
+
+    ASSERT_TRUE(InputsListed(window));
     QStringList shown{window.chordLabel->text()};
     for (std::size_t k = 0; k < capture.recording.size() / PlayingCapture::kSlice; ++k) {
         window.listenNow();
@@ -154,6 +160,7 @@ TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
     FBS_REQUIRE_SOUNDFONT();
     capture.recording = strum("x32010");
     ListenWindow window(context, capture);
+    ASSERT_TRUE(InputsListed(window));
     QStringList shown{window.chordLabel->text()};
     std::vector<std::size_t> heardAt; // the slice each new text came with
     for (std::size_t k = 0; k < capture.recording.size() / PlayingCapture::kSlice; ++k) {
@@ -174,6 +181,7 @@ TEST_F(Listening, SaysAStrumWasHeardAtItsAttackAndNamesItOnceItHasRung) {
 TEST_F(Listening, ListensToTheChosenInputOnlyWhileOpen) {
     {
         ListenWindow window(context, capture);
+        ASSERT_TRUE(InputsListed(window));
         EXPECT_EQ(window.sourceBox->currentText(), QStringLiteral("Built-in Microphone"));
         window.sourceBox->setCurrentIndex(1);
         EXPECT_TRUE(capture.running);
@@ -186,9 +194,53 @@ TEST_F(Listening, ListensToTheChosenInputOnlyWhileOpen) {
     EXPECT_EQ(capture.started, (std::vector<std::string>{"mic", "usb"}));
 }
 
+// A sound server that names its inputs only when the test lets it.
+class SlowToAnswerCapture final : public AudioCapture {
+public:
+    void answer() { answer_.set_value(); }
+
+    std::vector<CaptureSource> sources() override {
+        answered_.wait();
+        return {{"mic", "Built-in Microphone"}};
+    }
+    bool start(const std::string&) override { return listening_ = true; }
+    void stop() override { listening_ = false; }
+    std::vector<float> take() override { return {}; }
+    bool listening() const override { return listening_; }
+    std::string failure() const override { return {}; }
+
+private:
+    std::promise<void> answer_;
+    std::shared_future<void> answered_ = answer_.get_future().share();
+    bool listening_ = false;
+};
+
+TEST_F(Listening, OpensAtOnceAndListensWhenTheServerHasNamedItsInputs) {
+    SlowToAnswerCapture slow;
+    ListenWindow window(context, slow);
+    EXPECT_EQ(window.sourceBox->count(), 0);
+    EXPECT_EQ(window.statusLabel->text(), QStringLiteral("Looking for inputs\u2026"));
+    EXPECT_FALSE(window.isListening());
+    slow.answer();
+    ASSERT_TRUE(InputsListed(window));
+    EXPECT_TRUE(window.isListening());
+    EXPECT_EQ(window.statusLabel->text(), QStringLiteral("Listening to Built-in Microphone"));
+}
+
+TEST_F(Listening, AWindowClosedBeforeTheInputsAreNamedNeverListens) {
+    SlowToAnswerCapture slow;
+    ListenWindow window(context, slow);
+    window.done(QDialog::Rejected);
+    slow.answer();
+    ASSERT_TRUE(InputsListed(window));
+    EXPECT_FALSE(window.isListening());
+    EXPECT_FALSE(slow.listening());
+}
+
 TEST_F(Listening, AnInputThatGoesAwayStopsTheListeningAndSaysSo) {
     capture.lastsFor = 3;
     ListenWindow window(context, capture);
+    ASSERT_TRUE(InputsListed(window));
     for (int k = 0; k < 5; ++k)
         window.listenNow();
     EXPECT_FALSE(window.isListening());
@@ -251,6 +303,7 @@ TEST_F(MarkingTheBoard, MarksTheStringThatDidNotRingOnEitherHandAndAtAnySize) {
         viewer->MirrorViewer();
         choose(4, 1); // open C, x32010
         ListenWindow window(context, capture);
+        ASSERT_TRUE(InputsListed(window));
         ShowStringChecksInViewer(window, *viewer);
         listenThrough(window, capture);
         EXPECT_EQ(marks(), QString::fromUtf8(c.marks));

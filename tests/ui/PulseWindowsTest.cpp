@@ -7,6 +7,7 @@
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/SoundFonts.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/ui/InputsListed.h"
 #include "tests/ui/SoundWindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/VolumeSlider.h"
@@ -95,6 +96,7 @@ TEST_F(PulseWindowsTest, TheListenWindowNamesAChordPlayedIntoTheServer) {
     FBS_REQUIRE_SOUNDFONT();
     PulseCapture capture("Fretboardsmith");
     ListenWindow window(context, capture);
+    ASSERT_TRUE(InputsListed(window));
     const int monitor = window.sourceBox->findData(QStringLiteral("nullsink.monitor"));
     ASSERT_GE(monitor, 0);
     window.sourceBox->setCurrentIndex(monitor);

@@ -1,6 +1,7 @@
 #include "tests/support/PlayingCapture.h"
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/SoundFonts.h"
+#include "tests/ui/InputsListed.h"
 #include "tests/ui/SoundWindowFixture.h"
 #include "ui/widgets/CentsMeter.h"
 #include "ui/widgets/PictureBox.h"
@@ -253,6 +254,7 @@ TEST_F(TunerListening, ReadsThePluckedStringAgainstTheChosenStringsNote) {
     QTest::keyClick(tuner->closeButton, Qt::Key_L, Qt::ControlModifier);
     ListenWindow* listen = tuner->listenWindow();
     ASSERT_NE(listen, nullptr);
+    ASSERT_TRUE(InputsListed(*listen));
     EXPECT_TRUE(listen->isVisible());
     EXPECT_FALSE(listen->isModal());
     EXPECT_EQ(listen->frameGeometry().topLeft(), tuner->frameGeometry().topRight() + QPoint(1, 0))
@@ -303,6 +305,7 @@ TEST_F(TunerListening, TheListenButtonOpensTheWindowAgainOnceItIsClosed) {
     QTest::keyClick(tuner->patchList, Qt::Key_3);
     tuner->listenButton->click();
     ASSERT_NE(tuner->listenWindow(), nullptr);
+    ASSERT_TRUE(InputsListed(*tuner->listenWindow()));
     EXPECT_TRUE(tuner->listenWindow()->isVisible());
     EXPECT_TRUE(capture->running);
     EXPECT_EQ(tuner->listenWindow()->tunerLabel->text(), "Tuner: string 3, G3, 196.00 Hz");

@@ -8,6 +8,7 @@
 #include "core/sound/AudioCapture.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/CentsMeter.h"
+#include "ui/widgets/CoreText.h"
 #include "ui/widgets/HelpContext.h"
 
 #include <QComboBox>
@@ -30,10 +31,6 @@ constexpr double kMeterRangeDb = 60;
 constexpr int kPercent = 100;
 // The cents meter's ends: a string further off is nearer another note.
 constexpr int kMeterCents = 50;
-
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The loudest of the samples, in the meter's steps.
 int meterLevel(const std::vector<float>& samples) {
@@ -69,16 +66,13 @@ ListenWindow::ListenWindow(ProgramContext& context, AudioCapture& capture, QWidg
     createControls();
     createTuningHelp();
     capture_.whenSamplesArrive([this] { wakeOnArrival(); });
-    for (const CaptureSource& source : capture_.sources())
-        sourceBox->addItem(fromStd(source.description.empty() ? source.name : source.description),
-                           fromStd(source.name));
-    if (sourceBox->count() == 0)
-        sourceBox->addItem(QStringLiteral("Default input"), QString());
-    connect(sourceBox, &QComboBox::currentIndexChanged, this, &ListenWindow::listenTo);
-    listenTo(0);
+    listInputs();
 }
 
 ListenWindow::~ListenWindow() {
+    // The listing may still be asking the sound server; it must not outlive the window.
+    if (inputsListed_.valid())
+        inputsListed_.wait();
     capture_.stop();
     capture_.whenSamplesArrive({});
 }
@@ -120,6 +114,30 @@ void ListenWindow::createControls() {
     closeButton = new QPushButton(QStringLiteral("&Close"), this);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(closeButton, 0, Qt::AlignRight);
+}
+
+// Asking the sound server for its inputs takes a moment, and longer when the server is slow
+// to answer, so it is asked on a thread of its own: the window opens at once and listens as
+// soon as the inputs are known.
+void ListenWindow::listInputs() {
+    statusLabel->setText(QStringLiteral("Looking for inputs\u2026"));
+    inputsListed_ = std::async(std::launch::async, [this] {
+        std::vector<CaptureSource> sources = capture_.sources();
+        QMetaObject::invokeMethod(
+            this, [this, sources = std::move(sources)] { showInputs(sources); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ListenWindow::showInputs(const std::vector<CaptureSource>& sources) {
+    for (const CaptureSource& source : sources)
+        sourceBox->addItem(fromStd(source.description.empty() ? source.name : source.description),
+                           fromStd(source.name));
+    if (sourceBox->count() == 0)
+        sourceBox->addItem(QStringLiteral("Default input"), QString());
+    connect(sourceBox, &QComboBox::currentIndexChanged, this, &ListenWindow::listenTo);
+    if (!closed_)
+        listenTo(0);
 }
 
 void ListenWindow::listenTo(int sourceIndex) {
@@ -260,6 +278,7 @@ void ListenWindow::followPitch(const std::vector<float>& samples) {
 }
 
 void ListenWindow::done(int result) {
+    closed_ = true;
     listening_ = false;
     capture_.stop();
     QDialog::done(result);

@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <array>
 #include <atomic>
+#include <future>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -19,6 +21,7 @@ class QPushButton;
 namespace fbs {
 
 struct ProgramContext;
+struct CaptureSource;
 class AudioCapture;
 class CentsMeter;
 
@@ -26,7 +29,8 @@ class CentsMeter;
 // names chords, best reading first with how sure it is; with a chord shown in the viewer, it
 // checks each strum against that fingering string by string and says what to try. It listens
 // only while it is open, to the input chosen in its list (the system's default first), and
-// keeps nothing. Opened from the tuner, it helps tune by ear instead: it reads the pitch of the
+// keeps nothing. It opens at once and starts listening once the sound server has named its
+// inputs. Opened from the tuner, it helps tune by ear instead: it reads the pitch of the
 // string plucked against the tuner's note.
 class ListenWindow : public QDialog {
     Q_OBJECT
@@ -69,6 +73,8 @@ signals:
 
 private:
     void createControls();
+    void listInputs();
+    void showInputs(const std::vector<CaptureSource>& sources);
     void listenTo(int sourceIndex);
     void wakeOnArrival();
     void hearStrums(const std::vector<float>& samples);
@@ -79,8 +85,10 @@ private:
     void followPitch(const std::vector<float>& samples);
 
     AudioCapture& capture_;
+    std::future<void> inputsListed_; // until the sound server has named its inputs
     StrumWatcher watcher_;
     bool listening_ = false;
+    bool closed_ = false; // closed before the inputs were known: it never starts listening
     std::atomic<bool> wakePending_ = false; // a call to listenNow waits in the event loop
     TuningAndCapo strings_;
     std::optional<fingerings::Frets> shape_; // the viewer's fingering, when it shows one
