@@ -1,5 +1,6 @@
 #include "cli/ChordNamesCommand.h"
 #include "cli/ChordProCommands.h"
+#include "cli/CommandOutput.h"
 #include "cli/DiagramCommand.h"
 #include "cli/FingeringsCommand.h"
 #include "cli/HearingCommands.h"
@@ -22,8 +23,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int BadCommandLine = 2;
 
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
@@ -77,7 +76,7 @@ int refuseCommandLine(const QString& reason) {
     print(stderr,
           QStringLiteral("fretboardsmith: %1\nTry 'fretboardsmith --help' for the options.\n")
               .arg(reason));
-    return BadCommandLine;
+    return fbs::kBadCommandLine;
 }
 
 fbs::MidiOutOptions chosenMidiOut(const QCommandLineParser& parser) {

@@ -16,7 +16,6 @@ namespace {
 const QString NameChordOption = QStringLiteral("name-chord");
 constexpr int Named = 0;
 constexpr int NoName = 1;
-constexpr int BadCommandLine = 2;
 
 int pitchClassCount(const SoundingNotes& notes) {
     std::set<int> classes;
@@ -65,7 +64,7 @@ int RunNameChord(const QCommandLineParser& parser) {
         writeLine(stderr, QStringLiteral("fretboardsmith: ") + error->text);
         writeLine(stderr, QStringLiteral("usage: fretboardsmith --name-chord F6,F5,F4,F3,F2,F1 "
                                          "[--tuning TUNING] [--capo N]"));
-        return BadCommandLine;
+        return kBadCommandLine;
     }
     const NameChordRequest& request = std::get<NameChordRequest>(read);
     const SoundingNotes notes = fingerings::NotesOfFrets(request.frets, request.strings);

@@ -1,6 +1,7 @@
 #include "cli/ChordProCommands.h"
 
 #include "cli/CommandLineChart.h"
+#include "cli/CommandOutput.h"
 #include "platform/ChartOpening.h"
 #include "platform/ChordProFiles.h"
 #include "platform/PathNames.h"
@@ -15,14 +16,13 @@ const QString ExportOption = QStringLiteral("export-chordpro");
 const QString ImportOption = QStringLiteral("chart-from-chordpro");
 constexpr int Written = 0;
 constexpr int NotWritten = 1;
-constexpr int BadCommandLine = 2;
 
 int refuse(const QString& reason) {
     WriteCommandError(QStringLiteral("fretboardsmith: ") + reason);
     WriteCommandError(QStringLiteral("usage: fretboardsmith --export-chordpro OUT.cho FILE.gcc"));
     WriteCommandError(
         QStringLiteral("       fretboardsmith --chart-from-chordpro SONG.cho OUT.gcc"));
-    return BadCommandLine;
+    return kBadCommandLine;
 }
 
 int failed(const ChartMessage& message) {

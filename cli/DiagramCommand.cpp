@@ -1,6 +1,7 @@
 #include "cli/DiagramCommand.h"
 
 #include "cli/CommandLineChart.h"
+#include "cli/CommandOutput.h"
 #include "cli/FingeringsCommand.h"
 #include "core/fingering/ComputedFingerings.h"
 #include "platform/ErrorReportText.h"
@@ -17,7 +18,6 @@ const QString AlternativeOption = QStringLiteral("alternative");
 const QString SizeOption = QStringLiteral("size");
 constexpr int Written = 0;
 constexpr int NotWritten = 1;
-constexpr int BadCommandLine = 2;
 
 struct UsageError {
     QString text;
@@ -95,7 +95,7 @@ int refuse(const QString& reason) {
     WriteCommandError(QStringLiteral("usage: fretboardsmith --diagram OUT.svg|OUT.png CHORD "
                                      "[--alternative N] [--tuning TUNING] [--capo N] "
                                      "[--left-handed] [--size PIXELS]"));
-    return BadCommandLine;
+    return kBadCommandLine;
 }
 
 int writeDiagram(const DiagramRequest& request) {

@@ -16,11 +16,6 @@ const QString TuningOption = QStringLiteral("tuning");
 const QString CapoOption = QStringLiteral("capo");
 constexpr int Listed = 0;
 constexpr int NoFingering = 1;
-constexpr int BadCommandLine = 2;
-
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 int fingerOf(StringMark mark) {
     const int digit = static_cast<int>(mark);
@@ -39,13 +34,13 @@ TuningAndCapo readStrings(const QCommandLineParser& parser) {
         const std::optional<Tuning> tuning =
             ReadTuning(parser.value(TuningOption).toStdString(), &problem);
         if (!tuning)
-            throw FingeringsUsageError{fromStd(problem)};
+            throw FingeringsUsageError{QString::fromStdString(problem)};
         strings.tuning = *tuning;
     }
     if (parser.isSet(CapoOption)) {
         const std::optional<int> capo = ReadCapo(parser.value(CapoOption).toStdString(), &problem);
         if (!capo)
-            throw FingeringsUsageError{fromStd(problem)};
+            throw FingeringsUsageError{QString::fromStdString(problem)};
         strings.capo = *capo;
     }
     return strings;
@@ -66,7 +61,7 @@ FingeringsRequest readRequest(const QCommandLineParser& parser) {
     const std::optional<ChordSymbol> chord =
         ReadChordSymbol(parser.value(FingeringsOption).toStdString(), &problem);
     if (!chord)
-        throw FingeringsUsageError{fromStd(problem)};
+        throw FingeringsUsageError{QString::fromStdString(problem)};
     request.chord = *chord;
     request.strings = readStrings(parser);
     return request;
@@ -134,7 +129,7 @@ int RunFingerings(const QCommandLineParser& parser) {
         writeLine(stderr, QStringLiteral("fretboardsmith: ") + error->text);
         writeLine(stderr, QStringLiteral("usage: fretboardsmith --fingerings CHORD "
                                          "[--tuning TUNING] [--capo N]"));
-        return BadCommandLine;
+        return kBadCommandLine;
     }
     const FingeringsRequest& request = std::get<FingeringsRequest>(read);
     const std::vector<Fingering> fingerings = ComputeFingerings(
@@ -142,13 +137,13 @@ int RunFingerings(const QCommandLineParser& parser) {
     if (fingerings.empty()) {
         writeLine(stderr, QStringLiteral("fretboardsmith: no hand can hold %1 in the tuning %2 "
                                          "with the capo at %3")
-                              .arg(fromStd(WriteChordSymbol(request.chord)),
-                                   fromStd(request.strings.tuning.name()))
+                              .arg(QString::fromStdString(WriteChordSymbol(request.chord)),
+                                   QString::fromStdString(request.strings.tuning.name()))
                               .arg(request.strings.capo));
         return NoFingering;
     }
     for (const Fingering& fingering : fingerings)
-        writeLine(stdout, fromStd(FingeringLine(fingering)));
+        writeLine(stdout, QString::fromStdString(FingeringLine(fingering)));
     return Listed;
 }
 

@@ -22,7 +22,6 @@ const QString FretsOption = QStringLiteral("frets");
 constexpr int Heard = 0;
 constexpr int NotAsShown = 1;
 constexpr int Unreadable = 2;
-constexpr int BadCommandLine = 2;
 
 struct HearingUsageError {
     QString text;
@@ -71,7 +70,7 @@ int refuse(const QString& reason) {
                                      "[--capo N]"));
     writeLine(stderr, QStringLiteral("       fretboardsmith --check FILE.wav --frets "
                                      "F6,F5,F4,F3,F2,F1 [--tuning TUNING] [--capo N]"));
-    return BadCommandLine;
+    return kBadCommandLine;
 }
 
 int notHeard(const HearingRequest& request, const char* why) {

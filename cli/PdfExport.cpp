@@ -1,6 +1,7 @@
 #include "cli/PdfExport.h"
 
 #include "cli/CommandLineChart.h"
+#include "cli/CommandOutput.h"
 #include "platform/ChartOpening.h"
 #include "platform/ErrorReportText.h"
 #include "platform/PathNames.h"
@@ -21,7 +22,6 @@ const QString ExportOption = QStringLiteral("export-pdf");
 const QString ChartStyleOption = QStringLiteral("chart-style");
 constexpr int Written = 0;
 constexpr int NotPrinted = 1;
-constexpr int BadCommandLine = 2;
 
 struct NumberOption {
     QString name;
@@ -191,7 +191,7 @@ int RunPdfExport(const QCommandLineParser& parser) {
             QStringLiteral("       fretboardsmith --export-pdf OUT.pdf --blank-chart | "
                            "--manuscript | --tablature [--measures N] [--first-staff N] "
                            "[--title TEXT] [--right-margin] [--copies N] [--intensity N]"));
-        return BadCommandLine;
+        return kBadCommandLine;
     }
     return exportPdf(std::get<ExportRequest>(read));
 }

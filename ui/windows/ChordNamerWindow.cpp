@@ -9,6 +9,7 @@
 #include "render/Twips.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessKey.h"
+#include "ui/widgets/CoreText.h"
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/TwipsRect.h"
@@ -51,10 +52,6 @@ constexpr int InversionWidth = 16;
 constexpr int DegreeWidth = 3;
 
 const QString SpotText = QStringLiteral("\u25CF");
-
-QString fromStd(std::string_view text) {
-    return QString::fromStdString(std::string(text));
-}
 
 QString trimmed(std::string_view text) {
     return fromStd(text).trimmed();

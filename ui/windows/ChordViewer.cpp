@@ -13,6 +13,7 @@
 #include "ui/shell/ErrorReport.h"
 #include "ui/shell/ProgramContext.h"
 #include "ui/widgets/AccessibleControls.h"
+#include "ui/widgets/CoreText.h"
 #include "ui/widgets/HelpContext.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/PictureBox.h"
@@ -78,10 +79,6 @@ const std::array<const char*, ChordViewer::ButtonCount> ToolTips{
     " Displays the Tuner window ",
     " Displays the Volume Control ",
 };
-
-QString fromStd(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // QLabel repaints on every setPixmap, even of the same picture, and a new chord leaves most
 // of the viewer's pictures as they were: only a picture that really changed, or that is to be
