@@ -57,8 +57,11 @@ else
 fi
 
 build=build-fuzz
+# The checkout's folder is left out of the binaries, so that a checkout anywhere builds the same
+# code at the same addresses.
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DFBS_BUILD_FUZZERS=ON -DFBS_SANITIZE=ON -DFBS_BUILD_TESTS=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD/=" -DFBS_BUILD_FUZZERS=ON -DFBS_SANITIZE=ON \
+    -DFBS_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
