@@ -55,44 +55,46 @@ QColor BevelPainter::resolve(const Shade& shade) const {
 
 void BevelPainter::drawTopLeftBevel(Surface& obj, const QColor& color) const {
     for (int d = 0; d < bevelWidth_ * Px; d += Px) {
-        obj.Line(left_ + d, top_ + d, left_ + width_ + Px - d, top_ + d, color);
-        obj.Line(left_ + d, top_ + d, left_ + d, top_ + height_ + Px - d, color);
+        obj.drawLine(left_ + d, top_ + d, left_ + width_ + Px - d, top_ + d, color);
+        obj.drawLine(left_ + d, top_ + d, left_ + d, top_ + height_ + Px - d, color);
     }
 }
 
 void BevelPainter::drawBottomRightBevel(Surface& obj, const QColor& color) const {
     for (int d = 0; d < bevelWidth_ * Px; d += Px) {
-        obj.Line(left_ + d, top_ + height_ - d, left_ + width_ + Px - d, top_ + height_ - d, color);
-        obj.Line(left_ + width_ - d, top_ + d, left_ + width_ - d, top_ + height_ + Px - d, color);
+        obj.drawLine(left_ + d, top_ + height_ - d, left_ + width_ + Px - d, top_ + height_ - d,
+                     color);
+        obj.drawLine(left_ + width_ - d, top_ + d, left_ + width_ - d, top_ + height_ + Px - d,
+                     color);
     }
 }
 
 void BevelPainter::drawOuterBottomRight(Surface& obj, const QColor& color) const {
     const int right = left_ + width_;
     const int bottom = top_ + height_;
-    obj.Line(right, top_, right, bottom + Px, color);
-    obj.Line(left_, bottom, right + Px, bottom, color);
+    obj.drawLine(right, top_, right, bottom + Px, color);
+    obj.drawLine(left_, bottom, right + Px, bottom, color);
 }
 
 void BevelPainter::drawInnerBottomRight(Surface& obj, const QColor& color) const {
     const int right = left_ + width_;
     const int bottom = top_ + height_;
-    obj.Line(right - Px, top_ + Px, right - Px, bottom, color);
-    obj.Line(left_ + Px, bottom - Px, right, bottom - Px, color);
+    obj.drawLine(right - Px, top_ + Px, right - Px, bottom, color);
+    obj.drawLine(left_ + Px, bottom - Px, right, bottom - Px, color);
 }
 
 void BevelPainter::drawOuterTopLeft(Surface& obj, const QColor& color) const {
-    obj.Line(left_, top_, left_ + width_, top_, color);
-    obj.Line(left_, top_, left_, top_ + height_, color);
+    obj.drawLine(left_, top_, left_ + width_, top_, color);
+    obj.drawLine(left_, top_, left_, top_ + height_, color);
 }
 
 void BevelPainter::drawInnerTopLeft(Surface& obj, const QColor& color) const {
-    obj.Line(left_ + Px, top_ + Px, left_ + width_ - Px, top_ + Px, color);
-    obj.Line(left_ + Px, top_ + Px, left_ + Px, top_ + height_ - Px, color);
+    obj.drawLine(left_ + Px, top_ + Px, left_ + width_ - Px, top_ + Px, color);
+    obj.drawLine(left_ + Px, top_ + Px, left_ + Px, top_ + height_ - Px, color);
 }
 
 void BevelPainter::DrawBorder(Surface& obj) const {
-    obj.SetDrawWidth(1);
+    obj.setPenWidth(1);
     if (borderType_ == Raised) {
         drawBottomRightBevel(obj, resolve(shadow_));
         drawTopLeftBevel(obj, resolve(highlight_));
@@ -103,22 +105,22 @@ void BevelPainter::DrawBorder(Surface& obj) const {
 }
 
 void BevelPainter::EraseBorder(Surface& obj) const {
-    obj.SetDrawWidth(1);
+    obj.setPenWidth(1);
     const QColor face = resolve(face_);
     drawTopLeftBevel(obj, face);
     drawBottomRightBevel(obj, face);
 }
 
 void BevelPainter::DrawFrame(Surface& obj) const {
-    obj.SetDrawWidth(1);
+    obj.setPenWidth(1);
     const QColor highlight = resolve(highlight_);
     drawInnerTopLeft(obj, highlight);
     drawOuterBottomRight(obj, highlight);
-    obj.Box(left_, top_, left_ + width_ - Px, top_ + height_ - Px, resolve(shadow_), false);
+    obj.drawBox(left_, top_, left_ + width_ - Px, top_ + height_ - Px, resolve(shadow_), false);
 }
 
 void BevelPainter::DrawWindowsButtonBorder(Surface& obj) const {
-    obj.SetDrawWidth(1);
+    obj.setPenWidth(1);
     const QColor black = Qt::black;
     const QColor shadow = systemColor(sys::ButtonShadow);
     const QColor highlight = systemColor(sys::ButtonHighlight);
@@ -135,15 +137,15 @@ void BevelPainter::DrawWindowsButtonBorder(Surface& obj) const {
         const int bottom = top_ + height_;
         drawOuterBottomRight(obj, highlight);
         drawOuterTopLeft(obj, black);
-        obj.Line(left_ + Px, top_ + Px, right, top_ + Px, shadow);
-        obj.Line(left_ + Px, top_ + Px, left_ + Px, bottom, shadow);
-        obj.Line(right - Px, top_ + 2 * Px, right - Px, bottom, face);
-        obj.Line(left_ + 2 * Px, bottom - Px, right, bottom - Px, face);
+        obj.drawLine(left_ + Px, top_ + Px, right, top_ + Px, shadow);
+        obj.drawLine(left_ + Px, top_ + Px, left_ + Px, bottom, shadow);
+        obj.drawLine(right - Px, top_ + 2 * Px, right - Px, bottom, face);
+        obj.drawLine(left_ + 2 * Px, bottom - Px, right, bottom - Px, face);
     }
 }
 
 void BevelPainter::DrawWindowsDialogBorder(Surface& obj) const {
-    obj.SetDrawWidth(1);
+    obj.setPenWidth(1);
     drawOuterBottomRight(obj, Qt::black);
     drawInnerBottomRight(obj, systemColor(sys::ButtonShadow));
     drawOuterTopLeft(obj, systemColor(sys::ButtonFace));

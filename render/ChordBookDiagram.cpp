@@ -44,15 +44,15 @@ int textWidth(const QString& text) {
 
 // A text centred on x, its top at y.
 void printCentred(Surface& surface, int x, int y, const QString& text, const QColor& color) {
-    surface.Print(x - textWidth(text) / 2, y, text, color);
+    surface.drawText(x - textWidth(text) / 2, y, text, color);
 }
 
 // A finger number in the middle of its dot.
 void printInDot(Surface& surface, int x, int y, int finger) {
-    surface.SetFontSize(FingerTextHeight);
-    surface.Print(x - FingerCharWidth / 2, y - FingerTextHeight / 2, QString::number(finger),
-                  Paper);
-    surface.SetFontSize(0);
+    surface.setFontSize(FingerTextHeight);
+    surface.drawText(x - FingerCharWidth / 2, y - FingerTextHeight / 2, QString::number(finger),
+                     Paper);
+    surface.setFontSize(0);
 }
 
 QString stringsLine(const TuningAndCapo& strings) {
@@ -70,11 +70,11 @@ struct Grid {
 void drawGrid(Surface& surface, const Grid& grid) {
     for (int fret = 0; fret <= kGridRows; ++fret) {
         const int y = grid.top + FretGap * fret;
-        surface.Line(grid.left, y, grid.left + GridWidth, y, Ink);
+        surface.drawLine(grid.left, y, grid.left + GridWidth, y, Ink);
     }
     for (int column = 0; column < kStringCount; ++column) {
         const int x = grid.stringX(column);
-        surface.Line(x, grid.top, x, grid.top + GridHeight, Ink);
+        surface.drawLine(x, grid.top, x, grid.top + GridHeight, Ink);
     }
 }
 
@@ -82,22 +82,23 @@ void drawGrid(Surface& surface, const Grid& grid) {
 // the grid, or right of it when the diagram is mirrored.
 void drawPosition(Surface& surface, const Grid& grid, int baseFret, bool leftHanded) {
     if (baseFret <= 1) {
-        surface.Box(grid.left, grid.top - NutHeight, grid.left + GridWidth, grid.top, Ink, true);
+        surface.drawBox(grid.left, grid.top - NutHeight, grid.left + GridWidth, grid.top, Ink,
+                        true);
         return;
     }
     const QString number = QString::number(baseFret);
     const int y = grid.rowCentre(0) - TextLine / 2;
     const int x = leftHanded ? grid.left + GridWidth + DotRadius + NumberGap
                              : grid.left - DotRadius - NumberGap - textWidth(number);
-    surface.Print(x, y, number, Ink);
+    surface.drawText(x, y, number, Ink);
 }
 
 void drawMark(Surface& surface, int x, int y, StringMark mark) {
     if (mark == StringMark::Open) {
-        surface.Circle(x, y, MarkRadius, Ink, false);
+        surface.drawCircle(x, y, MarkRadius, Ink, false);
     } else if (mark == StringMark::Muted) {
-        surface.Line(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius, Ink);
-        surface.Line(x - MarkRadius, y + MarkRadius, x + MarkRadius, y - MarkRadius, Ink);
+        surface.drawLine(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius, Ink);
+        surface.drawLine(x - MarkRadius, y + MarkRadius, x + MarkRadius, y - MarkRadius, Ink);
     }
 }
 
@@ -115,10 +116,10 @@ void drawRow(Surface& surface, const Grid& grid, const DiagramLayout& layout, in
         const int from = grid.stringX(static_cast<int>(first - fingers.begin()));
         const int to = grid.stringX(static_cast<int>(fingers.rend() - last) - 1);
         if (from != to)
-            surface.Box(from, y - DotRadius, to, y + DotRadius, Ink, true);
-        surface.Circle(from, y, DotRadius, Ink, true);
+            surface.drawBox(from, y - DotRadius, to, y + DotRadius, Ink, true);
+        surface.drawCircle(from, y, DotRadius, Ink, true);
         if (from != to)
-            surface.Circle(to, y, DotRadius, Ink, true);
+            surface.drawCircle(to, y, DotRadius, Ink, true);
         printInDot(surface, from, y, finger);
     }
 }

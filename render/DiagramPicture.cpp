@@ -27,8 +27,8 @@ void drawPicture(QPaintDevice& device, const ChordBookChord& chord, bool leftHan
     painter.setRenderHint(QPainter::Antialiasing);
     PrepareTwipsPainter(painter, pixelsPerTwip(chord, height) * 1440);
     PainterSurface surface = PaperSurface(painter);
-    surface.Cls();
-    surface.SetDrawWidth(PictureLineDots);
+    surface.clear();
+    surface.setPenWidth(PictureLineDots);
     DrawChordBookDiagram(surface, QPoint(0, 0), chord, leftHanded);
 }
 

@@ -60,22 +60,22 @@ void drawDiagramGrid(Surface& page, const Slot& slot) {
     const int top = NutY + slot.dy;
     for (int i = 0; i < kStringCount; ++i) {
         const int y = top + FretGap * i;
-        page.Line(slot.left, y, slot.left + DiagramWidth, y, Ink);
+        page.drawLine(slot.left, y, slot.left + DiagramWidth, y, Ink);
     }
     for (int j = 0; j < kStringCount; ++j) {
         const int x = slot.left + StringGap * j;
-        page.Line(x, top, x, top + StringLength, Ink);
+        page.drawLine(x, top, x, top + StringLength, Ink);
     }
 }
 
 void drawNameLine(Surface& page, const Slot& slot) {
     const int y = NameLineY + slot.dy;
-    page.Line(slot.left, y, slot.left + DiagramWidth, y, Ink);
+    page.drawLine(slot.left, y, slot.left + DiagramWidth, y, Ink);
 }
 
 void drawFullWidthRule(Surface& page, int margin, int textLine) {
     const int y = TextLine * textLine;
-    page.Line(margin, y, margin + PageWidth, y, Ink);
+    page.drawLine(margin, y, margin + PageWidth, y, Ink);
 }
 
 int textWidth(const QString& text) {
@@ -110,23 +110,23 @@ QString printedStrings(const TuningAndCapo& strings) {
 void printChord(Surface& page, const Slot& slot, int margin, const std::string& entry,
                 bool leftHanded) {
     const QString name = PrintedChordName(entry);
-    page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(name) / 2, NameY + slot.dy,
-               name, Ink);
+    page.drawText(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(name) / 2,
+                  NameY + slot.dy, name, Ink);
 
     const DiagramLayout layout = layOutDiagram(EntryDiagram(entry), leftHanded);
-    page.Print(margin + slot.dx, FirstFretSpaceY + slot.dy, layout.numeral, Ink);
+    page.drawText(margin + slot.dx, FirstFretSpaceY + slot.dy, layout.numeral, Ink);
 
     // Each character is centred on its string line.
     const int x = slot.left - CharWidth / 2;
-    page.Print(x, NameLineY + slot.dy, marksRow(layout), Ink);
+    page.drawText(x, NameLineY + slot.dy, marksRow(layout), Ink);
     for (int fretRow = 0; fretRow < kGridRows; ++fretRow)
-        page.Print(x, FirstFretSpaceY + slot.dy + FretGap * fretRow, fingerRow(layout, fretRow),
-                   Ink);
+        page.drawText(x, FirstFretSpaceY + slot.dy + FretGap * fretRow, fingerRow(layout, fretRow),
+                      Ink);
 
     const QString strings = printedStrings(ReadChordEntry(entry).strings);
     if (!strings.isEmpty())
-        page.Print(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(strings) / 2,
-                   StringsY + slot.dy, strings, Ink);
+        page.drawText(margin + slot.dx + ChartGrid.columnPitch / 2 - textWidth(strings) / 2,
+                      StringsY + slot.dy, strings, Ink);
 }
 
 // The chord's symbol, as chord books name it ("Abm7"); the printed list name when the entry
@@ -159,15 +159,15 @@ QString printedFileTitle(const QString& title) {
 void printChartHeading(Surface& page, int pageNumber, int pages, const ChartPageSetup& setup) {
     const int m = setup.margin;
     if (setup.fingering == 1)
-        page.Print(m, TextLine, QStringLiteral("(Left-handed fingering)"), Ink);
+        page.drawText(m, TextLine, QStringLiteral("(Left-handed fingering)"), Ink);
     // Right-aligned in 15 characters, ending at the page's right edge.
     const QString pageText = QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pages);
-    page.Print(m + 60 * CharWidth, TextLine, blanks(15 - pageText.size()) + pageText, Ink);
+    page.drawText(m + 60 * CharWidth, TextLine, blanks(15 - pageText.size()) + pageText, Ink);
     if (setup.fileTitle.isEmpty())
         drawFullWidthRule(page, m, 4);
     else
-        page.Print(m, TextLine * 3, QStringLiteral("File: ") + printedFileTitle(setup.fileTitle),
-                   Ink);
+        page.drawText(m, TextLine * 3, QStringLiteral("File: ") + printedFileTitle(setup.fileTitle),
+                      Ink);
 }
 
 } // namespace
@@ -186,7 +186,7 @@ bool PrintChordChart(PagePrinter& printer, const std::vector<std::string>& entri
         Surface* page = printer.StartPage();
         if (page == nullptr)
             return false;
-        page->SetDrawWidth(setup.intensity);
+        page->setPenWidth(setup.intensity);
         printChartHeading(*page, pageNumber, pages, setup);
         for (int row = 0; row < ChartGrid.rows; ++row) {
             for (int column = 0; column < ChartGrid.columns; ++column) {
@@ -212,7 +212,7 @@ bool PrintBlankChordChart(PagePrinter& printer, int margin, int intensity) {
     Surface* page = printer.StartPage();
     if (page == nullptr)
         return false;
-    page->SetDrawWidth(intensity);
+    page->setPenWidth(intensity);
     drawFullWidthRule(*page, margin, 3);
     for (int row = 0; row < BlankGrid.rows; ++row) {
         for (int column = 0; column < BlankGrid.columns; ++column) {
@@ -236,11 +236,11 @@ bool PrintStaffPage(PagePrinter& printer, const StaffPageSetup& setup) {
     if (page == nullptr)
         return false;
     const int m = setup.margin;
-    page->SetDrawWidth(setup.intensity);
+    page->setPenWidth(setup.intensity);
     if (setup.title.trimmed().isEmpty())
-        page->Line(m, TextLine * 3, m + StaffLength, TextLine * 3, Ink);
+        page->drawLine(m, TextLine * 3, m + StaffLength, TextLine * 3, Ink);
     else
-        page->Print(m + PageWidth / 2 - textWidth(setup.title) / 2, TextLine, setup.title, Ink);
+        page->drawText(m + PageWidth / 2 - textWidth(setup.title) / 2, TextLine, setup.title, Ink);
 
     const int height = LineSpacing * (setup.lines - 1);
     for (int staff = 1; staff <= Staves; ++staff) {
@@ -249,14 +249,14 @@ bool PrintStaffPage(PagePrinter& printer, const StaffPageSetup& setup) {
             std::clamp(staff == 1 ? setup.measuresOnFirstStaff : setup.measuresPerStaff, 1, 8);
         // A manuscript page's first staff is left open, where a clef and key go.
         if (!(setup.lines == kManuscriptLines && staff == 1))
-            page->Line(m, y, m, y + height, Ink);
+            page->drawLine(m, y, m, y + height, Ink);
         const double measureLength = static_cast<double>(StaffLength) / measures;
         for (int i = 1; i <= measures; ++i) {
             const double x = m + measureLength * i;
-            page->LineF(QPointF(x, y), QPointF(x, y + height), Ink);
+            page->drawLineF(QPointF(x, y), QPointF(x, y + height), Ink);
         }
         for (int line = 0; line < setup.lines; ++line, y += LineSpacing)
-            page->Line(m, y, m + StaffLength, y, Ink);
+            page->drawLine(m, y, m + StaffLength, y, Ink);
     }
     printer.EndDoc();
     return true;

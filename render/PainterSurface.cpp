@@ -21,22 +21,22 @@ QPen PainterSurface::penOf(const QColor& color) const {
     return pen;
 }
 
-void PainterSurface::Cls() {
+void PainterSurface::clear() {
     const QRect device = painter_.transform().inverted().mapRect(painter_.viewport());
     painter_.fillRect(device, background_);
 }
 
-void PainterSurface::Line(int x1, int y1, int x2, int y2, const QColor& color) {
+void PainterSurface::drawLine(int x1, int y1, int x2, int y2, const QColor& color) {
     painter_.setPen(penOf(color));
     painter_.drawLine(x1, y1, x2, y2);
 }
 
-void PainterSurface::LineF(QPointF from, QPointF to, const QColor& color) {
+void PainterSurface::drawLineF(QPointF from, QPointF to, const QColor& color) {
     painter_.setPen(penOf(color));
     painter_.drawLine(QLineF(from, to));
 }
 
-void PainterSurface::Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) {
+void PainterSurface::drawBox(int x1, int y1, int x2, int y2, const QColor& color, bool filled) {
     const QRect rect = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     if (filled) {
         // Both corners belong to the box, as one more pixel on each axis.
@@ -48,26 +48,26 @@ void PainterSurface::Box(int x1, int y1, int x2, int y2, const QColor& color, bo
     painter_.drawRect(rect);
 }
 
-void PainterSurface::PSet(int x, int y, const QColor& color) {
+void PainterSurface::setPixel(int x, int y, const QColor& color) {
     painter_.fillRect(QRect(x, y, TwipsPerPixel, TwipsPerPixel), color);
 }
 
-void PainterSurface::Circle(int x, int y, int radius, const QColor& color, bool filled) {
+void PainterSurface::drawCircle(int x, int y, int radius, const QColor& color, bool filled) {
     painter_.setPen(filled ? QPen(Qt::NoPen) : penOf(color));
     painter_.setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(QPoint(x, y), radius, radius);
     painter_.setBrush(Qt::NoBrush);
 }
 
-void PainterSurface::SetDrawWidth(int width) {
+void PainterSurface::setPenWidth(int width) {
     drawWidth_ = width < 1 ? 1 : width;
 }
 
-void PainterSurface::SetFontSize(int height) {
+void PainterSurface::setFontSize(int height) {
     fontSize_ = height < 0 ? 0 : height;
 }
 
-void PainterSurface::Print(int x, int y, const QString& text, const QColor& color) {
+void PainterSurface::drawText(int x, int y, const QString& text, const QColor& color) {
     painter_.setPen(color);
     const QFont font = painter_.font();
     double cellWidth = cellWidth_;

@@ -17,15 +17,15 @@ public:
     // out at a fixed pitch line up with any fixed-pitch font.
     PainterSurface(QPainter& painter, const QColor& background, double twipsPerDot, int cellWidth);
 
-    void Cls() override;
-    void Line(int x1, int y1, int x2, int y2, const QColor& color) override;
-    void LineF(QPointF from, QPointF to, const QColor& color) override;
-    void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override;
-    void PSet(int x, int y, const QColor& color) override;
-    void Circle(int x, int y, int radius, const QColor& color, bool filled) override;
-    void SetDrawWidth(int width) override;
-    void SetFontSize(int height) override;
-    void Print(int x, int y, const QString& text, const QColor& color) override;
+    void clear() override;
+    void drawLine(int x1, int y1, int x2, int y2, const QColor& color) override;
+    void drawLineF(QPointF from, QPointF to, const QColor& color) override;
+    void drawBox(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override;
+    void setPixel(int x, int y, const QColor& color) override;
+    void drawCircle(int x, int y, int radius, const QColor& color, bool filled) override;
+    void setPenWidth(int width) override;
+    void setFontSize(int height) override;
+    void drawText(int x, int y, const QString& text, const QColor& color) override;
 
 private:
     QPen penOf(const QColor& color) const;

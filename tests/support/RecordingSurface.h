@@ -10,7 +10,7 @@ namespace fbs::test {
 
 // Records drawing calls as short texts ("Box 15,15,300,330 filled"), so tests can compare
 // what a window drew with what it should have drawn. Both kinds of line are recorded as
-// "Line": the whole-twip ends in x1..y2 (rounded for LineF) and the exact ends in `line`.
+// "Line": the whole-twip ends in x1..y2 (rounded for drawLineF) and the exact ends in `line`.
 class RecordingSurface final : public Surface {
 public:
     struct Call {
@@ -22,30 +22,30 @@ public:
         QLineF line;
     };
 
-    void Cls() override { record(QStringLiteral("Cls")); }
-    void Line(int x1, int y1, int x2, int y2, const QColor& color) override {
+    void clear() override { record(QStringLiteral("Cls")); }
+    void drawLine(int x1, int y1, int x2, int y2, const QColor& color) override {
         record(QStringLiteral("Line"), x1, y1, x2, y2, color);
         calls.last().line = QLineF(x1, y1, x2, y2);
     }
-    void LineF(QPointF from, QPointF to, const QColor& color) override {
+    void drawLineF(QPointF from, QPointF to, const QColor& color) override {
         const QLine rounded = QLineF(from, to).toLine();
         record(QStringLiteral("Line"), rounded.x1(), rounded.y1(), rounded.x2(), rounded.y2(),
                color);
         calls.last().line = QLineF(from, to);
     }
-    void Box(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override {
+    void drawBox(int x1, int y1, int x2, int y2, const QColor& color, bool filled) override {
         record(QStringLiteral("Box"), x1, y1, x2, y2, color, filled);
     }
-    void PSet(int x, int y, const QColor& color) override {
+    void setPixel(int x, int y, const QColor& color) override {
         record(QStringLiteral("PSet"), x, y, x, y, color);
     }
     // "Circle": the centre in x1, y1 and the radius in x2.
-    void Circle(int x, int y, int radius, const QColor& color, bool filled) override {
+    void drawCircle(int x, int y, int radius, const QColor& color, bool filled) override {
         record(QStringLiteral("Circle"), x, y, radius, 0, color, filled);
     }
-    void SetDrawWidth(int width) override { record(QStringLiteral("DrawWidth"), width); }
-    void SetFontSize(int height) override { record(QStringLiteral("FontSize"), height); }
-    void Print(int x, int y, const QString& text, const QColor& color) override {
+    void setPenWidth(int width) override { record(QStringLiteral("DrawWidth"), width); }
+    void setFontSize(int height) override { record(QStringLiteral("FontSize"), height); }
+    void drawText(int x, int y, const QString& text, const QColor& color) override {
         record(QStringLiteral("Print"), x, y, x, y, color, false, text);
     }
 

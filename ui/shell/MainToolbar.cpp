@@ -172,11 +172,11 @@ void MainToolbar::drawEdgeLines() {
     const QColor shadow = SystemColor(palette, sys::ButtonShadow);
     const QColor highlight = SystemColor(palette, sys::ButtonHighlight);
     toolBar_->draw([&](Surface& surface) {
-        surface.SetDrawWidth(1);
-        surface.Line(0, 0, width, 0, shadow);
-        surface.Line(0, 15, width, 15, highlight);
-        surface.Line(0, height - 30, width, height - 30, shadow);
-        surface.Line(0, height - 15, width, height - 15, Qt::black);
+        surface.setPenWidth(1);
+        surface.drawLine(0, 0, width, 0, shadow);
+        surface.drawLine(0, 15, width, 15, highlight);
+        surface.drawLine(0, height - 30, width, height - 30, shadow);
+        surface.drawLine(0, height - 15, width, height - 15, Qt::black);
     });
 }
 

@@ -54,7 +54,8 @@ void StartUpWindow::UpdateStartUpMeter() {
     const QColor highlight = palette().color(QPalette::Highlight);
     const int left = currentX_;
     meter->draw([&](Surface& surface) {
-        surface.Box(left, 15, left + layout_.blockWidth, 15 + layout_.blockHeight, highlight, true);
+        surface.drawBox(left, 15, left + layout_.blockWidth, 15 + layout_.blockHeight, highlight,
+                        true);
     });
     currentX_ = left + layout_.blockWidth + 45;
     meter->repaint();

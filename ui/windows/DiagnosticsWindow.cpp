@@ -51,12 +51,12 @@ QString VolumeListEntry(int step) {
 PrintedLines::PrintedLines(QWidget* parent)
     : QWidget(parent) {}
 
-void PrintedLines::Cls() {
+void PrintedLines::clear() {
     printed_.clear();
     update();
 }
 
-void PrintedLines::Print(int line, int x, const QString& text) {
+void PrintedLines::drawText(int line, int x, const QString& text) {
     printed_.append({line, x, text});
     update();
 }
@@ -182,18 +182,18 @@ void DiagnosticsWindow::ShowVolume() {
     const Mixer* mixer = context_.mixer.get();
     if (MasterVolumeDevice(mixer) != currentDevice_) {
         if (printedVolume_) {
-            surface->Cls();
+            surface->clear();
             printedVolume_.reset();
         }
         return;
     }
     const std::uint32_t word = MasterVolume(mixer);
     if (printedVolume_ != word) {
-        surface->Cls();
-        surface->Print(VolumeLine, MainLeft,
-                       QStringLiteral(" Volume     : %1").arg(static_cast<std::int32_t>(word)));
-        surface->Print(HexLine, MainLeft,
-                       QStringLiteral(" Volume(Hex): ") + QString::number(word, 16).toUpper());
+        surface->clear();
+        surface->drawText(VolumeLine, MainLeft,
+                          QStringLiteral(" Volume     : %1").arg(static_cast<std::int32_t>(word)));
+        surface->drawText(HexLine, MainLeft,
+                          QStringLiteral(" Volume(Hex): ") + QString::number(word, 16).toUpper());
         printedVolume_ = word;
     }
     volumeSlider->SyncKnobToVolume();

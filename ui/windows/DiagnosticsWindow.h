@@ -22,9 +22,9 @@ class PrintedLines : public QWidget {
 public:
     explicit PrintedLines(QWidget* parent);
 
-    void Cls();
+    void clear();
     // Prints `text` on the given line (counted from 0, in the font's line height) at x twips.
-    void Print(int line, int x, const QString& text);
+    void drawText(int line, int x, const QString& text);
     // The printed lines in order, with blank lines empty.
     QStringList lines() const;
 

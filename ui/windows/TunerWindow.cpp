@@ -292,8 +292,8 @@ void TunerWindow::drawBorders() {
             box.setWidth(ButtonSize + 45);
             box.setHeight(ButtonSize + 45);
             box.DrawBorder(surface);
-            surface.Box(at.x() - 15, at.y() - 15, at.x() + ButtonSize, at.y() + ButtonSize,
-                        Qt::black, false);
+            surface.drawBox(at.x() - 15, at.y() - 15, at.x() + ButtonSize, at.y() + ButtonSize,
+                            Qt::black, false);
         }
     });
     box.setLeft(0);
