@@ -12,16 +12,16 @@ namespace fbs::test {
 class ScriptedResponder final : public MessageResponder {
 public:
     ScriptedResponder()
-        : previous_(SetMessageResponder(this)) {}
-    ~ScriptedResponder() override { SetMessageResponder(previous_); }
+        : previous_(setMessageResponder(this)) {}
+    ~ScriptedResponder() override { setMessageResponder(previous_); }
 
-    void will(int answer) { answers_.push_back(answer); }
+    void will(MessageAnswer answer) { answers_.push_back(answer); }
 
-    int answer(const MessageRequest& request) override {
+    MessageAnswer answer(const MessageRequest& request) override {
         shown.append(request);
         if (answers_.empty())
-            return firstButtonAnswer(request.style);
-        const int next = answers_.front();
+            return firstButtonAnswer(request.style.buttons);
+        const MessageAnswer next = answers_.front();
         answers_.pop_front();
         return next;
     }
@@ -29,22 +29,24 @@ public:
     QList<MessageRequest> shown;
 
 private:
-    static int firstButtonAnswer(int style) {
-        switch (style & 0x0F) {
-        case msg::AbortRetryIgnore:
-            return msg::Abort;
-        case msg::YesNoCancel:
-        case msg::YesNo:
-            return msg::Yes;
-        case msg::RetryCancel:
-            return msg::Retry;
-        default:
-            return msg::Ok;
+    static MessageAnswer firstButtonAnswer(MessageButtons buttons) {
+        switch (buttons) {
+        case MessageButtons::AbortRetryIgnore:
+            return MessageAnswer::Abort;
+        case MessageButtons::YesNoCancel:
+        case MessageButtons::YesNo:
+            return MessageAnswer::Yes;
+        case MessageButtons::RetryCancel:
+            return MessageAnswer::Retry;
+        case MessageButtons::Ok:
+        case MessageButtons::OkCancel:
+            break;
         }
+        return MessageAnswer::Ok;
     }
 
     MessageResponder* previous_;
-    std::deque<int> answers_;
+    std::deque<MessageAnswer> answers_;
 };
 
 } // namespace fbs::test

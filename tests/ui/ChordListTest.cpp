@@ -84,7 +84,7 @@ TEST_F(ChordList, AChordAlreadyListedIsSelectedAndNotAddedAgain) {
 
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, QStringLiteral("This chord is already on the list."));
-    EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Warning);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_EQ(list.chordNames->count(), 2);
@@ -105,14 +105,14 @@ TEST_F(ChordList, The1129thChordIsAddedWithAWarningAndThe1130thRefused) {
     EXPECT_EQ(responder.shown[0].text,
               QStringLiteral("The current chord was added to the list.  However, the list is "
                              "now full.  To add another chord, one must be removed first."));
-    EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Warning);
     EXPECT_EQ(list.totalChordsLabel->text(), QStringLiteral("1129"));
     EXPECT_TRUE(context.document.changed);
 
     add(last.root, last.accidentalFlag, last.formula, last.alternative);
     ASSERT_EQ(responder.shown.size(), 2);
     EXPECT_EQ(responder.shown[1].text, QStringLiteral("Sorry, the chord list is full."));
-    EXPECT_EQ(responder.shown[1].style, msg::Exclamation);
+    EXPECT_EQ(responder.shown[1].style, MessageIcon::Warning);
     EXPECT_EQ(list.chordNames->count(), kMaxDocumentChords);
     EXPECT_EQ(sounds.size(), 1);
 }

@@ -89,7 +89,7 @@ protected:
         }
         ASSERT_EQ(responder.shown.size(), 1);
         EXPECT_EQ(responder.shown[0].text, text);
-        EXPECT_EQ(responder.shown[0].style, msg::Critical);
+        EXPECT_EQ(responder.shown[0].style, MessageIcon::Critical);
         EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
     }
 
@@ -134,7 +134,7 @@ TEST_F(DocumentsTest, ANewDocumentSavedAtOnceIsTheFiftyByteFileAndOpensEmpty) {
     EXPECT_EQ(dialog->shown[1].fileName, QString());
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, QStringLiteral("This file contains no chords."));
-    EXPECT_EQ(responder.shown[0].style, msg::Information);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Information);
     EXPECT_EQ(context.document.fileName, qPath(file));
     EXPECT_EQ(caption(), QStringLiteral("new.gcc - Fretboardsmith"));
     EXPECT_EQ(list.chordNames->count(), 0);
@@ -251,14 +251,14 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesANewUntitledDocument) {
         add(C, Flat, Major, 1);
         responder.shown.clear();
         dialog->will(qPath(file));
-        responder.will(msg::No);
+        responder.will(MessageAnswer::No);
 
         documents.Open();
 
         ASSERT_EQ(responder.shown.size(), 2);
         EXPECT_EQ(responder.shown[1].text, QStringLiteral("Error reading:\n\n") + qPath(file) +
                                                c.detail + QStringLiteral("\n\nError : ") + c.error);
-        EXPECT_EQ(responder.shown[1].style, msg::Critical);
+        EXPECT_EQ(responder.shown[1].style, MessageIcon::Critical);
         EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
         EXPECT_EQ(caption(), QStringLiteral("Untitled - Fretboardsmith"));
         EXPECT_EQ(list.chart().Count(), 0);
@@ -283,7 +283,7 @@ TEST_F(DocumentsTest, TheCommandLineFileOpensUnderItsNameInCapitals) {
     // The file keeps its own name on disk: saving writes it, not a file in capitals.
     list.chordNames->setCurrentRow(0);
     list.Remove();
-    responder.will(msg::Yes);
+    responder.will(MessageAnswer::Yes);
     documents.New();
     EXPECT_EQ(responder.shown[0].text, QStringLiteral("BLUES.GCC has changed.  Save it now?"));
     EXPECT_EQ(ReadWholeFile(file).size(), 3u * kChartRecordSize);
@@ -316,7 +316,7 @@ enum class Command { New, Open, Shutdown };
 
 struct QuestionCase {
     Command command;
-    int answer;
+    MessageAnswer answer;
     bool fileChosen; // the save dialog's answer for an untitled document
     bool goesOn;
     bool saved;
@@ -349,7 +349,7 @@ TEST_P(SaveChangesQuestion, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
 
     ASSERT_GE(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, QStringLiteral("Untitled has changed.  Save it now?"));
-    EXPECT_EQ(responder.shown[0].style, msg::Exclamation + msg::YesNoCancel);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Warning + MessageButtons::YesNoCancel);
     EXPECT_EQ(goesOn, c.goesOn);
     EXPECT_EQ(std::filesystem::exists(file), c.saved);
     if (!c.goesOn) {
@@ -358,17 +358,17 @@ TEST_P(SaveChangesQuestion, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
 }
 
 const QuestionCase questionCases[] = {
-    {Command::New, msg::Yes, true, true, true},
-    {Command::New, msg::Yes, false, false, false},
-    {Command::New, msg::No, false, true, false},
-    {Command::New, msg::Cancel, false, false, false},
-    {Command::Open, msg::Yes, true, true, true},
-    {Command::Open, msg::No, false, true, false},
-    {Command::Open, msg::Cancel, false, false, false},
-    {Command::Shutdown, msg::Yes, true, true, true},
-    {Command::Shutdown, msg::Yes, false, false, false},
-    {Command::Shutdown, msg::No, false, true, false},
-    {Command::Shutdown, msg::Cancel, false, false, false},
+    {Command::New, MessageAnswer::Yes, true, true, true},
+    {Command::New, MessageAnswer::Yes, false, false, false},
+    {Command::New, MessageAnswer::No, false, true, false},
+    {Command::New, MessageAnswer::Cancel, false, false, false},
+    {Command::Open, MessageAnswer::Yes, true, true, true},
+    {Command::Open, MessageAnswer::No, false, true, false},
+    {Command::Open, MessageAnswer::Cancel, false, false, false},
+    {Command::Shutdown, MessageAnswer::Yes, true, true, true},
+    {Command::Shutdown, MessageAnswer::Yes, false, false, false},
+    {Command::Shutdown, MessageAnswer::No, false, true, false},
+    {Command::Shutdown, MessageAnswer::Cancel, false, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Answers, SaveChangesQuestion, ::testing::ValuesIn(questionCases));
 
@@ -443,7 +443,7 @@ protected:
         EXPECT_TRUE(context.document.changed);
 
         responder.shown.clear();
-        responder.will(msg::Yes);
+        responder.will(MessageAnswer::Yes);
         EXPECT_FALSE(documents.AskSaveChanges()) << "a failed save must not let the changes go";
     }
 
@@ -511,11 +511,11 @@ TEST_F(ProgramWithDocument, StartsWithTheCommandLineFileAndAsksBeforeClosingOver
 
     list->chordNames->setCurrentRow(0);
     list->Remove();
-    responder.will(msg::Cancel);
+    responder.will(MessageAnswer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(list->parentWidget()->isEnabled());
-    responder.will(msg::No);
+    responder.will(MessageAnswer::No);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ReadWholeFile(file).size(), 13 * kChartRecordSize) << "closed without saving";
 }

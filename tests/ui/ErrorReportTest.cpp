@@ -13,22 +13,24 @@ TEST(ErrorReport, AppendsNumberAndDescriptionToTheCallersLines) {
     struct Case {
         QString message;
         RuntimeError failure;
-        int style;
+        MessageStyle style;
         QString text;
-        int shownStyle;
+        MessageStyle shownStyle;
     };
     const Case cases[] = {
-        {QStringLiteral("Error reading:\n\n/tmp/a.gcc"), errors::inputPastEnd(), msg::Critical,
+        {QStringLiteral("Error reading:\n\n/tmp/a.gcc"), errors::inputPastEnd(),
+         MessageIcon::Critical,
          QStringLiteral("Error reading:\n\n/tmp/a.gcc\n\nError : 62 - Input past end "
                         "of file"),
-         msg::Critical},
-        {QString(), errors::fileNotFound(), msg::Exclamation,
-         QStringLiteral("Error : 53 - File not found"), msg::Exclamation},
+         MessageIcon::Critical},
+        {QString(), errors::fileNotFound(), MessageIcon::Warning,
+         QStringLiteral("Error : 53 - File not found"), MessageIcon::Warning},
         // A drive that is not ready offers Retry and Cancel.
-        {QStringLiteral("x"), errors::diskNotReady(), msg::Critical,
-         QStringLiteral("x\n\nError : 71 - Disk not ready"), msg::Critical + msg::RetryCancel},
-        {QString(), RuntimeError{-5, "Odd"}, msg::Critical, QStringLiteral("Error :-5 - Odd"),
-         msg::Critical},
+        {QStringLiteral("x"), errors::diskNotReady(), MessageIcon::Critical,
+         QStringLiteral("x\n\nError : 71 - Disk not ready"),
+         MessageIcon::Critical + MessageButtons::RetryCancel},
+        {QString(), RuntimeError{-5, "Odd"}, MessageIcon::Critical,
+         QStringLiteral("Error :-5 - Odd"), MessageIcon::Critical},
     };
     for (const Case& c : cases) {
         test::ScriptedResponder responder;

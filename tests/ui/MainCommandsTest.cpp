@@ -148,12 +148,12 @@ TEST(VolumeControl, AFailedStartExplainsItselfAndLeavesTheWindowAlone) {
     EXPECT_EQ(responder.shown[0].text,
               QStringLiteral("Error running command line:\n\npavucontrol\n\nCould not start the "
                              "program : 2 - A necessary file was not found."));
-    EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Warning);
     EXPECT_EQ(responder.shown[1].text,
               QStringLiteral("Please install the PulseAudio Volume Control (pavucontrol) from "
                              "your distribution's packages, for example with:\n\n"
                              "sudo apt install pavucontrol"));
-    EXPECT_EQ(responder.shown[1].style, msg::Information);
+    EXPECT_EQ(responder.shown[1].style, MessageIcon::Information);
     EXPECT_EQ(window.geometry(), QRect(10, 10, 300, 200));
 
     responder.shown.clear();

@@ -12,19 +12,23 @@ struct StartCase {
     int openResult;
     MidiStart start;
     QString text; // empty: no message
-    int style;
+    MessageStyle style;
 };
 
 TEST(MidiStartUp, EachOpenResultGivesItsMessageAndOutcome) {
     const StartCase cases[] = {
-        {0, MidiStart::Opened, "", 0},
-        {4, MidiStart::EndProgram, "Unable to open MIDI device.\n\nrecorded failure 4", 16},
+        {0, MidiStart::Opened, "", {}},
+        {4, MidiStart::EndProgram, "Unable to open MIDI device.\n\nrecorded failure 4",
+         MessageIcon::Critical},
         {6, MidiStart::Silent,
-         "Unable to open MIDI device.\n\nReturned code: 6\n\nSound cannot be enabled.", 48},
+         "Unable to open MIDI device.\n\nReturned code: 6\n\nSound cannot be enabled.",
+         MessageIcon::Warning},
         {1, MidiStart::Silent,
-         "Unable to open MIDI device.\n\nReturned code: 1\n\nSound cannot be enabled.", 48},
+         "Unable to open MIDI device.\n\nReturned code: 1\n\nSound cannot be enabled.",
+         MessageIcon::Warning},
         {-1, MidiStart::Silent,
-         "Unable to open MIDI device.\n\nReturned code:-1\n\nSound cannot be enabled.", 48},
+         "Unable to open MIDI device.\n\nReturned code:-1\n\nSound cannot be enabled.",
+         MessageIcon::Warning},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.openResult);

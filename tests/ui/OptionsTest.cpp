@@ -382,7 +382,7 @@ TEST_F(Options, ATypedTuningThatIsNoTuningIsRefusedWithItsReason) {
         ASSERT_EQ(responder.shown.size(), 1);
         EXPECT_EQ(responder.shown[0].text, QStringLiteral("The tuning stays as it was:\n\n") +
                                                QString::fromLatin1(c.reason) + QLatin1Char('.'));
-        EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
+        EXPECT_EQ(responder.shown[0].style, MessageIcon::Warning);
         EXPECT_EQ(context.settings.Tuning, "dadgad");
         EXPECT_EQ(options->tuningBox->currentText(), QStringLiteral("DADGAD"));
     }

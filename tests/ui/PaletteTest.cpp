@@ -193,7 +193,7 @@ TEST_F(Palette, CloseRefusesEqualColoursUntilTheyDiffer) {
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text,
               QStringLiteral("Background and text cannot be set to the same color."));
-    EXPECT_EQ(responder.shown[0].style, msg::Exclamation);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Warning);
     EXPECT_EQ(responder.shown[0].caption, ProgramTitle);
 
     QTest::keyClick(palette.get(), Qt::Key_Escape); // the cancel key checks just the same

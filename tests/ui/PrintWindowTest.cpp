@@ -199,14 +199,14 @@ TEST_F(PrintWindow, UntitledDocumentAsksOncePerCopyAndPrintsEachCopyAnsweredNo) 
     const auto window = open();
     window->scrollBars[fbs::PrintWindow::Copies]->setValue(3);
     for (int i = 0; i < 3; ++i)
-        messages.will(msg::No);
+        messages.will(MessageAnswer::No);
     window->printButton->click();
 
     EXPECT_EQ(shownTexts(),
               (QStringList{AbortQuestion, AbortQuestion, AbortQuestion, ClosingMessage}));
-    EXPECT_EQ(messages.shown[0].style, msg::Exclamation + msg::YesNo);
+    EXPECT_EQ(messages.shown[0].style, MessageIcon::Warning + MessageButtons::YesNo);
     EXPECT_EQ(messages.shown[0].caption, Caption);
-    EXPECT_EQ(messages.shown[3].style, msg::Information);
+    EXPECT_EQ(messages.shown[3].style, MessageIcon::Information);
     EXPECT_EQ(messages.shown[3].caption, Caption);
     EXPECT_EQ(printer->jobNames, QStringList{QStringLiteral("Untitled")});
     ASSERT_EQ(printer->record.pages.size(), 3U);
@@ -220,8 +220,8 @@ TEST_F(PrintWindow, AbortingAnUntitledDocumentClosesTheWindowAfterTheCopiesSoFar
     const auto window = open();
     window->show();
     window->scrollBars[fbs::PrintWindow::Copies]->setValue(3);
-    messages.will(msg::No);
-    messages.will(msg::Yes);
+    messages.will(MessageAnswer::No);
+    messages.will(MessageAnswer::Yes);
     window->printButton->click();
 
     EXPECT_EQ(shownTexts(), (QStringList{AbortQuestion, AbortQuestion}));
@@ -293,7 +293,7 @@ TEST_F(PrintWindow, LandscapePrinterGetsTheMessageThenTheSetupDialogAndNothingPr
     window->printButton->click();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral(
                                 "Please change your printer's orientation to \"Portrait\".")});
-    EXPECT_EQ(messages.shown[0].style, msg::Exclamation);
+    EXPECT_EQ(messages.shown[0].style, MessageIcon::Warning);
     EXPECT_EQ(printer->setupShown, 1);
     EXPECT_TRUE(printer->jobNames.isEmpty());
 }
@@ -302,7 +302,7 @@ TEST_F(PrintWindow, DocumentWithoutChordsIsRefusedButBlankPagesStillPrint) {
     const auto window = open({});
     window->printButton->click();
     EXPECT_EQ(shownTexts(), QStringList{NoChordsToPrint});
-    EXPECT_EQ(messages.shown[0].style, msg::Exclamation);
+    EXPECT_EQ(messages.shown[0].style, MessageIcon::Warning);
     EXPECT_TRUE(printer->jobNames.isEmpty());
 
     window->documentChoices[BlankChordChart]->click();
@@ -393,7 +393,7 @@ TEST_F(PrintWindow, ThePdfFileDialogStartsWhereTheDocumentDialogsDo) {
 // Setup without a printer: the answer to its question, the file chosen then, and the file the
 // next Print writes.
 struct NoPrinterSetupCase {
-    int answer;
+    MessageAnswer answer;
     std::optional<QString> chosen;
     QString written;
 };
@@ -409,7 +409,7 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
     const auto window = open();
     window->documentChoices[BlankChordChart]->click();
     messages.will(c.answer);
-    const int offered = c.answer == msg::Yes ? 1 : 0;
+    const int offered = c.answer == MessageAnswer::Yes ? 1 : 0;
     if (offered != 0)
         files->will(c.chosen);
     window->setupButton->click();
@@ -417,7 +417,7 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
     EXPECT_EQ(printer->setupShown, 0);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, NoPrinterQuestion);
-    EXPECT_EQ(messages.shown[0].style, msg::Question + msg::YesNo);
+    EXPECT_EQ(messages.shown[0].style, MessageIcon::Question + MessageButtons::YesNo);
     EXPECT_EQ(messages.shown[0].caption, Caption);
     ASSERT_EQ(files->shown.size(), offered);
     if (offered != 0) {
@@ -439,9 +439,9 @@ TEST_P(SetupWithoutAPrinter, SaysSoAndOffersThePdfFileThatPrintWrites) {
 }
 
 const NoPrinterSetupCase noPrinterSetupCases[] = {
-    {msg::Yes, QStringLiteral("/tmp/chart.pdf"), QStringLiteral("/tmp/chart.pdf")},
-    {msg::Yes, std::nullopt, QStringLiteral("/tmp/asked.pdf")},
-    {msg::No, std::nullopt, QStringLiteral("/tmp/asked.pdf")},
+    {MessageAnswer::Yes, QStringLiteral("/tmp/chart.pdf"), QStringLiteral("/tmp/chart.pdf")},
+    {MessageAnswer::Yes, std::nullopt, QStringLiteral("/tmp/asked.pdf")},
+    {MessageAnswer::No, std::nullopt, QStringLiteral("/tmp/asked.pdf")},
 };
 INSTANTIATE_TEST_SUITE_P(Answers, SetupWithoutAPrinter, testing::ValuesIn(noPrinterSetupCases));
 
@@ -457,7 +457,7 @@ TEST_F(PrintWindow, PrinterThatCannotStartIsReportedInsteadOfTheClosingMessage) 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Error printing to:\n\nRecorder\n\n"
                                                      "Error : 482 - Printer error"));
-    EXPECT_EQ(messages.shown[0].style, msg::Critical);
+    EXPECT_EQ(messages.shown[0].style, MessageIcon::Critical);
 }
 
 TEST_F(PrintWindow, SetupOpensThePrinterDialogAndCloseClosesTheWindow) {
@@ -546,7 +546,7 @@ TEST_F(PrintWindowOnCups, PrinterRemovedAfterSetupIsReportedAndNothingIsPrinted)
               "Error printing to:\n\n" + queue.toStdString() +
                   "\nThe printer is no longer available; choose another with Setup.\n\n"
                   "Error : 482 - Printer error");
-    EXPECT_EQ(messages.shown[0].style, msg::Critical);
+    EXPECT_EQ(messages.shown[0].style, MessageIcon::Critical);
     EXPECT_EQ(messages.shown[0].caption, Caption);
     EXPECT_TRUE(files->shown.isEmpty()) << "asked for a PDF file instead";
     EXPECT_EQ(jobsOnTheQueue(), QString());

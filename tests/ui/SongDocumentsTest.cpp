@@ -37,11 +37,11 @@ TEST_F(SongDocuments, NewFromSongAsksFirstThenListsWhatItReadPast) {
     const auto window = start();
     ASSERT_NE(window, nullptr);
     context.document.changed = true;
-    responder.will(msg::Cancel);
+    responder.will(MessageAnswer::Cancel);
     window->FileNewFromChordProSong();
     EXPECT_TRUE(dialog->shown.isEmpty()) << "cancelled at the save-changes question";
 
-    responder.will(msg::No);
+    responder.will(MessageAnswer::No);
     dialog->will(fixture);
     test::MenuItem(*window, QStringLiteral("New from C&hordPro Song..."))->trigger();
     ASSERT_EQ(dialog->shown.size(), 1);
@@ -61,7 +61,7 @@ TEST_F(SongDocuments, NewFromSongAsksFirstThenListsWhatItReadPast) {
 
     // A song that makes no chart leaves the document as it was.
     test::WriteWholeFile(folder / "empty.cho", "");
-    responder.will(msg::No);
+    responder.will(MessageAnswer::No);
     dialog->will(test::qPath(folder / "empty.cho"));
     window->FileNewFromChordProSong();
     EXPECT_EQ(responder.shown.last().text, QStringLiteral("empty.cho is an empty song."));
@@ -80,7 +80,7 @@ TEST_F(SongDocuments, ExportWritesTheChartAsASong) {
     EXPECT_EQ(responder.shown.last().text,
               QStringLiteral("This document contains no chords - nothing to export."));
 
-    responder.will(msg::No);
+    responder.will(MessageAnswer::No);
     dialog->will(fixture);
     window->FileNewFromChordProSong();
     dialog->will(test::qPath(folder / "song.cho"));

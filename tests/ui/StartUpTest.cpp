@@ -39,7 +39,7 @@ TEST_F(StartUp, MissingLibraryFileStopsWithTheMessageAndWritesNoSettings) {
                       QDir::currentPath() +
                       QStringLiteral("\n\nCan't continue!\n\nError : 53 - File "
                                      "not found"));
-        EXPECT_EQ(responder.shown[0].style, msg::Critical);
+        EXPECT_EQ(responder.shown[0].style, MessageIcon::Critical);
         EXPECT_FALSE(QFile::exists(context.folders.settingsFile));
     }
 }
@@ -53,13 +53,13 @@ TEST_F(StartUp, SecondCopyRefusesToStartBeforeTouchingAnything) {
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text,
               QStringLiteral("Fretboardsmith (ui_tests) is already running!"));
-    EXPECT_EQ(responder.shown[0].style, msg::Critical);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Critical);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("Fretboardsmith"));
     EXPECT_FALSE(QFile::exists(context.folders.settingsFile));
 }
 
 TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
-    responder.will(msg::No);
+    responder.will(MessageAnswer::No);
     auto window = start();
     ASSERT_NE(window, nullptr);
 
@@ -69,7 +69,7 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
     EXPECT_EQ(context.document.fileName, QStringLiteral("Untitled"));
     ASSERT_EQ(responder.shown.size(), 1);
     EXPECT_EQ(responder.shown[0].text, HelpReminderText);
-    EXPECT_EQ(responder.shown[0].style, msg::Information + msg::YesNo);
+    EXPECT_EQ(responder.shown[0].style, MessageIcon::Information + MessageButtons::YesNo);
     EXPECT_EQ(responder.shown[0].caption, QStringLiteral("F1 for Help!"));
     EXPECT_TRUE(window->clockTimer->isActive());
     EXPECT_FALSE(context.help.isShown());
@@ -85,7 +85,7 @@ TEST_F(StartUp, FirstActivationStartsAnUntitledDocumentAndOffersHelpOnce) {
 TEST_F(StartUp, AnsweringYesOpensTheOverviewTopic) {
     std::filesystem::create_directory(folder / "help");
     test::WriteWholeFile(folder / "help/topic100.html", "<html><body>Overview.</body></html>");
-    responder.will(msg::Yes);
+    responder.will(MessageAnswer::Yes);
 
     auto window = start();
 
@@ -96,11 +96,11 @@ TEST_F(StartUp, AnsweringYesOpensTheOverviewTopic) {
 }
 
 TEST_F(StartUp, WithoutHelpTopicsYesReportsThatHelpCouldNotRun) {
-    responder.will(msg::Yes);
+    responder.will(MessageAnswer::Yes);
     auto window = start();
     ASSERT_EQ(responder.shown.size(), 2);
     EXPECT_EQ(responder.shown[1].text, QStringLiteral("Could not run Help!"));
-    EXPECT_EQ(responder.shown[1].style, msg::Exclamation);
+    EXPECT_EQ(responder.shown[1].style, MessageIcon::Warning);
 }
 
 // What the pointer looks like: the busy pointer or the default one.
@@ -116,10 +116,10 @@ class PointerAtMessages final : public MessageResponder {
 public:
     explicit PointerAtMessages(QStringList& waits)
         : waits_(waits)
-        , script_(SetMessageResponder(this)) {}
-    ~PointerAtMessages() override { SetMessageResponder(script_); }
+        , script_(setMessageResponder(this)) {}
+    ~PointerAtMessages() override { setMessageResponder(script_); }
 
-    int answer(const MessageRequest& request) override {
+    MessageAnswer answer(const MessageRequest& request) override {
         waits_.append(request.caption + QStringLiteral(": ") + pointerShown());
         return script_->answer(request);
     }
@@ -139,7 +139,7 @@ TEST_F(StartUp, NoWindowOrMessageOfStartUpWaitsUnderTheBusyPointer) {
         return int(QDialog::Accepted);
     };
     const PointerAtMessages watch(waits);
-    responder.will(msg::No);
+    responder.will(MessageAnswer::No);
 
     const auto window = start();
 

@@ -56,9 +56,8 @@ public:
 // Nobody answers: every question is declined and every message acknowledged.
 class NoOneAnswers final : public MessageResponder {
 public:
-    int answer(const MessageRequest& request) override {
-        const int buttons = request.style % 16;
-        return buttons == msg::YesNo || buttons == msg::YesNoCancel ? msg::No : msg::Ok;
+    MessageAnswer answer(const MessageRequest& request) override {
+        return declined(request.style.buttons);
     }
 };
 
@@ -143,7 +142,7 @@ bool SampleProgram::start() {
                        .arg(size_)
                        .toUtf8());
     settings.close();
-    SetMessageResponder(&noOne_);
+    setMessageResponder(&noOne_);
 
     main = ProgramMain(context);
     if (!main || !waitForStartUp(*main))

@@ -28,11 +28,12 @@ const QString TwoBreaks = QStringLiteral("\n\n");
 // message with the icon of its kind.
 void showChartMessage(const ChartMessage& message) {
     if (message.failure) {
-        ReportError(message.lines, msg::Critical, *message.failure);
+        ReportError(message.lines, MessageIcon::Critical, *message.failure);
         return;
     }
-    const int icon = message.kind == ChartMessage::Kind::Notice ? msg::Information : msg::Critical;
-    ShowMessage(message.lines, icon, ProgramTitle);
+    const MessageIcon icon = message.kind == ChartMessage::Kind::Notice ? MessageIcon::Information
+                                                                        : MessageIcon::Critical;
+    showMessage(message.lines, icon, ProgramTitle);
 }
 
 // The lines a message lists at most; a song full of oddities is summed up after them.
@@ -125,7 +126,7 @@ bool Documents::WriteDocument() {
     UpdateMainCaption();
     if (failure) {
         ReportError(QStringLiteral("Error writing:") + TwoBreaks + context_.document.fileName,
-                    msg::Critical, *failure);
+                    MessageIcon::Critical, *failure);
         return false;
     }
     context_.document.changed = false;
@@ -177,11 +178,12 @@ bool Documents::ChooseSaveFile() {
 bool Documents::AskSaveChanges() {
     if (!context_.document.changed)
         return true;
-    const int answer = ShowMessage(documentTitle() + QStringLiteral(" has changed.  Save it now?"),
-                                   msg::Exclamation + msg::YesNoCancel, ProgramTitle);
-    if (answer == msg::No)
+    const MessageAnswer answer =
+        showMessage(documentTitle() + QStringLiteral(" has changed.  Save it now?"),
+                    MessageIcon::Warning + MessageButtons::YesNoCancel, ProgramTitle);
+    if (answer == MessageAnswer::No)
         return true;
-    if (answer != msg::Yes)
+    if (answer != MessageAnswer::Yes)
         return false;
     if (isUntitled() && !ChooseSaveFile())
         return false;
@@ -257,17 +259,17 @@ void Documents::NewFromChordProSong() {
     chordList_.LoadEntries(reading.entries);
     context_.document.changed = true;
     if (!reading.warnings.isEmpty()) {
-        ShowMessage(FileTitle(*path) + QStringLiteral(": what could not be kept in the chart") +
+        showMessage(FileTitle(*path) + QStringLiteral(": what could not be kept in the chart") +
                         TwoBreaks + listed(reading.warnings),
-                    msg::Information, ProgramTitle);
+                    MessageIcon::Information, ProgramTitle);
     }
 }
 
 void Documents::ExportChordProSong() {
     const std::vector<std::string>& entries = chordList_.chart().Entries();
     if (entries.empty()) {
-        ShowMessage(QStringLiteral("This document contains no chords - nothing to export."),
-                    msg::Exclamation, ProgramTitle);
+        showMessage(QStringLiteral("This document contains no chords - nothing to export."),
+                    MessageIcon::Warning, ProgramTitle);
         return;
     }
     const std::optional<QString> path = chooseSongFile(true);

@@ -6,12 +6,12 @@
 
 namespace fbs {
 
-int ReportError(const QString& message, int style, const RuntimeError& failure) {
+MessageAnswer ReportError(const QString& message, MessageStyle style, const RuntimeError& failure) {
     // A drive that is not ready offers Retry and Cancel; both just close the report.
     if (failure.number == errors::diskNotReady().number)
-        style += msg::RetryCancel;
+        style.buttons = MessageButtons::RetryCancel;
     RestoreDefaultPointer();
-    return ShowMessage(ErrorReportText(message, failure), style, ProgramTitle);
+    return showMessage(ErrorReportText(message, failure), style, ProgramTitle);
 }
 
 } // namespace fbs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ErrorReportText.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QString>
 
@@ -8,6 +9,6 @@ namespace fbs {
 
 // The common error report: the caller's own lines (may be empty), then the failure's number
 // and description, captioned with the program title. Returns the button chosen.
-int ReportError(const QString& message, int style, const RuntimeError& failure);
+MessageAnswer ReportError(const QString& message, MessageStyle style, const RuntimeError& failure);
 
 } // namespace fbs

@@ -107,7 +107,7 @@ QString Help::topicFile(int context) const {
 bool Help::open(int context) {
     const QString file = topicFile(context);
     if (!QFileInfo::exists(file)) {
-        ShowMessage(QStringLiteral("Could not run Help!"), msg::Exclamation, ProgramTitle);
+        showMessage(QStringLiteral("Could not run Help!"), MessageIcon::Warning, ProgramTitle);
         return false;
     }
     const bool first = !window_;

@@ -138,7 +138,7 @@ void MainToolbar::showLook(int index, Look look, Look previous) {
 
 void MainToolbar::drawBorder(int index, Look look) {
     BevelPainter box(
-        [](const QString& message) { ShowMessage(message, msg::OkOnly, ProgramTitle); });
+        [](const QString& message) { showMessage(message, MessageButtons::Ok, ProgramTitle); });
     box.setPalette(toolBar_->palette());
     box.setColorScheme(0);
     box.setBorderType(look == Look::Pressed ? 1 : 0);

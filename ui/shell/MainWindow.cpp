@@ -175,9 +175,9 @@ bool MainWindow::checkSingleInstance() {
         return true;
     RestoreDefaultPointer();
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
-    ShowMessage(ProgramTitle + QStringLiteral(" (") + executable +
+    showMessage(ProgramTitle + QStringLiteral(" (") + executable +
                     QStringLiteral(") is already running!"),
-                msg::Critical, ProgramTitle);
+                MessageIcon::Critical, ProgramTitle);
     return false;
 }
 
@@ -191,7 +191,7 @@ bool MainWindow::loadChordLibrary() {
     const LibraryLoadResult result = LoadChordLibrary(context_);
     if (result.ok)
         return true;
-    ReportError(result.message, msg::Critical, result.failure);
+    ReportError(result.message, MessageIcon::Critical, result.failure);
     return false;
 }
 
@@ -311,8 +311,8 @@ void MainWindow::showOpeningHelpReminder() {
         QStringLiteral("The best way to get started is to read the short Help topic, ") +
         QStringLiteral("\"Overview.\"") + twoBreaks +
         QStringLiteral("Would you like to read it now?");
-    if (ShowMessage(text, msg::Information + msg::YesNo, QStringLiteral("F1 for Help!")) ==
-        msg::Yes)
+    if (showMessage(text, MessageIcon::Information + MessageButtons::YesNo,
+                    QStringLiteral("F1 for Help!")) == MessageAnswer::Yes)
         context_.help.ShowHelpContext(Help::OverviewContext);
 }
 

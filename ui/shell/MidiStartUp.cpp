@@ -20,10 +20,10 @@ QString WithSignPlace(int number) {
 // The message keeps to the code; the cause goes where a user who asks can find it.
 void ShowSoundDisabled(int result, const std::string& reason) {
     std::fprintf(stderr, "Fretboardsmith: MIDI output: %s\n", reason.c_str());
-    ShowMessage(QStringLiteral("Unable to open MIDI device.") + kLineBreaks +
+    showMessage(QStringLiteral("Unable to open MIDI device.") + kLineBreaks +
                     QStringLiteral("Returned code:") + WithSignPlace(result) + kLineBreaks +
                     QStringLiteral("Sound cannot be enabled."),
-                msg::Exclamation | msg::OkOnly, ProgramTitle);
+                MessageIcon::Warning + MessageButtons::Ok, ProgramTitle);
 }
 
 } // namespace
@@ -46,9 +46,9 @@ MidiStart OpenMidiOutput(Playback& playback, std::unique_ptr<MidiOut> output) {
     const std::string reason = output->errorText(result);
     RestoreDefaultPointer();
     if (result == midi_result::kAllocated) {
-        ShowMessage(QStringLiteral("Unable to open MIDI device.") + kLineBreaks +
+        showMessage(QStringLiteral("Unable to open MIDI device.") + kLineBreaks +
                         QString::fromStdString(reason),
-                    msg::Critical | msg::OkOnly, ProgramTitle);
+                    MessageIcon::Critical + MessageButtons::Ok, ProgramTitle);
         return MidiStart::EndProgram;
     }
     ShowSoundDisabled(result, reason);

@@ -24,15 +24,14 @@ bool quitAfterStartUp() {
 
 class DeclineEverything final : public MessageResponder {
 public:
-    int answer(const MessageRequest& request) override {
-        const int buttons = request.style % 16;
-        return buttons == msg::YesNo || buttons == msg::YesNoCancel ? msg::No : msg::Ok;
+    MessageAnswer answer(const MessageRequest& request) override {
+        return declined(request.style.buttons);
     }
 };
 
 void answerWindowsAtOnce(ProgramContext& context) {
     static DeclineEverything decline;
-    SetMessageResponder(&decline);
+    setMessageResponder(&decline);
     context.runModal = [](QDialog&) { return int(QDialog::Accepted); };
 }
 

@@ -66,20 +66,20 @@ bool CheckProgramStart(const QString& commandLine, int result) {
     const QString number =
         result >= 0 ? QStringLiteral(" %1").arg(result) : QString::number(result);
     RestoreDefaultPointer();
-    ShowMessage(QStringLiteral("Error running command line:\n\n") + commandLine +
+    showMessage(QStringLiteral("Error running command line:\n\n") + commandLine +
                     QStringLiteral("\n\nCould not start the program :") + number +
                     QStringLiteral(" - ") + describeStartResult(result),
-                msg::Exclamation, ProgramTitle);
+                MessageIcon::Warning, ProgramTitle);
     return false;
 }
 
 void OpenVolumeControl(QWidget* mainWindow, const ProgramStarter& start) {
     const ProgramStart started = start(VolumeControlPrograms);
     if (!CheckProgramStart(started.commandLine, started.result)) {
-        ShowMessage(QStringLiteral("Please install the PulseAudio Volume Control (pavucontrol)") +
+        showMessage(QStringLiteral("Please install the PulseAudio Volume Control (pavucontrol)") +
                         QStringLiteral(" from your distribution's packages, for example with:") +
                         QStringLiteral("\n\nsudo apt install pavucontrol"),
-                    msg::Information, ProgramTitle);
+                    MessageIcon::Information, ProgramTitle);
         return;
     }
     const QSize screen = ScreenSizeTwips();

@@ -6,53 +6,56 @@
 namespace fbs {
 namespace {
 
-QMessageBox::Icon iconOf(int style) {
-    switch (style & 0x70) {
-    case msg::Critical:
+QMessageBox::Icon iconOf(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical:
         return QMessageBox::Critical;
-    case msg::Question:
+    case MessageIcon::Question:
         return QMessageBox::Question;
-    case msg::Exclamation:
+    case MessageIcon::Warning:
         return QMessageBox::Warning;
-    case msg::Information:
+    case MessageIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MessageIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
-    int answer;
+    MessageAnswer answer;
 };
 
-QList<ButtonChoice> buttonsOf(int style) {
-    switch (style & 0x0F) {
-    case msg::OkCancel:
-        return {{QMessageBox::Ok, msg::Ok}, {QMessageBox::Cancel, msg::Cancel}};
-    case msg::AbortRetryIgnore:
-        return {{QMessageBox::Abort, msg::Abort},
-                {QMessageBox::Retry, msg::Retry},
-                {QMessageBox::Ignore, msg::Ignore}};
-    case msg::YesNoCancel:
-        return {{QMessageBox::Yes, msg::Yes},
-                {QMessageBox::No, msg::No},
-                {QMessageBox::Cancel, msg::Cancel}};
-    case msg::YesNo:
-        return {{QMessageBox::Yes, msg::Yes}, {QMessageBox::No, msg::No}};
-    case msg::RetryCancel:
-        return {{QMessageBox::Retry, msg::Retry}, {QMessageBox::Cancel, msg::Cancel}};
-    default:
-        return {{QMessageBox::Ok, msg::Ok}};
+QList<ButtonChoice> buttonsOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return {{QMessageBox::Ok, MessageAnswer::Ok}, {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MessageAnswer::Abort},
+                {QMessageBox::Retry, MessageAnswer::Retry},
+                {QMessageBox::Ignore, MessageAnswer::Ignore}};
+    case MessageButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MessageAnswer::Yes},
+                {QMessageBox::No, MessageAnswer::No},
+                {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::YesNo:
+        return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+    case MessageButtons::RetryCancel:
+        return {{QMessageBox::Retry, MessageAnswer::Retry},
+                {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::Ok:
+        break;
     }
+    return {{QMessageBox::Ok, MessageAnswer::Ok}};
 }
 
 class DialogResponder final : public MessageResponder {
 public:
-    int answer(const MessageRequest& request) override {
-        QMessageBox box(iconOf(request.style), request.caption, request.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
-        const auto choices = buttonsOf(request.style);
+    MessageAnswer answer(const MessageRequest& request) override {
+        QMessageBox box(iconOf(request.style.icon), request.caption, request.text,
+                        QMessageBox::NoButton, QApplication::activeWindow());
+        const auto choices = buttonsOf(request.style.buttons);
         for (const auto& choice : choices)
             box.addButton(choice.button);
         box.setDefaultButton(choices.front().button);
@@ -64,7 +67,7 @@ public:
         }
         // Closed with Escape or the close box: the answer is Cancel when the box offers it,
         // otherwise its only button, so that closing never means Yes.
-        return choices.size() == 1 ? choices.front().answer : msg::Cancel;
+        return choices.size() == 1 ? choices.front().answer : MessageAnswer::Cancel;
     }
 };
 
@@ -73,11 +76,17 @@ MessageResponder* current = &dialogs;
 
 } // namespace
 
-int ShowMessage(const QString& text, int style, const QString& caption) {
+MessageAnswer showMessage(const QString& text, MessageStyle style, const QString& caption) {
     return current->answer({text, style, caption});
 }
 
-MessageResponder* SetMessageResponder(MessageResponder* responder) {
+MessageAnswer declined(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+               ? MessageAnswer::No
+               : MessageAnswer::Ok;
+}
+
+MessageResponder* setMessageResponder(MessageResponder* responder) {
     MessageResponder* previous = current;
     current = responder ? responder : &dialogs;
     return previous;

@@ -4,28 +4,35 @@
 
 namespace fbs {
 
-// Message boxes take a style number: buttons in the low digits plus an icon (16 critical,
-// 32 question, 48 exclamation, 64 information), so that every message's buttons and icon are
-// one value that callers pass on and tests check as a number.
-namespace msg {
-enum Style : int {
-    OkOnly = 0,
-    OkCancel = 1,
-    AbortRetryIgnore = 2,
-    YesNoCancel = 3,
-    YesNo = 4,
-    RetryCancel = 5,
-    Critical = 16,
-    Question = 32,
-    Exclamation = 48,
-    Information = 64,
+// What a message box shows beside its text, and the buttons it offers.
+enum class MessageIcon { None, Critical, Question, Warning, Information };
+enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+// The button the user chose.
+enum class MessageAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// A message's icon and buttons together, written `MessageIcon::Warning + MessageButtons::YesNo`;
+// an icon alone offers OK, buttons alone show no icon.
+struct MessageStyle {
+    constexpr MessageStyle(MessageIcon shownIcon = MessageIcon::None,
+                           MessageButtons offered = MessageButtons::Ok)
+        : icon(shownIcon)
+        , buttons(offered) {}
+    constexpr MessageStyle(MessageButtons offered)
+        : buttons(offered) {}
+
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+
+    bool operator==(const MessageStyle&) const = default;
 };
-enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-} // namespace msg
+
+constexpr MessageStyle operator+(MessageIcon icon, MessageButtons buttons) {
+    return {icon, buttons};
+}
 
 struct MessageRequest {
     QString text;
-    int style = 0;
+    MessageStyle style;
     QString caption;
 };
 
@@ -33,13 +40,16 @@ struct MessageRequest {
 class MessageResponder {
 public:
     virtual ~MessageResponder() = default;
-    virtual int answer(const MessageRequest& request) = 0;
+    virtual MessageAnswer answer(const MessageRequest& request) = 0;
 };
 
-// Shows a message and returns the button the user chose (a msg::Answer).
-int ShowMessage(const QString& text, int style, const QString& caption);
+// Shows a message and returns the button the user chose.
+MessageAnswer showMessage(const QString& text, MessageStyle style, const QString& caption);
+
+// The answer of someone who says no to every question and acknowledges everything else.
+MessageAnswer declined(MessageButtons buttons);
 
 // Replaces who answers messages; nullptr restores the real dialogs. Returns the previous one.
-MessageResponder* SetMessageResponder(MessageResponder* responder);
+MessageResponder* setMessageResponder(MessageResponder* responder);
 
 } // namespace fbs

@@ -33,7 +33,7 @@ constexpr int DocIconSize = 16;
 const QString NoSelectionText = QStringLiteral("Select (click) a chord on the list...");
 
 void showExclamation(const QString& text) {
-    ShowMessage(text, msg::Exclamation, ProgramTitle);
+    showMessage(text, MessageIcon::Warning, ProgramTitle);
 }
 
 } // namespace

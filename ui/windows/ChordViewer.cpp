@@ -432,15 +432,15 @@ bool ChordViewer::loadAlternatives() {
     case AlternativesStatus::Loaded:
         return true;
     case AlternativesStatus::UnknownFormulaCode:
-        ShowMessage(QStringLiteral("Error converting FormulaCode to integer!"), msg::Critical,
-                    ProgramTitle);
+        showMessage(QStringLiteral("Error converting FormulaCode to integer!"),
+                    MessageIcon::Critical, ProgramTitle);
         break;
     case AlternativesStatus::DamagedRecord:
         ReportError(QStringLiteral("CHORDS.DAT is damaged at record %1.").arg(load.recordNumber),
-                    msg::Critical, errors::pathFileAccess());
+                    MessageIcon::Critical, errors::pathFileAccess());
         break;
     case AlternativesStatus::ReadError:
-        ReportError(QString(), msg::Critical, load.error);
+        ReportError(QString(), MessageIcon::Critical, load.error);
         break;
     }
     emit endProgramRequested();
@@ -591,7 +591,7 @@ bool ChordViewer::isButtonPressed(int index) const {
 
 void ChordViewer::drawButton(int index, bool pressed) {
     BevelPainter box(
-        [](const QString& message) { ShowMessage(message, msg::OkOnly, ProgramTitle); });
+        [](const QString& message) { showMessage(message, MessageButtons::Ok, ProgramTitle); });
     box.setPalette(palette());
     box.setColorScheme(0);
     box.setBorderBevelWidth(2);

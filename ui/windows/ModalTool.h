@@ -11,7 +11,7 @@ namespace fbs {
 // A border box whose refusals show as plain messages, as every window reports them.
 inline BevelPainter SoundWindowBox() {
     return BevelPainter(
-        [](const QString& message) { ShowMessage(message, msg::OkOnly, ProgramTitle); });
+        [](const QString& message) { showMessage(message, MessageButtons::Ok, ProgramTitle); });
 }
 
 } // namespace fbs

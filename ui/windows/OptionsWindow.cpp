@@ -204,9 +204,9 @@ void OptionsWindow::tuningChosen(const QString& text) {
     std::string problem;
     const std::optional<Tuning> tuning = ReadTuning(text.toStdString(), &problem);
     if (!tuning) {
-        ShowMessage(QStringLiteral("The tuning stays as it was:") + QStringLiteral("\n\n") +
+        showMessage(QStringLiteral("The tuning stays as it was:") + QStringLiteral("\n\n") +
                         QString::fromStdString(problem) + QLatin1Char('.'),
-                    msg::Exclamation, ProgramTitle);
+                    MessageIcon::Warning, ProgramTitle);
         showTuning();
         return;
     }

@@ -268,8 +268,8 @@ void PaletteWindow::colorBoxPressed(int entry) {
 
 void PaletteWindow::reject() {
     if (SameColorSetting(context_.settings.BackgroundColor, context_.settings.TextColor)) {
-        ShowMessage(QStringLiteral("Background and text cannot be set to the same color."),
-                    msg::Exclamation, ProgramTitle);
+        showMessage(QStringLiteral("Background and text cannot be set to the same color."),
+                    MessageIcon::Warning, ProgramTitle);
         return;
     }
     QDialog::reject();

@@ -58,7 +58,7 @@ QString fittedFileName(const QString& name, const QFontMetrics& metrics) {
 }
 
 void showExclamation(const QString& text) {
-    ShowMessage(text, msg::Exclamation, ProgramTitle);
+    showMessage(text, MessageIcon::Warning, ProgramTitle);
 }
 
 } // namespace
@@ -264,11 +264,11 @@ void PrintWindow::setupPrinter() {
 }
 
 void PrintWindow::offerPdfFile() {
-    const int answer =
-        ShowMessage(QStringLiteral("There is no printer on this computer, so Print saves the "
+    const MessageAnswer answer =
+        showMessage(QStringLiteral("There is no printer on this computer, so Print saves the "
                                    "pages in a PDF file.\n\nDo you want to choose the file now?"),
-                    msg::Question + msg::YesNo, ProgramTitle);
-    if (answer == msg::Yes)
+                    MessageIcon::Question + MessageButtons::YesNo, ProgramTitle);
+    if (answer == MessageAnswer::Yes)
         pdfFile_ = choosePdfPath(PrintJobName(document_, printed_.fileTitle));
 }
 
@@ -287,13 +287,13 @@ std::optional<QString> PrintWindow::choosePdfPath(const QString& jobName) {
 
 bool PrintWindow::askAbortUntitled() {
     RestoreDefaultPointer();
-    const int answer = ShowMessage(
+    const MessageAnswer answer = showMessage(
         QStringLiteral("This document has not been saved and therefore has no filename "
                        "associated with it.  If you would like a filename to appear at the top "
                        "of each page of chords, abort the print operation and save the "
                        "document.\n\nDo you want to abort?"),
-        msg::Exclamation + msg::YesNo, ProgramTitle);
-    return answer == msg::Yes;
+        MessageIcon::Warning + MessageButtons::YesNo, ProgramTitle);
+    return answer == MessageAnswer::Yes;
 }
 
 bool PrintWindow::untitled() const {
@@ -372,7 +372,7 @@ void PrintWindow::print() {
     RestoreDefaultPointer();
     // Copies printed before an abort still go out.
     if (const std::optional<RuntimeError> failure = output->Finish()) {
-        ReportError(PrintFailureMessage(*output), msg::Critical, *failure);
+        ReportError(PrintFailureMessage(*output), MessageIcon::Critical, *failure);
         return;
     }
     if (aborted) {
@@ -381,10 +381,10 @@ void PrintWindow::print() {
     }
     if (output->cancelled())
         return;
-    ShowMessage(QStringLiteral("It may take a few seconds for printing to begin, however, you "
+    showMessage(QStringLiteral("It may take a few seconds for printing to begin, however, you "
                                "may now continue your ") +
                     ProgramTitle + QStringLiteral(" session."),
-                msg::Information, ProgramTitle);
+                MessageIcon::Information, ProgramTitle);
 }
 
 } // namespace fbs

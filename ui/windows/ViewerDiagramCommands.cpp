@@ -110,9 +110,9 @@ void ViewerDiagramCommands::saveDiagramAs() {
     const QString path = dialog.FileName;
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) {
-        ShowMessage(QStringLiteral("A diagram is saved as an SVG picture (.svg) or a PNG picture "
+        showMessage(QStringLiteral("A diagram is saved as an SVG picture (.svg) or a PNG picture "
                                    "(.png)."),
-                    msg::Exclamation, ProgramTitle);
+                    MessageIcon::Warning, ProgramTitle);
         return;
     }
     int height = pictureHeight_;
@@ -124,7 +124,7 @@ void ViewerDiagramCommands::saveDiagramAs() {
     }
     if (const std::optional<RuntimeError> failure =
             WriteDiagramPicture(path, *format, *chord, leftHanded(), height))
-        ReportError(QStringLiteral("Error writing:\n\n") + path, msg::Critical, *failure);
+        ReportError(QStringLiteral("Error writing:\n\n") + path, MessageIcon::Critical, *failure);
 }
 
 } // namespace fbs
