@@ -57,8 +57,9 @@ TEST(ViewerPosition, TheViewerNeverCoversTheChordListWhenTheWorkspaceHasRoomForB
         SCOPED_TRACE(c.screen);
         const QPoint place = ViewerPosition(c.workspace, c.list, c.viewer);
         EXPECT_EQ(place, c.expected);
-        if (c.list.right() + c.viewer.width() < c.workspace.width())
+        if (c.list.right() + c.viewer.width() < c.workspace.width()) {
             EXPECT_FALSE(QRect(place, c.viewer).intersects(c.list));
+        }
     }
 }
 
