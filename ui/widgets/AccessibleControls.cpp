@@ -20,7 +20,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->property("Tag").toString().trimmed();
+            return button()->hint().trimmed();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -81,7 +81,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->property("Tag").toString().trimmed();
+            return static_cast<const VolumeSlider*>(widget())->hint().trimmed();
         if (t == QAccessible::Value)
             return QString::number(currentValue().toInt());
         return QAccessibleWidget::text(t);

@@ -3,6 +3,7 @@
 #include "render/BevelPainter.h"
 #include "render/Twips.h"
 
+#include <QString>
 #include <QWidget>
 
 namespace fbs {
@@ -28,6 +29,10 @@ public:
     void setLatched(bool latched);
     // Pressed or latched: what assistive technology reports as pressed.
     bool isShownDown() const { return latched_ || look_ == Look::Pressed; }
+    // The words the window's own tip box shows for the face; they name it to screen readers
+    // too when it has no accessible name of its own.
+    void setHint(const QString& hint) { hint_ = hint; }
+    const QString& hint() const { return hint_; }
     // Whether the face lights up under the pointer of the active window (off by default).
     void setLightsUnderPointer(bool lights) { lightsUnderPointer_ = lights; }
 
@@ -62,6 +67,7 @@ protected:
 private:
     bool onFace(const QMouseEvent& event) const;
 
+    QString hint_;
     bool usable_ = true;
     bool lightsUnderPointer_ = false;
     bool pressed_ = false;

@@ -5,6 +5,7 @@
 // knob moves in the 65 steps of lVolData, 15 twips apart.
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
@@ -51,6 +52,10 @@ public:
     bool dragging() const { return dragging_; }
     bool knobPressedLook() const { return pressedLook_; }
 
+    // The words the window's own tip box shows for the track, as ToolbarButton's.
+    void setHint(const QString& hint) { hint_ = hint; }
+    const QString& hint() const { return hint_; }
+
     QLabel* knobPicture = nullptr;
 
 signals:
@@ -71,6 +76,7 @@ private:
     void showKnob(bool pressed);
 
     Mixer* mixer_;
+    QString hint_;
     int mixerListener_ = -1;
     bool dragging_ = false;
     bool pressedLook_ = false;

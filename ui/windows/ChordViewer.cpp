@@ -280,7 +280,7 @@ void ChordViewer::createToolbar() {
         ToolbarButton* face = new ToolbarButton(toolbar);
         buttons[index] = face;
         face->setGeometry(twipsRect(ButtonLeft, i * ButtonHeight, ButtonWidth, ButtonHeight));
-        face->setProperty("Tag", QString::fromLatin1(ToolTips[index]));
+        face->setHint(QString::fromLatin1(ToolTips[index]));
         face->setUsable(false);
         connect(face, &ToolbarButton::lookChanged, this, [this, i](ToolbarButton::Look look) {
             drawButton(i, look == ToolbarButton::Look::Pressed);
@@ -685,8 +685,8 @@ void ChordViewer::openModal(QDialog* modal) {
 void ChordViewer::offerToolTip(int index) {
     if (index == lastToolTip_)
         return;
-    const QWidget* face = buttons[static_cast<std::size_t>(index)];
-    toolTip->setText(face->property("Tag").toString());
+    const ToolbarButton* face = buttons[static_cast<std::size_t>(index)];
+    toolTip->setText(face->hint());
     const int top = toolbar->y() + face->y() + face->height() / 2 - toolTip->height() / 2;
     const int left = context_.settings.Fingering == 1
                          ? toolbar->x() + toolbar->width() + ZoomOf(*this).fromTwips(ToolTipGap)

@@ -191,7 +191,7 @@ void TunerWindow::createButtons() {
         auto* button = new ToolbarButton(panel);
         const QPoint at = ButtonPosition(index);
         button->setGeometry(twipsRect(at.x(), at.y(), ButtonSize, ButtonSize));
-        button->setProperty("Tag", QString::fromLatin1(ButtonToolTips[slot]));
+        button->setHint(QString::fromLatin1(ButtonToolTips[slot]));
         picture_[slot] = new QLabel(button);
         picture_[slot]->resize(button->size());
         connect(button, &ToolbarButton::leftButtonDown, this, [this, index] { buttonDown(index); });
@@ -245,7 +245,7 @@ void TunerWindow::createVolumeTrack() {
     volumeSlider = new VolumeSlider(context_.mixer.get(), panel);
     volumeSlider->move(pixels(TrackLeft), pixels(TrackTop));
     volumeSlider->setFocusPolicy(Qt::StrongFocus);
-    volumeSlider->setProperty("Tag", QString::fromLatin1(VolumeTrackToolTip));
+    volumeSlider->setHint(QString::fromLatin1(VolumeTrackToolTip));
     volumeSlider->installEventFilter(this);
     connect(volumeSlider, &VolumeSlider::pointerMoved, this, [this] { offerToolTip(VolumeTrack); });
     volumeSlider->SyncKnobToVolume();
@@ -400,7 +400,7 @@ void TunerWindow::offerToolTip(int index) {
     if (context_.settings.ShowToolTips == 1 && index != lastToolTip_) {
         const QWidget* control =
             index == VolumeTrack ? static_cast<QWidget*>(volumeSlider) : buttonWidget(index);
-        toolTip->setText(control->property("Tag").toString());
+        toolTip->setText(index == VolumeTrack ? volumeSlider->hint() : buttonWidget(index)->hint());
         const QPoint corner = control->mapTo(this, QPoint(0, 0));
         if (index == VolumeTrack) {
             toolTip->move(corner.x() - toolTip->width() - pixels(ToolTipGap),
