@@ -142,7 +142,7 @@ TEST(VolumeControl, AFailedStartExplainsItselfAndLeavesTheWindowAlone) {
     QWidget window;
     window.setGeometry(10, 10, 300, 200);
     OpenVolumeControl(&window, [](const QStringList&) {
-        return ProgramStart{QStringLiteral("pavucontrol"), 2};
+        return ProgramStart{QStringLiteral("pavucontrol"), kProgramNotFound};
     });
     ASSERT_EQ(responder.shown.size(), 2);
     EXPECT_EQ(responder.shown[0].text,
@@ -157,7 +157,7 @@ TEST(VolumeControl, AFailedStartExplainsItselfAndLeavesTheWindowAlone) {
     EXPECT_EQ(window.geometry(), QRect(10, 10, 300, 200));
 
     responder.shown.clear();
-    EXPECT_FALSE(CheckProgramStart(QStringLiteral("x"), 7));
+    EXPECT_FALSE(CheckProgramStart({QStringLiteral("x"), 7}));
     EXPECT_TRUE(responder.shown[0].text.endsWith(QStringLiteral(" 7 - Unknown error.")));
 }
 
@@ -188,11 +188,11 @@ TEST(VolumeControl, StartsTheFirstControlOnThePathWithItsArguments) {
         const ProgramStart start = StartFirstFound(VolumeControlPrograms);
         qputenv("PATH", path);
         if (c.started.isEmpty()) {
-            EXPECT_EQ(start.result, 2);
+            EXPECT_EQ(start.failure, kProgramNotFound);
             EXPECT_EQ(start.commandLine, "pavucontrol");
             continue;
         }
-        EXPECT_GE(start.result, 32);
+        EXPECT_TRUE(start.started());
         EXPECT_EQ(start.commandLine, c.started);
         const QString note = folder.filePath(c.started.section(' ', 0, 0) + ".started");
         for (int wait = 0; wait < 500 && QFileInfo(note).size() == 0; ++wait)
@@ -208,7 +208,7 @@ TEST(VolumeControl, AStartedControlGetsTheRightHalfOfTheScreen) {
     QWidget window;
     window.showMaximized();
     OpenVolumeControl(&window, [](const QStringList&) {
-        return ProgramStart{QStringLiteral("pavucontrol"), 33};
+        return ProgramStart{QStringLiteral("pavucontrol"), std::nullopt};
     });
     EXPECT_TRUE(responder.shown.isEmpty());
     const QSize screen = window.screen()->size();

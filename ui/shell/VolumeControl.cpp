@@ -15,8 +15,6 @@ namespace fbs {
 
 namespace {
 
-constexpr int StartedResult = 32;
-constexpr int NotFoundResult = 2;
 constexpr int CornerMargin = 300;
 
 QString describeStartResult(int result) {
@@ -54,19 +52,21 @@ ProgramStart StartFirstFound(const QStringList& candidates) {
         const QString program = QStandardPaths::findExecutable(arguments.takeFirst());
         if (program.isEmpty())
             continue;
-        return {commandLine,
-                QProcess::startDetached(program, arguments) ? StartedResult : NotFoundResult};
+        if (QProcess::startDetached(program, arguments))
+            return {commandLine, std::nullopt};
+        return {commandLine, kProgramNotFound};
     }
-    return {candidates.value(0), NotFoundResult};
+    return {candidates.value(0), kProgramNotFound};
 }
 
-bool CheckProgramStart(const QString& commandLine, int result) {
-    if (result >= StartedResult)
+bool CheckProgramStart(const ProgramStart& start) {
+    if (start.started())
         return true;
+    const int result = *start.failure;
     const QString number =
         result >= 0 ? QStringLiteral(" %1").arg(result) : QString::number(result);
     RestoreDefaultPointer();
-    showMessage(QStringLiteral("Error running command line:\n\n") + commandLine +
+    showMessage(QStringLiteral("Error running command line:\n\n") + start.commandLine +
                     QStringLiteral("\n\nCould not start the program :") + number +
                     QStringLiteral(" - ") + describeStartResult(result),
                 MessageIcon::Warning, ProgramTitle);
@@ -75,7 +75,7 @@ bool CheckProgramStart(const QString& commandLine, int result) {
 
 void OpenVolumeControl(QWidget* mainWindow, const ProgramStarter& start) {
     const ProgramStart started = start(VolumeControlPrograms);
-    if (!CheckProgramStart(started.commandLine, started.result)) {
+    if (!CheckProgramStart(started)) {
         showMessage(QStringLiteral("Please install the PulseAudio Volume Control (pavucontrol)") +
                         QStringLiteral(" from your distribution's packages, for example with:") +
                         QStringLiteral("\n\nsudo apt install pavucontrol"),

@@ -3,16 +3,20 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace fbs {
 
-// Starting the desktop's volume control. Results are program-start codes: 32 and above is
-// success, 2 means the program was not found.
+// Starting the desktop's volume control: started, or the number of the reason it was not,
+// which the message quotes (kProgramNotFound when no control is on the PATH).
+inline constexpr int kProgramNotFound = 2;
 struct ProgramStart {
     QString commandLine;
-    int result = 0;
+    std::optional<int> failure;
+
+    bool started() const { return !failure; }
 };
 
 // The volume controls tried, in order, as command lines; the first whose program is on the
@@ -28,8 +32,9 @@ inline const QStringList VolumeControlPrograms{
 using ProgramStarter = std::function<ProgramStart(const QStringList& candidates)>;
 ProgramStart StartFirstFound(const QStringList& candidates);
 
-// True on success; otherwise shows the "Error running command line:" message and says false.
-bool CheckProgramStart(const QString& commandLine, int result);
+// True when it started; otherwise shows the "Error running command line:" message and says
+// false.
+bool CheckProgramStart(const ProgramStart& start);
 
 // The Tools command and the viewer's volume button: starts the volume control and makes room
 // for it by moving the main window to the bottom-right quarter of the screen.
