@@ -48,6 +48,8 @@ FIGURES = [
     ("Fingerings of a chord, any tuning (mean)", "fingerings_bench", "BM_ComputeAnyChord", US,
      None),
     ("Fingerings of the slowest chord", "fingerings_bench", "BM_ComputeSlowestChord", MS, 5),
+    ("The same chord asked for again (kept)", "fingerings_bench", "BM_ComputeSlowestChordAgain",
+     US, None),
     ("A strum heard: name and every string", "hearing_bench", "BM_StrumToNameAndVerdicts", MS,
      50),
     ("A 2 s recording heard (--hear's work)", "hearing_bench", "BM_RecordingToName", MS, None),
