@@ -6,7 +6,7 @@
 
 namespace fbs::test {
 
-class SilentCapture final : public AudioCapture {
+class SilentCapture : public AudioCapture {
 public:
     std::vector<CaptureSource> sources() override { return {{"silence", "Silence"}}; }
     bool start(const std::string&) override { return listening_ = true; }

@@ -10,6 +10,7 @@
 #include "tests/support/PlayingCapture.h"
 #include "tests/support/RenderedStrums.h"
 #include "tests/support/ShapeFixtures.h"
+#include "tests/support/SilentCapture.h"
 #include "tests/support/SoundFonts.h"
 #include "tests/ui/InputsListed.h"
 #include "tests/ui/ViewerFixture.h"
@@ -195,7 +196,7 @@ TEST_F(Listening, ListensToTheChosenInputOnlyWhileOpen) {
 }
 
 // A sound server that names its inputs only when the test lets it.
-class SlowToAnswerCapture final : public AudioCapture {
+class SlowToAnswerCapture final : public SilentCapture {
 public:
     void answer() { answer_.set_value(); }
 
@@ -203,16 +204,10 @@ public:
         answered_.wait();
         return {{"mic", "Built-in Microphone"}};
     }
-    bool start(const std::string&) override { return listening_ = true; }
-    void stop() override { listening_ = false; }
-    std::vector<float> take() override { return {}; }
-    bool listening() const override { return listening_; }
-    std::string failure() const override { return {}; }
 
 private:
     std::promise<void> answer_;
     std::shared_future<void> answered_ = answer_.get_future().share();
-    bool listening_ = false;
 };
 
 TEST_F(Listening, OpensAtOnceAndListensWhenTheServerHasNamedItsInputs) {
